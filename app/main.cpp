@@ -1,0 +1,39 @@
+// Start-up only: platform, command line, QML root.
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "command_line.h"
+#include "shell/register_types.h"
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("market-client"));
+    QGuiApplication::setOrganizationName(QStringLiteral("market-client"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("1.0.5"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    const CommandLine commandLine = parseCommandLine(app.arguments());
+
+    QQmlApplicationEngine engine;
+    shell::registerTypes(engine);
+    engine.rootContext()->setContextProperty(QStringLiteral("startScreen"), commandLine.screen);
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/qml/shell/MyApp.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+
+    if (!commandLine.screenshot.isEmpty()) {
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        QTimer::singleShot(commandLine.screenshotDelayMs, &app, [window, file = commandLine.screenshot] {
+            const bool saved = window && window->grabWindow().save(file);
+            QCoreApplication::exit(saved ? 0 : 2);
+        });
+    }
+    return app.exec();
+}

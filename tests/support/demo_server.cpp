@@ -1,0 +1,136 @@
+#include "demo_server.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include "wait.h"
+
+namespace test_support {
+namespace {
+QByteArray post(const QString &url, const QByteArray &contentType, const QByteArray &body, int *status)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    request.setRawHeader("Accept", "application/json");
+    request.setTransferTimeout(10000);
+    QNetworkReply *reply = manager.post(request, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray answer = reply->readAll();
+    reply->deleteLater();
+    return answer;
+}
+}  // namespace
+
+DemoServer::DemoServer(bool testControl) : m_testControl(testControl)
+{
+    start(0);
+}
+
+DemoServer::~DemoServer() { stop(); }
+
+QString DemoServer::root() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+QString DemoServer::baseUrl() const { return root() + QStringLiteral("/api/v1"); }
+
+bool DemoServer::start(int port)
+{
+    m_process.setProgram(QStringLiteral("node"));
+    QStringList args{QStringLiteral(MARKET_SOURCE_DIR "/server/src/index.js"), QStringLiteral("--port"),
+                     QString::number(port)};
+    if (m_testControl)
+        args << QStringLiteral("--test-control");
+    m_process.setArguments(args);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    // The server must not outlive a test that crashes.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_process.start();
+    if (!m_process.waitForStarted(10000))
+        return false;
+    static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
+    const bool up = waitUntil([&] {
+        m_output += QString::fromUtf8(m_process.readAll());
+        const auto match = listening.match(m_output);
+        if (match.hasMatch())
+            m_port = match.captured(1).toInt();
+        return m_port != 0 || m_process.state() == QProcess::NotRunning;
+    }, 20000);
+    return up && m_port != 0;
+}
+
+void DemoServer::stop()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+bool DemoServer::restart()
+{
+    const int port = m_port;
+    stop();
+    m_port = 0;
+    m_output.clear();
+    return start(port) && m_port == port;
+}
+
+bool DemoServer::control(const QByteArray &json)
+{
+    int status = 0;
+    post(root() + QStringLiteral("/__test/override"), "application/json", json, &status);
+    return status == 200;
+}
+
+bool DemoServer::answerNext(const QString &method, const QString &path, int status, const QByteArray &body,
+                            int count)
+{
+    QJsonObject o{{QStringLiteral("method"), method}, {QStringLiteral("path"), path},
+                  {QStringLiteral("status"), status}, {QStringLiteral("body"), QString::fromUtf8(body)},
+                  {QStringLiteral("count"), count}};
+    return control(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+bool DemoServer::dropNext(const QString &method, const QString &path, int count)
+{
+    QJsonObject o{{QStringLiteral("method"), method}, {QStringLiteral("path"), path},
+                  {QStringLiteral("drop"), true}, {QStringLiteral("count"), count}};
+    return control(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+bool DemoServer::resetControl()
+{
+    int status = 0;
+    post(root() + QStringLiteral("/__test/reset"), "application/json", "{}", &status);
+    return status == 200;
+}
+
+QString DemoServer::signIn(const QString &email, const QString &password, const QString &deviceId)
+{
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("email"), email);
+    form.addQueryItem(QStringLiteral("password"), password);
+    form.addQueryItem(QStringLiteral("device_id"), deviceId);
+    int status = 0;
+    const QByteArray body = post(baseUrl() + QStringLiteral("/login"), "application/x-www-form-urlencoded",
+                                 form.toString(QUrl::FullyEncoded).toUtf8(), &status);
+    const QJsonObject user = QJsonDocument::fromJson(body).object().value(QStringLiteral("user")).toObject();
+    const QJsonValue token = user.value(QStringLiteral("api_token"));
+    if (status != 200 || !token.isString())
+        return {};
+    return token.toString() + QStringLiteral("&&") + deviceId;
+}
+
+}  // namespace test_support

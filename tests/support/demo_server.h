@@ -1,0 +1,50 @@
+#pragma once
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+namespace test_support {
+
+// The demo marketplace server, started for one test on a free loopback port and stopped with this
+// object (and with the test process, should the test crash).
+class DemoServer {
+public:
+    explicit DemoServer(bool testControl = true);
+    ~DemoServer();
+    DemoServer(const DemoServer &) = delete;
+    DemoServer &operator=(const DemoServer &) = delete;
+
+    bool isRunning() const { return m_port != 0; }
+    int port() const { return m_port; }
+    QString root() const;     // http://127.0.0.1:PORT
+    QString baseUrl() const;  // root + /api/v1
+    QString output() const { return m_output; }
+
+    // Test control: the next `count` answers to METHOD PATH come back with this status and body,
+    // or the connection is dropped without an answer. PATH is the full path (with /api/v1); it matches
+    // without the query string unless it holds one itself.
+    bool answerNext(const QString &method, const QString &path, int status, const QByteArray &body,
+                    int count = 1);
+    bool dropNext(const QString &method, const QString &path, int count = 1);
+    bool resetControl();
+
+    void stop();
+    // Starts again on the same port (for reconnection tests). Returns false when the port was taken.
+    bool restart();
+
+    // Signs a sample member in and returns the bearer token text the app would store
+    // (api_token + "&&" + device id), or "" on failure.
+    QString signIn(const QString &email, const QString &password = QStringLiteral("demo1234"),
+                   const QString &deviceId = QStringLiteral("ab12c"));
+
+private:
+    bool start(int port);
+    bool control(const QByteArray &json);
+
+    QProcess m_process;
+    int m_port = 0;
+    bool m_testControl;
+    QString m_output;
+};
+
+}  // namespace test_support

@@ -1,0 +1,18 @@
+// Qt Quick Test entry: every app type registered, the app's QML reachable under qrc:/qml/.
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQuickTest>
+
+#include "shell/register_types.h"
+
+class Setup : public QObject {
+    Q_OBJECT
+public:
+    Setup() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine) { shell::registerTypes(*engine); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(market_views, Setup)
+
+#include "quick_test_main.moc"
