@@ -19,6 +19,7 @@ public:
     QString root() const;     // http://127.0.0.1:PORT
     QString baseUrl() const;  // root + /api/v1
     QString output() const { return m_output; }
+    qint64 pid() const { return m_process.processId(); }
 
     // Test control: the next `count` answers to METHOD PATH come back with this status and body,
     // or the connection is dropped without an answer. PATH is the full path (with /api/v1); it matches

@@ -1,0 +1,41 @@
+// The fixture every server test relies on: a free port per test, parallel servers, nothing left behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <signal.h>
+
+#include "demo_server.h"
+
+namespace {
+bool processAlive(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
+
+TEST(DemoServerFixture, StartsOnAFreePortAndLeavesNoProcessBehind)
+{
+    qint64 firstPid = 0;
+    qint64 secondPid = 0;
+    {
+        test_support::DemoServer first;
+        test_support::DemoServer second;
+        ASSERT_TRUE(first.isRunning()) << first.output().toStdString();
+        ASSERT_TRUE(second.isRunning()) << second.output().toStdString();
+        EXPECT_NE(first.port(), second.port());
+        firstPid = first.pid();
+        secondPid = second.pid();
+        EXPECT_TRUE(processAlive(firstPid));
+        EXPECT_FALSE(first.signIn(QStringLiteral("buyer@demo.ph")).isEmpty());
+    }
+    EXPECT_FALSE(processAlive(firstPid));
+    EXPECT_FALSE(processAlive(secondPid));
+}
+
+TEST(DemoServerFixture, RestartKeepsThePort)
+{
+    test_support::DemoServer server;
+    ASSERT_TRUE(server.isRunning());
+    const int port = server.port();
+    ASSERT_TRUE(server.restart()) << server.output().toStdString();
+    EXPECT_EQ(server.port(), port);
+}
+}  // namespace
