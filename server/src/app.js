@@ -1,0 +1,117 @@
+'use strict';
+// Request dispatch: test overrides, pictures, payment pages, then the REST routes.
+
+const http = require('http');
+const { Router, HttpError, sendJson, sendText, errorBody, readBody, parseBody } = require('./http');
+const { Store } = require('./store');
+const { Auth } = require('./auth');
+const { Chat } = require('./chat');
+const { Pictures } = require('./images');
+const { TestControl } = require('./test_control');
+const { handleWeb } = require('./web');
+
+const AREAS = ['accounts', 'orders', 'invoices', 'catalog', 'properties', 'conversations', 'wallet'];
+const HOST = /^(?:[A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(?::[0-9]{1,5})?$/;
+
+function createApp(options) {
+  const log = options.verbose ? (line) => console.log(line) : () => {};
+  const store = new Store();
+  const auth = new Auth(store);
+  const chat = new Chat(store, log);
+  const pictures = new Pictures(store);
+  const control = options.testControl ? new TestControl() : null;
+  const router = new Router();
+  for (const area of AREAS) require(`./routes/${area}`).register(router, { store, auth, chat });
+
+  const server = http.createServer((req, res) => {
+    handle(req, res).catch((err) => {
+      console.error(`error: ${req.method} ${req.url.split('?')[0]}: ${err && err.stack ? err.stack.split('\n')[0] : err}`);
+      if (!res.headersSent) sendJson(res, 500, errorBody(500, 'Internal server error'));
+      else res.destroy();
+    });
+    res.on('finish', () => log(`${req.method} ${req.url.split('?')[0]} ${res.statusCode}`));
+  });
+
+  async function dispatch(req, res) {
+    let url;
+    try {
+      url = new URL(req.url, 'http://localhost');
+    } catch (e) {
+      return sendJson(res, 400, errorBody(400, 'Malformed request address'));
+    }
+    // The client joins the server root and a picture path that may itself start with "/".
+    const path = url.pathname.replace(/\/{2,}/g, '/');
+    const method = req.method.toUpperCase();
+    const port = server.address().port;
+    const root = HOST.test(String(req.headers.host || '')) ? `http://${req.headers.host}` : `http://127.0.0.1:${port}`;
+    const ctx = {
+      req, res, method, path: path.replace(/^\/api\/v1/, ''), query: url.searchParams, params: {}, body: {}, user: null,
+      url: (p) => (p === null || p === undefined || p === '' ? p : /^https?:/.test(p) ? p : root + p),
+    };
+
+    if (control) {
+      if (path === '/__test/override' || path === '/__test/reset') {
+        if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
+        const raw = await readBody(req);
+        if (path === '/__test/reset') control.reset();
+        else control.add(parseJson(raw));
+        return sendJson(res, 200, { ok: true });
+      }
+      const o = control.take(method, req.url);
+      if (o) {
+        req.resume();
+        if (o.drop) return req.socket.destroy();
+        return sendText(res, o.status, 'application/json', o.body);
+      }
+    }
+
+    if (path.startsWith('/storage/')) {
+      const png = method === 'GET' || method === 'HEAD' ? pictures.get(path) : null;
+      if (!png) return sendJson(res, 404, errorBody(404, 'No picture at this address'));
+      res.setHeader('Cache-Control', 'max-age=3600');
+      return sendText(res, 200, 'image/png', png);
+    }
+
+    if (path.startsWith('/web/api/v1/')) {
+      ctx.path = path;
+      if (method === 'POST') ctx.body = parseBody(req, await readBody(req));
+      return handleWeb(ctx, store);
+    }
+
+    const found = router.match(method, path);
+    if (!found.handler) {
+      return found.methodNotAllowed
+        ? sendJson(res, 405, errorBody(405, `${method} is not allowed here`))
+        : sendJson(res, 404, errorBody(404, 'Not found'));
+    }
+    ctx.params = found.params;
+    if (!found.opts.anonymous) ctx.user = auth.authenticate(req);
+    ctx.body = parseBody(req, await readBody(req));
+    const answer = await found.handler(ctx);
+    return sendJson(res, 200, answer);
+  }
+
+  function parseJson(raw) {
+    try {
+      return JSON.parse(raw.toString('utf8'));
+    } catch (e) {
+      throw new HttpError(400, 'Malformed JSON body');
+    }
+  }
+
+  // HttpErrors become JSON answers; anything else reaches the 500 wrapper above.
+  async function handle(req, res) {
+    try {
+      await dispatch(req, res);
+    } catch (err) {
+      if (!(err instanceof HttpError)) throw err;
+      sendJson(res, err.status, errorBody(err.status, err.message, err.extra));
+      if (err.status === 413) req.socket.destroy();
+    }
+  }
+
+  chat.attach(server, options);
+  return { server, store, chat };
+}
+
+module.exports = { createApp };

@@ -1,0 +1,92 @@
+'use strict';
+// Live chat over socket.io plus the message records shared by the REST routes.
+
+const { Server } = require('socket.io');
+const { formattedDate, nowIso } = require('./format');
+
+const RESERVED = new Set(['connect', 'connect_error', 'disconnect', 'disconnecting', 'newListener', 'removeListener']);
+
+class Chat {
+  constructor(store, log) {
+    this.store = store;
+    this.log = log || (() => {});
+    this.io = null;
+  }
+
+  attach(httpServer, options) {
+    const opts = { path: '/socket.io/', serveClient: false };
+    if (options.pingInterval) opts.pingInterval = options.pingInterval;
+    if (options.pingTimeout) opts.pingTimeout = options.pingTimeout;
+    this.io = new Server(httpServer, opts);
+    this.io.on('connection', (socket) => {
+      socket.on('set-userid', (id) => {
+        if (typeof id === 'string' || typeof id === 'number') {
+          socket.data.userId = String(id);
+          this.log(`chat: socket ${socket.id} is member ${socket.data.userId}`);
+        }
+      });
+      socket.on('event-send', (event) => this.relay(event));
+    });
+  }
+
+  // {receivers: [ids], name: "chat-message", data: {...}} -> event `name` with `data` to every receiver.
+  relay(event) {
+    if (!event || typeof event !== 'object' || !Array.isArray(event.receivers)) return;
+    if (typeof event.name !== 'string' || event.name === '' || RESERVED.has(event.name)) return;
+    this.deliver(event.receivers, event.name, event.data);
+  }
+
+  deliver(receivers, name, data) {
+    if (!this.io) return 0;
+    const wanted = new Set(receivers.filter((r) => typeof r === 'string' || typeof r === 'number').map(String));
+    let count = 0;
+    for (const socket of this.io.of('/').sockets.values()) {
+      if (socket.data.userId !== undefined && wanted.has(socket.data.userId)) {
+        socket.emit(name, data === undefined ? null : data);
+        count++;
+      }
+    }
+    return count;
+  }
+
+  close() {
+    if (this.io) this.io.close();
+  }
+
+  postMessage(conv, user, body, extra) {
+    const at = nowIso();
+    const m = Object.assign({
+      id: this.store.newId('message'), created_by: user.id, message: body, created_at: at, updated_at: at, deleted_for: [],
+    }, extra || {});
+    conv.messages.push(m);
+    for (const member of conv.members) conv.seen[member] = member === user.id ? 1 : 0;
+    return m;
+  }
+
+  // Messages removed for everyone keep their place but lose their body.
+  messageShape(m, conv) {
+    const removed = m.deleted_for_all === true;
+    const deletedUsers = removed ? conv.members.map(String) : m.deleted_for.map(String);
+    return {
+      id: m.id,
+      conversation_id: String(conv.id),
+      message: removed ? '' : m.message,
+      created_by: m.created_by,
+      created_at: m.created_at,
+      updated_at: m.updated_at,
+      is_deleted: removed ? 1 : 0,
+      deleted_users: removed ? deletedUsers.join(',') : null,
+      invoice_inquiry_data_id: m.invoice_inquiry_data_id === undefined ? null : m.invoice_inquiry_data_id,
+      created_invoice_id: m.created_invoice_id === undefined ? null : m.created_invoice_id,
+      formatted_date: formattedDate(m.created_at),
+      deleted_users_array: deletedUsers,
+      view_invoice_link: null,
+    };
+  }
+
+  visibleMessages(conv, viewer) {
+    return conv.messages.filter((m) => !m.deleted_for.includes(viewer.id));
+  }
+}
+
+module.exports = { Chat };

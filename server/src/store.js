@@ -1,0 +1,91 @@
+'use strict';
+// In-memory marketplace state, loaded from data/*.json at start; changes live for the run only.
+
+const fs = require('fs');
+const path = require('path');
+
+const DATA_DIR = path.join(__dirname, '..', 'data');
+
+function load(name) {
+  return JSON.parse(fs.readFileSync(path.join(DATA_DIR, name + '.json'), 'utf8'));
+}
+
+class Store {
+  constructor() {
+    this.users = load('users');
+    this.services = load('services');
+    this.products = load('products');
+    this.orders = load('orders');
+    this.invoices = load('invoices');
+    this.properties = load('properties');
+    this.transactions = load('transactions');
+    this.conversations = load('conversations');
+    this.inquiries = load('inquiries');
+    for (const c of this.conversations) {
+      c.seen = c.seen || {};
+      for (const m of c.messages) {
+        m.deleted_for = m.deleted_for || [];
+        m.updated_at = m.updated_at || m.created_at;
+      }
+    }
+    this.fcmTokens = new Map(); // user id -> push registration token
+    this.nextIds = {
+      message: 1 + Math.max(...this.conversations.flatMap((c) => c.messages.map((m) => m.id))),
+      conversation: 1 + Math.max(...this.conversations.map((c) => c.id)),
+      invoice: 1 + Math.max(...this.invoices.map((i) => i.id)),
+      invoiceLine: 1 + Math.max(...this.invoices.flatMap((i) => i.lines.map((l) => l.id))),
+      inquiry: 1 + Math.max(...this.inquiries.map((i) => i.id)),
+      schedule: 1 + Math.max(...this.properties.flatMap((p) => p.schedules.map((s) => s.id))),
+      transaction: 1 + Math.max(...this.transactions.map((t) => t.id)),
+    };
+    this.providerOrders = this.deriveProviderOrders();
+  }
+
+  newId(kind) {
+    return this.nextIds[kind]++;
+  }
+
+  // A marketplace order is split into one part per seller; sellers see and open those parts.
+  deriveProviderOrders() {
+    const parts = [];
+    let nextId = 101;
+    for (const order of this.orders) {
+      const bySeller = new Map();
+      for (const line of order.lines) {
+        const seller = this.product(line.product_id).user_id;
+        if (!bySeller.has(seller)) bySeller.set(seller, []);
+        bySeller.get(seller).push(line);
+      }
+      for (const [seller, lines] of bySeller) {
+        const part = { id: nextId++, order, service_provider_id: seller, lines };
+        for (const l of lines) l.provider_order_id = part.id;
+        parts.push(part);
+      }
+    }
+    return parts;
+  }
+
+  user(id) { return this.users.find((u) => u.id === id) || null; }
+  userByEmail(email) {
+    const e = String(email).toLowerCase();
+    return this.users.find((u) => u.email.toLowerCase() === e) || null;
+  }
+  service(id) { return this.services.find((s) => s.id === id) || null; }
+  product(id) { return this.products.find((p) => p.id === id) || null; }
+  order(id) { return this.orders.find((o) => o.id === id) || null; }
+  providerOrder(id) { return this.providerOrders.find((o) => o.id === id) || null; }
+  invoice(id) { return this.invoices.find((i) => i.id === id) || null; }
+  property(id) { return this.properties.find((p) => p.id === id) || null; }
+  conversation(id) { return this.conversations.find((c) => c.id === id) || null; }
+  inquiry(id) { return this.inquiries.find((i) => i.id === id) || null; }
+
+  findMessage(id) {
+    for (const c of this.conversations) {
+      const m = c.messages.find((x) => x.id === id);
+      if (m) return { conversation: c, message: m };
+    }
+    return null;
+  }
+}
+
+module.exports = { Store };
