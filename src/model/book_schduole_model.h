@@ -1,0 +1,116 @@
+#pragma once
+
+// Records of the booked viewings.
+
+#include "core/fields.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace book_schduole_model {
+
+struct Property {
+    std::optional<std::int64_t> id;
+    std::optional<std::string> name;
+    core::Any price;
+    core::Any inquiry;
+    core::Any property_type;
+    core::Any location_text;
+
+    template <class F>
+    void fields(F &f)
+    {
+        f("id", id);
+        f("name", name);
+        f("price", price);
+        f("inquiry", inquiry);
+        f("property_type", property_type);
+        f("location_text", location_text);
+    }
+};
+
+struct Schedule {
+    std::optional<std::int64_t> id;
+    std::optional<core::DateTime> sched_d;
+    core::Any sched_t;
+    core::Any property_id;
+    core::Any booked;
+    core::Any booked_by;
+    core::Any book_type;
+    core::Any status;
+    core::Any ddate;
+    core::Any dtime;
+    core::Any created_at;
+    std::optional<Property> property;
+
+    template <class F>
+    void fields(F &f)
+    {
+        f("id", id);
+        f("sched_d", sched_d);
+        f("sched_t", sched_t);
+        f("property_id", property_id);
+        f("booked", booked);
+        f("booked_by", booked_by);
+        f("book_type", book_type);
+        f("status", status);
+        f("ddate", ddate);
+        f("dtime", dtime);
+        f("created_at", created_at);
+        f("property", property);
+    }
+};
+
+struct Data {
+    std::optional<std::int64_t> per_page;
+    std::optional<std::int64_t> from;
+    std::optional<std::int64_t> to;
+    std::optional<std::int64_t> total;
+    std::optional<std::int64_t> current_page;
+    std::optional<std::int64_t> last_page;
+    core::Any prev_page_url;
+    core::Any next_page_url;
+    std::optional<std::string> first_page_url;
+    std::optional<std::string> last_page_url;
+    std::optional<std::vector<Schedule>> schedules;
+
+    template <class F>
+    void fields(F &f)
+    {
+        f("per_page", per_page);
+        f("from", from);
+        f("to", to);
+        f("total", total);
+        f("current_page", current_page);
+        f("last_page", last_page);
+        f("prev_page_url", prev_page_url);
+        f("next_page_url", next_page_url);
+        f("first_page_url", first_page_url);
+        f("last_page_url", last_page_url);
+        f("schedules", schedules);
+    }
+};
+
+struct BookSchduleModel {
+    std::optional<std::int64_t> status;
+    std::optional<std::string> msg;
+    std::optional<std::string> description;
+    std::optional<Data> data;
+
+    template <class F>
+    void fields(F &f)
+    {
+        f("status", status);
+        f("msg", msg);
+        f("description", description);
+        f("data", data);
+    }
+};
+
+core::Decoded<BookSchduleModel> bookSchduleModelFromJson(std::string_view body);
+using core::toJson;
+
+} // namespace book_schduole_model

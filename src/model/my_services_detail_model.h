@@ -1,0 +1,188 @@
+#pragma once
+
+// Records of one invoice's details.
+
+#include "core/fields.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace my_services_detail_model {
+
+struct ServicesProviderPhoto {
+    std::optional<std::int64_t> id;
+    std::optional<std::string> image;
+    core::Any service_id;
+    core::Any is_deleted;
+
+    template <class F>
+    void fields(F &f)
+    {
+        f("id", id);
+        f("image", image);
+        f("service_id", service_id);
+        f("is_deleted", is_deleted);
+    }
+};
+
+struct Service {
+    std::optional<std::int64_t> id;
+    std::optional<std::string> name;
+    core::Any price;
+    std::optional<std::string> category;
+    core::Any map;
+    core::Any lat;
+    core::Any lng;
+    core::Any location_text;
+    std::optional<std::string> video_link;
+    std::optional<std::string> description;
+    std::optional<core::DateTime> date_created;
+    std::optional<core::DateTime> date_updated;
+    core::Any added_by;
+    core::Any peso_price;
+    std::optional<std::string> first_image;
+    std::optional<std::vector<ServicesProviderPhoto>> services_provider_photo;
+
+    template <class F>
+    void fields(F &f)
+    {
+        f("id", id);
+        f("name", name);
+        f("price", price);
+        f("category", category);
+        f("map", map);
+        f("lat", lat);
+        f("lng", lng);
+        f("location_text", location_text);
+        f("video_link", video_link);
+        f("description", description);
+        f("date_created", date_created);
+        f("date_updated", date_updated);
+        f("added_by", added_by);
+        f("peso_price", peso_price);
+        f("first_image", first_image);
+        f("services_provider_photo", services_provider_photo);
+    }
+};
+
+struct Detail {
+    std::optional<std::int64_t> id;
+    core::Any invoice_id;
+    core::Any service_id;
+    core::Any price;
+    core::Any quantity;
+    core::Any total;
+    core::Any discount;
+    core::Any payable_amount;
+    core::Any status;
+    std::optional<core::DateTime> created_at;
+    core::Any updated_at;
+    core::Any created_by;
+    core::Any updated_by;
+    core::Any is_deleted;
+    std::optional<Service> service;
+
+    template <class F>
+    void fields(F &f)
+    {
+        f("id", id);
+        f("invoice_id", invoice_id);
+        f("service_id", service_id);
+        f("price", price);
+        f("quantity", quantity);
+        f("total", total);
+        f("discount", discount);
+        f("payable_amount", payable_amount);
+        f("status", status);
+        f("created_at", created_at);
+        f("updated_at", updated_at);
+        f("created_by", created_by);
+        f("updated_by", updated_by);
+        f("is_deleted", is_deleted);
+        f("service", service);
+    }
+};
+
+struct Invoice {
+    std::optional<std::int64_t> id;
+    std::optional<std::string> invoice_id;
+    core::Any user_id;
+    core::Any conv_id;
+    core::Any service_provider_id;
+    core::Any customer_id;
+    std::optional<std::string> email;
+    std::optional<std::string> phone;
+    std::optional<std::string> name;
+    std::optional<std::string> address;
+    core::Any total_price;
+    core::Any discount;
+    core::Any payable_amount;
+    core::Any paid_amount;
+    core::Any payment_status;
+    core::Any invoice_status;
+    core::Any payment_method;
+    core::Any promo_code_id;
+    core::Any status;
+    std::optional<core::DateTime> created_at;
+    core::Any updated_at;
+    core::Any created_by;
+    core::Any updated_by;
+    std::optional<std::string> invoice_status_text;
+    core::Any is_deleted;
+    std::optional<std::vector<Detail>> details;
+
+    template <class F>
+    void fields(F &f)
+    {
+        f("id", id);
+        f("invoice_id", invoice_id);
+        f("user_id", user_id);
+        f("conv_id", conv_id);
+        f("service_provider_id", service_provider_id);
+        f("customer_id", customer_id);
+        f("email", email);
+        f("phone", phone);
+        f("name", name);
+        f("address", address);
+        f("total_price", total_price);
+        f("discount", discount);
+        f("payable_amount", payable_amount);
+        f("paid_amount", paid_amount);
+        f("payment_status", payment_status);
+        f("invoice_status", invoice_status);
+        f("payment_method", payment_method);
+        f("promo_code_id", promo_code_id);
+        f("status", status);
+        f("created_at", created_at);
+        f("updated_at", updated_at);
+        f("created_by", created_by);
+        f("updated_by", updated_by);
+        f("invoice_status_text", invoice_status_text, core::Write::skip);
+        f("is_deleted", is_deleted);
+        f("details", details);
+    }
+};
+
+struct MyServicesDetailsModel {
+    std::optional<std::int64_t> status;
+    std::optional<std::string> msg;
+    std::optional<std::string> description;
+    std::optional<Invoice> invoice;
+
+    template <class F>
+    void fields(F &f)
+    {
+        f("status", status);
+        f("msg", msg);
+        f("description", description);
+        f("invoice", invoice);
+    }
+};
+
+core::Decoded<MyServicesDetailsModel> myServicesDetailsModelFromJson(std::string_view body);
+using core::toJson;
+
+} // namespace my_services_detail_model
