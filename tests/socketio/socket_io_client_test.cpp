@@ -1,0 +1,288 @@
+// Our client against the real socket.io server.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QTest>
+
+#include "platform/diagnostics.h"
+#include "platform/socketio/socket_io_client.h"
+#include "socket_io_peer.h"
+#include "wait.h"
+
+using test_support::waitUntil;
+
+namespace {
+
+QString text(const QJsonValue &v) { return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)); }
+
+// What one client's listeners were called with, in call order.
+struct Seen {
+    std::vector<std::pair<QString, QJsonArray>> calls;
+    void watch(SocketIoClient &client, const QStringList &events)
+    {
+        for (const QString &e : events)
+            client.on(e, [this, e](const QJsonArray &args) { calls.emplace_back(e, args); });
+    }
+    int count(const QString &event) const
+    {
+        return int(std::count_if(calls.begin(), calls.end(), [&](const auto &c) { return c.first == event; }));
+    }
+    QJsonArray last(const QString &event) const
+    {
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+            if (it->first == event)
+                return it->second;
+        return {};
+    }
+};
+
+const QStringList lifecycle{QStringLiteral("connect"), QStringLiteral("disconnect"), QStringLiteral("connect_error")};
+
+// Data of the Engine.IO message packets the server received on one connection, in order.
+QStringList messagesOn(SocketIoPeer &peer, const QString &eid)
+{
+    QStringList out;
+    for (const QJsonObject &r : peer.records(QStringLiteral("in")))
+        if (r.value("eid").toString() == eid && r.value("ptype").toString() == QLatin1String("message"))
+            out << r.value("data").toString();
+    return out;
+}
+
+int countIn(SocketIoPeer &peer, const QString &ptype)
+{
+    int n = 0;
+    for (const QJsonObject &r : peer.records(QStringLiteral("in")))
+        n += r.value("ptype").toString() == ptype;
+    return n;
+}
+
+}  // namespace
+
+TEST(SocketIoClient, HandshakeAndHeartbeatKeepOneSession)
+{
+    SocketIoPeer peer(100, 100);
+    SocketIoClient client{QUrl(peer.url())};
+    Seen seen;
+    seen.watch(client, lifecycle);
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    const auto connections = peer.records(QStringLiteral("connection"));
+    ASSERT_EQ(connections.size(), 1u);
+    EXPECT_EQ(client.id(), connections[0].value("sid").toString());
+    EXPECT_EQ(messagesOn(peer, connections[0].value("eid").toString()), QStringList{QStringLiteral("0")});
+
+    // Ten ping cycles: every ping answered, none sent, the same session throughout.
+    QTest::qWait(1000);
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_GE(countIn(peer, QStringLiteral("pong")), 5);
+    EXPECT_EQ(countIn(peer, QStringLiteral("ping")), 0);
+    EXPECT_EQ(peer.records(QStringLiteral("engine")).size(), 1u);
+    EXPECT_EQ(seen.count("connect"), 1);
+    EXPECT_EQ(seen.count("disconnect"), 0);
+}
+
+TEST(SocketIoClient, EmitsBeforeConnectGoFirstInOrder)
+{
+    SocketIoPeer peer;
+    SocketIoClient client{QUrl(peer.url())};
+    client.emitEvent(QStringLiteral("x"), QStringLiteral("hi"));
+    client.emitEvent(QStringLiteral("y"), QJsonArray{1, QJsonObject{{"a", true}}});
+    client.emitEvent(QStringLiteral("connect"), QStringLiteral("reserved, never sent"));
+    client.on(QStringLiteral("connect"), [&](const QJsonArray &) { client.emitEvent(QStringLiteral("from-connect")); });
+    ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("from-connect")).size() == 1; }));
+    const QString eid = peer.records(QStringLiteral("connection")).at(0).value("eid").toString();
+    EXPECT_EQ(messagesOn(peer, eid), (QStringList{QStringLiteral("0"), QStringLiteral(R"(2["x","hi"])"),
+                                                  QStringLiteral(R"(2["y",1,{"a":true}])"),
+                                                  QStringLiteral(R"(2["from-connect"])")}));
+}
+
+TEST(SocketIoClient, ListenersRunInRegistrationOrderWithTheEventArguments)
+{
+    SocketIoPeer peer;
+    SocketIoClient client{QUrl(peer.url())};
+    std::vector<QString> calls;
+    for (const char *tag : {"A", "B", "C"})
+        client.on(QStringLiteral("chat-message"), [&calls, tag](const QJsonArray &args) {
+            calls.push_back(QString::fromLatin1(tag) + text(args));
+        });
+    client.on(QStringLiteral("new-chat"), [&](const QJsonArray &args) { calls.push_back("new-chat" + text(args)); });
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    const QJsonObject message{{"conversation_id", "7"}, {"id", 1}, {"message", "héllo"}};
+    ASSERT_TRUE(peer.command({{"cmd", "emit"}, {"name", "chat-message"}, {"args", QJsonArray{message}}}));
+    ASSERT_TRUE(peer.command({{"cmd", "emit"}, {"name", "new-chat"}, {"args", QJsonArray{1, "two"}}}));
+    ASSERT_TRUE(waitUntil([&] { return calls.size() == 4; }));
+    const QString m = text(QJsonArray{message});
+    EXPECT_EQ(calls, (std::vector<QString>{"A" + m, "B" + m, "C" + m, R"(new-chat[[1,"two"]])"}));
+}
+
+// Acknowledgements it never asked for, binary packets and frames that break the protocol pass by:
+// the session and the stream of events go on.
+TEST(SocketIoClient, IgnoresAcksBinaryAndMalformedFrames)
+{
+    SocketIoPeer peer;
+    SocketIoClient client{QUrl(peer.url())};
+    Seen seen;
+    seen.watch(client, lifecycle + QStringList{"chat-message", "bin", "x"});
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    const QString sid = client.id();
+
+    const auto frame = [](const char *data) { return QJsonObject{{"cmd", "frame"}, {"data", data}}; };
+    const QJsonObject noise[] = {
+        frame(R"(43999["unasked"])"),
+        QJsonObject{{"cmd", "binary"}},
+        frame(R"(451-["x",{"_placeholder":true,"num":0}])"),  // its attachment never comes
+        QJsonObject{{"cmd", "frame"}, {"binary", "AQID"}},      // an attachment nobody announced
+        frame(""), frame("9"), frame("4"), frame("42"), frame("42["), frame("42{}"), frame("42[1]"),
+        frame(R"(42["connect"])"), frame(R"(42["disconnect","x"])"), frame(R"(42/other,["chat-message",1])"),
+        frame(R"(40{"sid":"other"})"), frame(R"(44{"message":"late"})"), frame(R"(0{"sid":"again"})"),
+        frame("3"), frame("5"), frame("6"), frame("4\xF0\x9F\x98\x80"),
+    };
+    for (const QJsonObject &command : noise)
+        ASSERT_TRUE(peer.command(command));
+    ASSERT_TRUE(peer.command({{"cmd", "emit"}, {"name", "chat-message"}, {"args", QJsonArray{2}}}));
+    ASSERT_TRUE(waitUntil([&] { return seen.count("chat-message") > 0; }));
+    QTest::qWait(100);
+
+    EXPECT_EQ(seen.count("chat-message"), 1);
+    EXPECT_EQ(seen.last("chat-message"), QJsonArray{2});
+    EXPECT_EQ(seen.count("bin") + seen.count("x"), 0);
+    EXPECT_EQ(seen.count("connect"), 1);
+    EXPECT_EQ(seen.count("disconnect") + seen.count("connect_error"), 0);
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_EQ(client.id(), sid);
+    EXPECT_EQ(peer.records(QStringLiteral("engine")).size(), 1u);
+}
+
+TEST(SocketIoClient, ReconnectsAfterTheServerCutsTheConnection)
+{
+    SocketIoPeer peer;
+    SocketIoClient client{QUrl(peer.url())};
+    Seen seen;
+    seen.watch(client, lifecycle);
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+
+    QElapsedTimer clock;
+    ASSERT_TRUE(peer.command({{"cmd", "kill"}}));
+    clock.start();
+    ASSERT_TRUE(waitUntil([&] { return seen.count("disconnect") == 1; }));
+    client.emitEvent(QStringLiteral("while-away"), 1);
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }, 4000));
+    const qint64 gap = clock.elapsed();
+    // The first delay is 1000 ms give or take half: 500..1500, plus the handshake.
+    EXPECT_GE(gap, 450);
+    EXPECT_LE(gap, 2000);
+    EXPECT_EQ(seen.count("connect"), 2);
+    EXPECT_EQ(client.reconnectAttempts(), 0);
+
+    const auto connections = peer.records(QStringLiteral("connection"));
+    ASSERT_EQ(connections.size(), 2u);
+    EXPECT_EQ(client.id(), connections[1].value("sid").toString());
+    ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("while-away")).size() == 1; }));
+    EXPECT_EQ(messagesOn(peer, connections[1].value("eid").toString()).first(), QStringLiteral("0"));
+}
+
+// A connection announces itself from its "connect" listener: once per connection, a restarted server
+// hears it once, and what was sent before the restart is not sent again.
+TEST(SocketIoClient, ServerRestartAnnouncesOncePerConnection)
+{
+    SocketIoPeer peer;
+    SocketIoClient client{QUrl(peer.url())};
+    client.on(QStringLiteral("connect"), [&](const QJsonArray &) { client.emitEvent(QStringLiteral("set-userid"), "12"); });
+    Seen seen;
+    seen.watch(client, {QStringLiteral("chat-message")});
+    client.emitEvent(QStringLiteral("hello"), 1);
+    ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("set-userid")).size() == 1; }));
+    EXPECT_EQ(peer.events(QStringLiteral("hello")).size(), 1u);
+
+    ASSERT_TRUE(peer.restart());
+    ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("set-userid")).size() == 1; }, 6000));
+    EXPECT_EQ(peer.events(QStringLiteral("set-userid")).at(0).value("args").toArray(), QJsonArray{"12"});
+    ASSERT_TRUE(peer.command({{"cmd", "emit"}, {"name", "chat-message"}, {"args", QJsonArray{3}}}));
+    ASSERT_TRUE(waitUntil([&] { return seen.count("chat-message") == 1; }));
+    EXPECT_EQ(peer.events(QStringLiteral("set-userid")).size(), 1u);
+    EXPECT_EQ(peer.events(QStringLiteral("hello")).size(), 0u);
+    EXPECT_EQ(peer.records(QStringLiteral("connection")).size(), 1u);
+}
+
+// The server goes silent without closing anything: only the missing pings tell.
+TEST(SocketIoClient, DetectsADeadConnectionByMissingPings)
+{
+    SocketIoPeer peer(300, 200);
+    SocketIoClient client{QUrl(peer.url())};
+    Seen seen;
+    seen.watch(client, lifecycle);
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    QTest::qWait(350);
+    peer.freeze();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(waitUntil([&] { return seen.count("disconnect") == 1; }, 3000));
+    EXPECT_LE(clock.elapsed(), 300 + 200 + 150);
+    EXPECT_EQ(seen.last("disconnect"), QJsonArray{"ping timeout"});
+    EXPECT_FALSE(client.isConnected());
+
+    peer.thaw();
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }, 5000));
+    EXPECT_EQ(seen.count("connect"), 2);
+}
+
+// Sent away by the server (41), refused (44) or closed by the application: no reconnection follows.
+TEST(SocketIoClient, StaysAwayAfterServerDisconnectRefusalOrClose)
+{
+    SocketIoPeer peer;
+    SocketIoClient sentAway{QUrl(peer.url())};
+    SocketIoClient closed{QUrl(peer.url())};
+    Seen seenSentAway, seenClosed, seenRefused;
+    seenSentAway.watch(sentAway, lifecycle);
+    seenClosed.watch(closed, lifecycle);
+    ASSERT_TRUE(waitUntil([&] { return sentAway.isConnected() && closed.isConnected(); }));
+
+    ASSERT_TRUE(peer.command({{"cmd", "disconnect"}, {"sid", sentAway.id()}}));
+    closed.close();
+    ASSERT_TRUE(peer.command({{"cmd", "refuse"}, {"message", "not allowed"}}));
+    SocketIoClient refused{QUrl(peer.url())};
+    seenRefused.watch(refused, lifecycle);
+    ASSERT_TRUE(waitUntil([&] {
+        return seenSentAway.count("disconnect") == 1 && seenRefused.count("connect_error") == 1 &&
+               peer.records(QStringLiteral("disconnect")).size() == 2;
+    }));
+    EXPECT_EQ(seenSentAway.last("disconnect"), QJsonArray{"io server disconnect"});
+    EXPECT_EQ(seenClosed.last("disconnect"), QJsonArray{"io client disconnect"});
+    EXPECT_EQ(seenRefused.last("connect_error"), (QJsonArray{QJsonObject{{"message", "not allowed"}}}));
+    QStringList serverReasons;
+    for (const QJsonObject &r : peer.records(QStringLiteral("disconnect")))
+        serverReasons << r.value("reason").toString();
+    serverReasons.sort();
+    EXPECT_EQ(serverReasons, (QStringList{"client namespace disconnect", "server namespace disconnect"}));
+
+    // Longer than the largest first reconnection delay.
+    QTest::qWait(1700);
+    EXPECT_EQ(peer.records(QStringLiteral("engine")).size(), 3u);
+    for (SocketIoClient *c : {&sentAway, &closed, &refused})
+        EXPECT_FALSE(c->isConnected());
+    EXPECT_EQ(seenSentAway.count("connect") + seenClosed.count("connect"), 2);
+}
+
+TEST(SocketIoClient, ConnectFailureIsOneDiagnosticLineAndAConnectError)
+{
+    QStringList lines;
+    setDiagnosticsSink([&](const QString &line) { lines << line; });
+    // A port nobody listens on: take a free one from a server that is then gone.
+    QString url;
+    {
+        SocketIoPeer peer;
+        url = peer.url();
+    }
+    SocketIoClient client{QUrl(url)};
+    Seen seen;
+    seen.watch(client, lifecycle);
+    ASSERT_TRUE(waitUntil([&] { return seen.count("connect_error") == 1; }));
+    client.close();
+    setDiagnosticsSink({});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith("socket.io: cannot connect to " + url)) << lines[0].toStdString();
+    EXPECT_FALSE(lines[0].contains(u'\n'));
+    EXPECT_TRUE(seen.last("connect_error").at(0).isString());
+    QTest::qWait(1600);  // closed while waiting: the planned attempt does not happen
+    EXPECT_EQ(seen.count("connect_error"), 1);
+}
