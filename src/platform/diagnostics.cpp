@@ -1,0 +1,28 @@
+#include "platform/diagnostics.h"
+
+#include <cstdio>
+
+namespace {
+std::function<void(const QString &)> &sink()
+{
+    static std::function<void(const QString &)> current;
+    return current;
+}
+}  // namespace
+
+void diag(const QString &line)
+{
+    if (auto &s = sink()) {
+        s(line);
+        return;
+    }
+    const QByteArray text = line.toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void setDiagnosticsSink(std::function<void(const QString &)> s)
+{
+    sink() = std::move(s);
+}

@@ -1,0 +1,2 @@
+// Holds the meta-object of ListControllerBase.
+#include "platform/list_controller.h"

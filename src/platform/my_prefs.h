@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+
+// The six persistent text entries of the application (the only state kept across runs).
+//
+// Served from an in-memory copy loaded on first use, so every call completes before it returns: a read
+// issued after a write sees it even before the disk does, and a clear cannot reach back into a read that
+// already returned. Every write is saved at once, atomically, to an owner-only file under the platform's
+// settings location. The bearer token goes to the desktop's secret store instead when one answers.
+class MyPrefs {
+public:
+    static QString getToken();
+    static void setToken(const QString &value);
+    static QString getid();
+    static void setId(const QString &value);
+    static QString getName();
+    static void setName(const QString &value);
+    static QString getImage();
+    static void setImage(const QString &value);
+    static QString getUserType();
+    static void setUserType(const QString &value);
+    static QString getPushToken();
+    static void setPushToken(const QString &value);
+
+    // Removes every entry, these six and any other the file may hold.
+    static void clearAll();
+
+    // Where the file lives (default: the platform's settings location). Takes effect on the next
+    // operation, which loads from there; tests point it at a temporary folder.
+    static void useStorageDirectory(const QString &directory);
+    // Whether to try the desktop's secret store for the bearer token (default: yes). Tests turn it off
+    // so they never depend on a secret service.
+    static void useSecretStore(bool enabled);
+    // Forgets the in-memory copy; the next operation loads from disk as a fresh start of the app does.
+    static void reload();
+    // The file the entries are saved to.
+    static QString storagePath();
+
+private:
+    static QString get(const char *key);
+    static void set(const char *key, const QString &value);
+};

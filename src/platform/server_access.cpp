@@ -1,0 +1,200 @@
+#include "platform/server_access.h"
+
+#include "platform/app_config.h"
+#include "platform/diagnostics.h"
+#include "platform/my_prefs.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrl>
+#include <QUuid>
+
+namespace server_access {
+namespace {
+int g_transferTimeoutMs = 30000;
+
+enum class Headers { Authorised, Anonymous, AuthorisedJson };
+
+QNetworkAccessManager &manager()
+{
+    static QPointer<QNetworkAccessManager> nam;
+    if (!nam)
+        nam = new QNetworkAccessManager(QCoreApplication::instance());
+    return *nam;
+}
+
+// The sign-in answer carries the new bearer token, so it is never echoed.
+bool bodyMayBeLogged(const QString &path)
+{
+    return !(path == QLatin1String("/login") || path.startsWith(QLatin1String("/login?")));
+}
+
+QNetworkRequest makeRequest(const QString &path, Headers headers)
+{
+    const QString address = app_config::baseUrl() + path;
+    diag(QStringLiteral(" URL..>>>>>") + address);
+    QNetworkRequest request(QUrl(address, QUrl::TolerantMode));
+    request.setTransferTimeout(g_transferTimeoutMs);
+    if (headers != Headers::Anonymous) {
+        const QByteArray bearer = "Bearer " + MyPrefs::getToken().toUtf8();
+        request.setRawHeader("Authorization", bearer);
+    }
+    if (headers != Headers::Authorised)
+        request.setRawHeader("Accept", "application/json");
+    return request;
+}
+
+ServerReply toServerReply(QNetworkReply *reply)
+{
+    ServerReply result;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    // Codes below 200 are transport and proxy failures; the rest describe an HTTP answer that arrived.
+    const bool transportFailure = error != QNetworkReply::NoError && int(error) < 200;
+    if (!status.isValid() || transportFailure) {
+        result.networkError = true;
+        result.errorText = reply->errorString();
+        result.status = status.isValid() ? status.toInt() : 0;
+        return result;
+    }
+    result.status = status.toInt();
+    result.body = reply->readAll();
+    return result;
+}
+
+void track(QNetworkReply *reply, const QString &path, QObject *context, ReplyHandler handler)
+{
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    const bool logBody = bodyMayBeLogged(path);
+    QObject::connect(reply, &QNetworkReply::finished, context ? context : reply,
+                     [reply, logBody, handler = std::move(handler)] {
+                         const ServerReply answer = toServerReply(reply);
+                         if (answer.networkError)
+                             diag(QStringLiteral("Request failed: ") + answer.errorText);
+                         else if (logBody)
+                             diag(QStringLiteral("Response.body======") + QString::fromUtf8(answer.body));
+                         else
+                             diag(QStringLiteral("Response status ") + QString::number(answer.status));
+                         handler(answer);
+                     });
+}
+}  // namespace
+
+QString encode(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QByteArray formBody(const FormFields &fields)
+{
+    QByteArray body;
+    for (const auto &[name, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return body;
+}
+
+void get(const QString &path, QObject *context, ReplyHandler handler)
+{
+    track(manager().get(makeRequest(path, Headers::Authorised)), path, context, std::move(handler));
+}
+
+void del(const QString &path, QObject *context, ReplyHandler handler)
+{
+    track(manager().deleteResource(makeRequest(path, Headers::Authorised)), path, context,
+          std::move(handler));
+}
+
+namespace {
+// A request body that can be read once and never rewound. The HTTP client silently sends a request
+// again when the connection closes before any answer; for a POST that could deliver a message or an
+// invoice twice, so the body is made impossible to resend and such a call ends as a network error.
+class OneShotBody : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray data) : m_data(std::move(data)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_position + QIODevice::bytesAvailable(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        const qint64 n = qMin(max, qint64(m_data.size()) - m_position);
+        memcpy(out, m_data.constData() + m_position, size_t(n));
+        m_position += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_position = 0;
+};
+
+void send(QNetworkRequest request, const QByteArray &body, const QString &path, QObject *context,
+          ReplyHandler handler)
+{
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *device = new OneShotBody(body);
+    QNetworkReply *reply = manager().post(request, device);
+    device->setParent(reply);
+    track(reply, path, context, std::move(handler));
+}
+
+void sendForm(const QString &path, const FormFields &fields, Headers headers, QObject *context,
+              ReplyHandler handler)
+{
+    QNetworkRequest request = makeRequest(path, headers);
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArray("application/x-www-form-urlencoded; charset=utf-8"));
+    send(request, formBody(fields), path, context, std::move(handler));
+}
+}  // namespace
+
+void postForm(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler)
+{
+    sendForm(path, fields, Headers::Authorised, context, std::move(handler));
+}
+
+void postAnonymousForm(const QString &path, const FormFields &fields, QObject *context,
+                       ReplyHandler handler)
+{
+    sendForm(path, fields, Headers::Anonymous, context, std::move(handler));
+}
+
+void postJson(const QString &path, const QByteArray &json, QObject *context, ReplyHandler handler)
+{
+    QNetworkRequest request = makeRequest(path, Headers::AuthorisedJson);
+    request.setRawHeader("Content-Type", "application/json; charset=UTF-8");
+    send(request, json, path, context, std::move(handler));
+}
+
+void postMultipart(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler)
+{
+    // Built by hand rather than with QHttpMultiPart, which adds a MIME-Version header of its own.
+    const QByteArray boundary = "----market" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    QByteArray body;
+    for (const auto &[name, value] : fields) {
+        QByteArray quoted = name.toUtf8();
+        quoted.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + quoted + "\"\r\n\r\n" +
+                value.toUtf8() + "\r\n";
+    }
+    body += "--" + boundary + "--\r\n";
+    QNetworkRequest request = makeRequest(path, Headers::Authorised);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=" + boundary));
+    send(request, body, path, context, std::move(handler));
+}
+
+void setTransferTimeoutMs(int ms)
+{
+    g_transferTimeoutMs = ms;
+}
+
+}  // namespace server_access

@@ -1,0 +1,48 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+// The outcome of one REST call. A response of any status is an answer; no answer at all (refused,
+// dropped, timed out) is a network error.
+struct ServerReply {
+    int status = 0;
+    QByteArray body;
+    bool networkError = false;
+    QString errorText;
+    bool ok() const { return !networkError && status == 200; }
+};
+
+using ReplyHandler = std::function<void(const ServerReply &)>;
+using FormFields = QList<QPair<QString, QString>>;
+
+// Calls to the REST server at app_config::baseUrl() + path. Each handler runs exactly once on the
+// calling thread's event loop, unless `context` is destroyed first: then it never runs, so a closed
+// screen ignores a late answer.
+namespace server_access {
+
+// Percent-encodes one path segment or query value (everything but letters, digits and "-._~").
+QString encode(const QString &value);
+
+// Authorised calls send only "Authorization: Bearer <token>", the token read from the preferences
+// right before sending.
+void get(const QString &path, QObject *context, ReplyHandler handler);
+void del(const QString &path, QObject *context, ReplyHandler handler);
+void postForm(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler);
+void postMultipart(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler);
+// Sign-in and password reset: "Accept: application/json" and no token.
+void postAnonymousForm(const QString &path, const FormFields &fields, QObject *context,
+                       ReplyHandler handler);
+// JSON body with its content type, "Accept: application/json" and the token.
+void postJson(const QString &path, const QByteArray &json, QObject *context, ReplyHandler handler);
+
+// Longest wait for a call between bytes before it ends as a network error (default 30000 ms).
+void setTransferTimeoutMs(int ms);
+
+// The urlencoded form body ("a=1&b=x%2By"), UTF-8, every reserved character percent-encoded.
+QByteArray formBody(const FormFields &fields);
+
+}  // namespace server_access
