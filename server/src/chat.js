@@ -19,11 +19,14 @@ class Chat {
     if (options.pingTimeout) opts.pingTimeout = options.pingTimeout;
     this.io = new Server(httpServer, opts);
     this.io.on('connection', (socket) => {
-      socket.on('set-userid', (id) => {
-        if (typeof id === 'string' || typeof id === 'number') {
+      socket.on('set-userid', (id, ack) => {
+        const known = typeof id === 'string' || typeof id === 'number';
+        if (known) {
           socket.data.userId = String(id);
           this.log(`chat: socket ${socket.id} is member ${socket.data.userId}`);
         }
+        // The member client sends no ack; tests use one to know the id is in place.
+        if (typeof ack === 'function') ack(known);
       });
       socket.on('event-send', (event) => this.relay(event));
     });
