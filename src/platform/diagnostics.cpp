@@ -1,5 +1,7 @@
 #include "platform/diagnostics.h"
 
+#include "platform/my_prefs.h"
+
 #include <cstdio>
 
 namespace {
@@ -10,8 +12,13 @@ std::function<void(const QString &)> &sink()
 }
 }  // namespace
 
-void diag(const QString &line)
+void diag(const QString &given)
 {
+    // Server answers may echo what the app stored (the profile carries the push registration token),
+    // so stored secrets are masked whatever the caller passes.
+    QString line = given;
+    for (const QString &secret : MyPrefs::secrets())
+        line.replace(secret, QStringLiteral("<hidden>"));
     if (auto &s = sink()) {
         s(line);
         return;

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 // Stored format: these key texts stay fixed so a newer build reads an older file.
 constexpr const char *kToken = "api_token";
@@ -172,6 +174,19 @@ void MyPrefs::reload()
     Store &s = store();
     s.loaded = false;
     s.values.clear();
+}
+
+QStringList MyPrefs::secrets()
+{
+    const Store &s = store();
+    if (!s.loaded)
+        return {};
+    const QString token = s.values.value(QLatin1String(kToken));
+    QStringList result{token, s.values.value(QLatin1String(kPushToken))};
+    result += token.split(QStringLiteral("&&"));
+    result.removeAll(QString());
+    std::sort(result.begin(), result.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return result;
 }
 
 QString MyPrefs::storagePath()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The six persistent text entries of the application (the only state kept across runs).
 //
@@ -35,6 +36,10 @@ public:
     static void reload();
     // The file the entries are saved to.
     static QString storagePath();
+
+    // Stored texts that must never reach diagnostics even when a server answer echoes them: the bearer
+    // token, its two parts and the push registration token. Longest first; empty before the first load.
+    static QStringList secrets();
 
 private:
     static QString get(const char *key);

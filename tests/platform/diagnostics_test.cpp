@@ -36,7 +36,9 @@ TEST_F(DiagnosticsTest, SignInAndAuthorisedCallsNeverWriteSecrets)
     MyPrefs::setToken(apiToken + QStringLiteral("&&") + deviceId);
     MyPrefs::setPushToken(pushToken);
 
-    server.answerNext(200, R"({"status":200,"profile":{"name":"Ana Cruz"}})");
+    // The profile echoes the stored push registration token.
+    server.answerNext(200, R"({"status":200,"profile":{"name":"Ana Cruz","mobile_token":")" + pushToken.toUtf8() +
+                               R"("}})");
     callAndWait([](ReplyHandler h) { server_access::get("/profile", nullptr, h); });
     callAndWait([&](ReplyHandler h) {
         server_access::postJson("/update-fcm-token", R"({"fcm_token":")" + pushToken.toUtf8() + R"("})", nullptr, h);
