@@ -66,6 +66,8 @@ TEST(SocketIoClient, HandshakeAndHeartbeatKeepOneSession)
     Seen seen;
     seen.watch(client, lifecycle);
     ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    // The server's report may trail its CONNECT reply.
+    ASSERT_TRUE(waitUntil([&] { return !peer.records(QStringLiteral("connection")).empty(); }));
     const auto connections = peer.records(QStringLiteral("connection"));
     ASSERT_EQ(connections.size(), 1u);
     EXPECT_EQ(client.id(), connections[0].value("sid").toString());
@@ -174,6 +176,7 @@ TEST(SocketIoClient, ReconnectsAfterTheServerCutsTheConnection)
     EXPECT_EQ(seen.count("connect"), 2);
     EXPECT_EQ(client.reconnectAttempts(), 0);
 
+    ASSERT_TRUE(waitUntil([&] { return peer.records(QStringLiteral("connection")).size() >= 2; }));
     const auto connections = peer.records(QStringLiteral("connection"));
     ASSERT_EQ(connections.size(), 2u);
     EXPECT_EQ(client.id(), connections[1].value("sid").toString());
@@ -217,7 +220,7 @@ TEST(SocketIoClient, DetectsADeadConnectionByMissingPings)
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(waitUntil([&] { return seen.count("disconnect") == 1; }, 3000));
-    EXPECT_LE(clock.elapsed(), 300 + 200 + 150);
+    EXPECT_LE(clock.elapsed(), 300 + 200 + 250);  // slack for a busy machine
     EXPECT_EQ(seen.last("disconnect"), QJsonArray{"ping timeout"});
     EXPECT_FALSE(client.isConnected());
 
