@@ -88,6 +88,15 @@ TEST_F(ServerAccessTest, FormValuesAndPathValuesArePercentEncodedAsUtf8)
     EXPECT_EQ(server.requests[0].body,
               "message=1%2B1%20%26%20more%3D2&name=Pe%C3%B1a&amount=%E2%82%B1%20250.0&empty=");
 
+    // Large bodies go through the one-shot upload whole.
+    server.requests.clear();
+    const QString longText(300000, QLatin1Char('x'));
+    callAndWait([&](ReplyHandler h) {
+        server_access::postForm("/conversations/message/send", {{QStringLiteral("message"), longText}}, nullptr, h);
+    });
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests[0].body, "message=" + longText.toLatin1());
+
     struct Case {
         QString path;
         QByteArray target;
