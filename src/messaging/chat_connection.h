@@ -1,0 +1,30 @@
+#pragma once
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QPointer>
+#include <QString>
+
+#include "platform/socketio/socket_io_client.h"
+class QObject;
+
+namespace messaging {
+
+// Opens a connection to the chat server (WebSocket only, default reconnection) owned by `owner`,
+// announces the member with "set-userid" (queued until the connection is up) and returns it. The owner
+// closes it when it goes away, so connections do not pile up as screens come and go.
+SocketIoClient *openChatConnection(QObject *owner, const QString &memberId);
+
+// Closes a connection for good and drops its listeners; safe on a null pointer.
+void closeChatConnection(SocketIoClient *connection);
+
+// The connection the open thread emits on. Each thread that opens replaces it; it is forgotten when
+// the thread that opened it closes.
+class SharedChatConnection {
+public:
+    static SocketIoClient *current();
+    static void replace(SocketIoClient *connection);
+    // "event-send" asking the chat server to deliver `data` as "chat-message" to `receivers`.
+    static bool emitEventSend(const QJsonArray &receivers, const QJsonValue &data);
+};
+
+}  // namespace messaging

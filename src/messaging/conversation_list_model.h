@@ -1,0 +1,67 @@
+#pragma once
+#include <QAbstractListModel>
+#include <QVariantMap>
+#include <optional>
+#include <vector>
+
+namespace messaging {
+
+// One conversation, reduced to the texts its row and its Recent item show.
+struct ConversationRow {
+    QString id;                   // decimal text of `id` ("" when absent)
+    std::optional<QString> title;
+    QString subTitle;
+    QString lastMessage;          // plain text of `last_message`
+    QString formattedDate;        // `formatted_last_message_date` as it came
+    QString updatedAtJm;          // `updated_at` as hours and minutes ("" when absent)
+    bool seen = false;            // `seen` == 1
+    QString pictureUrl;           // "" means the placeholder
+};
+
+// The conversation rows of the chat tab. The "Messages" list filters by the keyword and switches to
+// the search form while one is set; the "Recent" strip ignores the keyword.
+class ConversationListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(bool searchMode READ searchMode NOTIFY countChanged)
+public:
+    enum Role {
+        ConversationIdRole = Qt::UserRole + 1,
+        TitleRole, SubTitleRole, ShowSubTitleRole, LastMessageRole, TrailingRole,
+        PictureRole,              // the image URL or the placeholder asset
+        HasPictureRole, PictureRadiusRole,
+        TitleWeightRole, TitleSizeRole, TitleColorRole,
+        SubTitleWeightRole, SubTitleColorRole, MessageWeightRole,
+        AccessibleNameRole,
+    };
+    Q_ENUM(Role)
+
+    static inline const QString placeholder = QStringLiteral("qrc:/assets/images/fd.gif");
+
+    ConversationListModel(bool followsKeyword, QObject *parent = nullptr);
+
+    void setRows(std::vector<ConversationRow> rows);
+    void setKeyword(const QString &keyword);
+    bool searchMode() const { return m_followsKeyword && !m_keyword.isEmpty(); }
+
+    // What the thread is opened with from this row: {conversationId, name, picture, subtitle}.
+    Q_INVOKABLE QVariantMap threadArgs(int row) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged();
+
+private:
+    void refilter();
+
+    bool m_followsKeyword;
+    QString m_keyword;        // lower-cased
+    std::vector<ConversationRow> m_rows;
+    std::vector<QString> m_lowerTitles;
+    std::vector<int> m_visible;  // indices into m_rows
+};
+
+}  // namespace messaging

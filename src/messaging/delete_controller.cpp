@@ -1,0 +1,54 @@
+#include "messaging/delete_controller.h"
+
+#include <QPointer>
+
+#include "platform/controller_registry.h"
+#include "platform/diagnostics.h"
+#include "platform/server_access.h"
+
+namespace messaging {
+
+QString DeleteServices::path(qint64 messageId, const QString &deleteType)
+{
+    return QStringLiteral("/conversations/message/delete?message_id=") + QString::number(messageId)
+        + QStringLiteral("&delete_type=") + server_access::encode(deleteType);
+}
+
+void DeleteServices::fetchData(qint64 messageId, const QString &deleteType, QObject *context,
+                               std::function<void(std::optional<delete_message_model::DeleteModel>)> done) const
+{
+    server_access::del(path(messageId, deleteType), context, [done = std::move(done)](const ServerReply &reply) {
+        diag(QStringLiteral("Response____Delete_   ") + QString::fromUtf8(reply.body));
+        if (!reply.ok()) {
+            done(std::nullopt);
+            return;
+        }
+        auto decoded = delete_message_model::deleteModelFromJson(
+            std::string_view(reply.body.constData(), size_t(reply.body.size())));
+        done(std::move(decoded.value));
+    });
+}
+
+DeleteController *DeleteController::obtain()
+{
+    return ControllerRegistry::findOrPut<DeleteController>([] { return std::make_unique<DeleteController>(); });
+}
+
+void DeleteController::getDataCalling(qint64 messageId, const QString &deleteType, QObject *context,
+                                      std::function<void()> completed)
+{
+    m_loading = true;
+    emit changed();
+    QPointer<QObject> waiting(context);
+    m_service.fetchData(messageId, deleteType, this,
+                        [this, waiting, completed = std::move(completed)](auto record) {
+                            if (record)
+                                m_record = std::move(record);
+                            m_loading = false;
+                            emit changed();
+                            if (waiting && completed)
+                                completed();
+                        });
+}
+
+}  // namespace messaging

@@ -1,0 +1,150 @@
+#include "messaging/thread_model.h"
+
+#include "messaging/messaging_texts.h"
+
+namespace messaging {
+namespace {
+QString kindName(BubbleKind kind)
+{
+    switch (kind) {
+    case BubbleKind::InquiryRequest: return QStringLiteral("inquiryRequest");
+    case BubbleKind::InquiryAnswer: return QStringLiteral("inquiryAnswer");
+    default: return QStringLiteral("ordinary");
+    }
+}
+}  // namespace
+
+ThreadModel::ThreadModel(QObject *parent) : QAbstractListModel(parent) {}
+
+void ThreadModel::setContext(const QString &conversationId, const QString &memberId, const QString &userType)
+{
+    m_conversationId = conversationId;
+    m_memberId = memberId;
+    m_userType = userType;
+    m_requestPlain = plainText(inquiryButtonHtml(conversationId));
+    reclassify();
+}
+
+ThreadModel::Row ThreadModel::makeRow(ThreadMessage message) const
+{
+    Row row;
+    row.plain = plainText(message.body);
+    row.kind = classifyBubble(row.plain, m_requestPlain);
+    row.message = std::move(message);
+    return row;
+}
+
+void ThreadModel::reclassify()
+{
+    if (m_rows.empty())
+        return;
+    for (Row &row : m_rows)
+        row.kind = classifyBubble(row.plain, m_requestPlain);
+    emit dataChanged(index(0), index(int(m_rows.size()) - 1));
+}
+
+void ThreadModel::setMessages(std::vector<ThreadMessage> messages)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_rows.reserve(messages.size());
+    for (ThreadMessage &m : messages)
+        m_rows.push_back(makeRow(std::move(m)));
+    endResetModel();
+    emit countChanged();
+}
+
+void ThreadModel::prepend(const ThreadMessage &message)
+{
+    beginInsertRows({}, 0, 0);
+    m_rows.insert(m_rows.begin(), makeRow(message));
+    endInsertRows();
+    emit countChanged();
+}
+
+void ThreadModel::clear() { setMessages({}); }
+
+const ThreadMessage *ThreadModel::at(int row) const
+{
+    return row >= 0 && row < count() ? &m_rows[size_t(row)].message : nullptr;
+}
+
+bool ThreadModel::isMine(int row) const
+{
+    const ThreadMessage *m = at(row);
+    return m && m->createdBy == m_memberId;
+}
+
+QVariantList ThreadModel::deleteChoices(int row) const
+{
+    const ThreadMessage *m = at(row);
+    if (!m)
+        return {};
+    auto choice = [](const QString &label, const QString &type) {
+        return QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("deleteType"), type}};
+    };
+    if (isMine(row))
+        return {choice(texts::removeForYou, QStringLiteral("2")), choice(texts::removeForEveryone, QStringLiteral("1"))};
+    if (!m->deleted)
+        return {choice(texts::removeForYou, QStringLiteral("2"))};
+    return {};
+}
+
+QVariantMap ThreadModel::get(int row) const
+{
+    QVariantMap map;
+    if (!at(row))
+        return map;
+    const auto names = roleNames();
+    for (auto it = names.begin(); it != names.end(); ++it)
+        map.insert(QString::fromUtf8(it.value()), data(index(row), it.key()));
+    return map;
+}
+
+int ThreadModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
+
+QVariant ThreadModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Row &row = m_rows[size_t(index.row())];
+    const ThreadMessage &m = row.message;
+    const bool mine = m.createdBy == m_memberId;
+    const bool provider = m_userType == texts::servicesProvider;
+    switch (role) {
+    case KindRole: return kindName(row.kind);
+    case MineRole: return mine;
+    case TextRole:
+        return row.kind == BubbleKind::Ordinary && m.deleted ? texts::messageDeleted : row.plain;
+    case DeletedRole: return m.deleted;
+    case DateRole: return m.formattedDate;
+    case BodyRole: return m.body;
+    case MessageIdRole: return m.id ? QVariant(*m.id) : QVariant();
+    case ShowClickHereRole: return row.kind == BubbleKind::InquiryRequest && !mine;
+    case ShowCreateInvoiceRole:
+        return row.kind == BubbleKind::InquiryAnswer && m.inquiryDataId.has_value() && provider;
+    case InquiryIdRole: return m.inquiryDataId.value_or(QString());
+    case HasInvoiceRole: return m.createdInvoiceId.has_value();
+    case InvoiceIdRole: return m.createdInvoiceId.value_or(QString());
+    case AccessibleNameRole: {
+        const QString text = data(index, TextRole).toString();
+        const QString who = mine ? QStringLiteral("My message") : QStringLiteral("Message");
+        return m.formattedDate.isEmpty() ? who + QStringLiteral(": ") + text
+                                         : who + QStringLiteral(": ") + text + QStringLiteral(", ") + m.formattedDate;
+    }
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> ThreadModel::roleNames() const
+{
+    return {{KindRole, "kind"},         {MineRole, "mine"},
+            {TextRole, "text"},         {DeletedRole, "deleted"},
+            {DateRole, "date"},         {BodyRole, "body"},
+            {MessageIdRole, "messageId"}, {ShowClickHereRole, "showClickHere"},
+            {ShowCreateInvoiceRole, "showCreateInvoice"}, {InquiryIdRole, "inquiryId"},
+            {HasInvoiceRole, "hasInvoice"}, {InvoiceIdRole, "invoiceId"},
+            {AccessibleNameRole, "accessibleName"}};
+}
+
+}  // namespace messaging
