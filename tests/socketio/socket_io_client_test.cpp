@@ -229,7 +229,8 @@ TEST(SocketIoClient, DetectsADeadConnectionByMissingPings)
     EXPECT_EQ(seen.count("connect"), 2);
 }
 
-// Sent away by the server (41), refused (44) or closed by the application: no reconnection follows.
+// Sent away by the server (41), refused (44, by the server's middleware or for a namespace it does not
+// serve) or closed by the application: no reconnection follows.
 TEST(SocketIoClient, StaysAwayAfterServerDisconnectRefusalOrClose)
 {
     SocketIoPeer peer;
@@ -245,10 +246,14 @@ TEST(SocketIoClient, StaysAwayAfterServerDisconnectRefusalOrClose)
     ASSERT_TRUE(peer.command({{"cmd", "refuse"}, {"message", "not allowed"}}));
     SocketIoClient refused{QUrl(peer.url())};
     seenRefused.watch(refused, lifecycle);
+    SocketIoClient unknownNamespace{QUrl(peer.url() + "/nowhere")};
+    Seen seenUnknown;
+    seenUnknown.watch(unknownNamespace, lifecycle);
     ASSERT_TRUE(waitUntil([&] {
         return seenSentAway.count("disconnect") == 1 && seenRefused.count("connect_error") == 1 &&
-               peer.records(QStringLiteral("disconnect")).size() == 2;
+               seenUnknown.count("connect_error") == 1 && peer.records(QStringLiteral("disconnect")).size() == 2;
     }));
+    EXPECT_EQ(seenUnknown.last("connect_error"), (QJsonArray{QJsonObject{{"message", "Invalid namespace"}}}));
     EXPECT_EQ(seenSentAway.last("disconnect"), QJsonArray{"io server disconnect"});
     EXPECT_EQ(seenClosed.last("disconnect"), QJsonArray{"io client disconnect"});
     EXPECT_EQ(seenRefused.last("connect_error"), (QJsonArray{QJsonObject{{"message", "not allowed"}}}));
@@ -260,10 +265,31 @@ TEST(SocketIoClient, StaysAwayAfterServerDisconnectRefusalOrClose)
 
     // Longer than the largest first reconnection delay.
     QTest::qWait(1700);
-    EXPECT_EQ(peer.records(QStringLiteral("engine")).size(), 3u);
-    for (SocketIoClient *c : {&sentAway, &closed, &refused})
+    EXPECT_EQ(peer.records(QStringLiteral("engine")).size(), 4u);
+    for (SocketIoClient *c : {&sentAway, &closed, &refused, &unknownNamespace})
         EXPECT_FALSE(c->isConnected());
     EXPECT_EQ(seenSentAway.count("connect") + seenClosed.count("connect"), 2);
+}
+
+// The server ends the whole connection over a frame above its limit; the client drops that one packet.
+TEST(SocketIoClient, OversizedEmitIsDroppedNotTheConnection)
+{
+    SocketIoPeer peer;
+    QStringList lines;
+    setDiagnosticsSink([&](const QString &line) { lines << line; });
+    SocketIoClient client{QUrl(peer.url())};
+    Seen seen;
+    seen.watch(client, lifecycle);
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    client.emitEvent(QStringLiteral("big"), QString(1000000, u'a'));
+    client.emitEvent(QStringLiteral("small"), 1);
+    ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("small")).size() == 1; }));
+    setDiagnosticsSink({});
+    EXPECT_EQ(peer.events(QStringLiteral("big")).size(), 0u);
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_EQ(seen.count("disconnect"), 0);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("exceeds the server's limit of 1000000")) << lines[0].toStdString();
 }
 
 TEST(SocketIoClient, ConnectFailureIsOneDiagnosticLineAndAConnectError)
