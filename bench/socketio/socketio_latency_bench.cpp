@@ -42,8 +42,6 @@ void BM_ChatMessageLatency(benchmark::State &state)
     peer.start();
     QByteArray out;
     auto readLine = [&](int ms) -> QByteArray {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
         while (out.indexOf('\n') < 0) {
             if (!peer.waitForReadyRead(ms))
                 return {};
