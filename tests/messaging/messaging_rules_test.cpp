@@ -1,0 +1,229 @@
+// Display rules of the chat screens: bubble kinds, the inquiry form, conversation rows, the emoji panel.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QJsonObject>
+
+#include "messaging/conversation_list_model.h"
+#include "messaging/delete_controller.h"
+#include "messaging/emoji_panel_model.h"
+#include "messaging/inquiry_rules.h"
+#include "messaging/messaging_texts.h"
+#include "messaging/thread_model.h"
+
+using namespace messaging;
+
+TEST(BubbleKind, ClassifiesByPlainText)
+{
+    const QString request = plainText(inquiryButtonHtml(QStringLiteral("7")));
+    struct Case { const char *body; BubbleKind kind; };
+    const Case cases[] = {
+        {"<p>Hello</p>", BubbleKind::Ordinary},
+        {"<p><b>Name:</b> Ann<br><b>Email:</b> a@b.co</p>", BubbleKind::InquiryAnswer},
+        {"Name and email", BubbleKind::Ordinary},  // case-sensitive
+        {"Email first, Name later", BubbleKind::InquiryAnswer},
+        // Only the plain text counts, so another conversation's button is a request here too.
+        {"<button class=\"btn btn-primary\" onclick=\"getInfoInqueryModal(99)\">We need your basic information.<br>"
+         "Click here to fill it</button>", BubbleKind::InquiryRequest},
+        {"&lt;button onclick=&quot;x()&quot;&gt;We need your basic information.&lt;br&gt;Click here to fill it"
+         "&lt;/button&gt;", BubbleKind::InquiryRequest},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(classifyBubble(plainText(QString::fromUtf8(c.body)), request), c.kind) << c.body;
+    EXPECT_EQ(request, QStringLiteral("We need your basic information.Click here to fill it"));
+}
+
+TEST(BasicInformation, ChecksEachInputOnSubmit)
+{
+    struct Case { const char *name, *email, *phone, *address; const char *failing; };
+    const Case cases[] = {
+        {"Ann", "ann@mail.com", "0917", "Manila", ""},
+        {" ", "ann@mail.com", "0917", "Manila", ""},  // a blank is not empty
+        {"", "ann@mail.com", "0917", "Manila", "name"},
+        {"Ann", "ann@mail", "0917", "Manila", "email"},
+        {"Ann", "ann@mail.com and more", "0917", "Manila", ""},
+        {"Ann", "", "", "", "email phone address"},
+    };
+    for (const Case &c : cases) {
+        const auto e = checkBasicInformation(QString::fromUtf8(c.name), QString::fromUtf8(c.email),
+                                             QString::fromUtf8(c.phone), QString::fromUtf8(c.address));
+        const QString failing = QString::fromUtf8(c.failing);
+        EXPECT_EQ(e.name, failing.contains(QLatin1String("name")) ? texts::nameEmpty : QString()) << c.name;
+        EXPECT_EQ(e.email, failing.contains(QLatin1String("email")) ? texts::emailInvalid : QString()) << c.email;
+        EXPECT_EQ(e.phone, failing.contains(QLatin1String("phone")) ? texts::phoneEmpty : QString());
+        EXPECT_EQ(e.address, failing.contains(QLatin1String("address")) ? texts::addressEmpty : QString());
+        EXPECT_EQ(e.ok(), failing.isEmpty());
+    }
+}
+
+namespace {
+ThreadMessage message(qint64 id, const char *body, const char *by, bool deleted = false)
+{
+    ThreadMessage m;
+    m.id = id;
+    m.body = QString::fromUtf8(body);
+    m.createdBy = QString::fromUtf8(by);
+    m.formattedDate = QStringLiteral("Mar 7, 2023 2:05 PM");
+    m.deleted = deleted;
+    return m;
+}
+QVariant role(const QAbstractItemModel &model, int row, const char *name)
+{
+    const auto names = model.roleNames();
+    return model.data(model.index(row, 0), names.key(name));
+}
+}  // namespace
+
+TEST(ThreadModel, BubblesKnowWhoseTheyAreAndWhatTheyOffer)
+{
+    ThreadModel model;
+    model.setContext(QStringLiteral("7"), QStringLiteral("12"), texts::servicesProvider);
+    ThreadMessage answer = message(4, "<p>Name: Ann<br>Email: a@b.co</p>", "5");
+    answer.inquiryDataId = QStringLiteral("31");
+    ThreadMessage invoice = message(5, "<p>Invoice made</p>", "12");
+    invoice.createdInvoiceId = QStringLiteral("88");
+    model.setMessages({message(1, "<p>Hi</p>", "12"), message(2, "<p>Yo</p>", "5", true),
+                       message(3, inquiryButtonHtml(QStringLiteral("7")).toUtf8().constData(), "12"), answer, invoice});
+
+    EXPECT_TRUE(role(model, 0, "mine").toBool());
+    EXPECT_EQ(role(model, 0, "text").toString(), QStringLiteral("Hi"));
+    EXPECT_EQ(role(model, 0, "body").toString(), QStringLiteral("<p>Hi</p>"));
+    EXPECT_FALSE(role(model, 1, "mine").toBool());
+    EXPECT_EQ(role(model, 1, "text").toString(), texts::messageDeleted);
+    EXPECT_EQ(role(model, 2, "kind").toString(), QStringLiteral("inquiryRequest"));
+    EXPECT_FALSE(role(model, 2, "showClickHere").toBool());  // the provider's own request
+    EXPECT_EQ(role(model, 3, "kind").toString(), QStringLiteral("inquiryAnswer"));
+    EXPECT_TRUE(role(model, 3, "showCreateInvoice").toBool());
+    EXPECT_EQ(role(model, 3, "inquiryId").toString(), QStringLiteral("31"));
+    EXPECT_TRUE(role(model, 4, "hasInvoice").toBool());
+    EXPECT_EQ(role(model, 0, "accessibleName").toString(), QStringLiteral("My message: Hi, Mar 7, 2023 2:05 PM"));
+
+    // A buyer sees the customer side: "Click Here" on a request, no "Create Invoice".
+    model.setContext(QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("Buyer"));
+    EXPECT_TRUE(role(model, 2, "showClickHere").toBool());
+    EXPECT_FALSE(role(model, 3, "showCreateInvoice").toBool());
+}
+
+TEST(ThreadModel, DeletionChoicesFollowOwnerAndState)
+{
+    ThreadModel model;
+    model.setContext(QStringLiteral("7"), QStringLiteral("12"), QStringLiteral("Buyer"));
+    model.setMessages({message(1, "a", "12", true), message(2, "b", "5"), message(3, "c", "5", true)});
+    auto labels = [&](int row) {
+        QStringList out;
+        for (const QVariant &choice : model.deleteChoices(row)) {
+            const QVariantMap map = choice.toMap();
+            out << map.value(QStringLiteral("label")).toString() + QLatin1Char('=')
+                    + map.value(QStringLiteral("deleteType")).toString();
+        }
+        return out.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(labels(0), QStringLiteral("Remove for you=2,Remove for everyone=1"));  // mine, even when removed
+    EXPECT_EQ(labels(1), QStringLiteral("Remove for you=2"));
+    EXPECT_EQ(labels(2), QString());
+    EXPECT_EQ(DeleteServices::path(15, QStringLiteral("1")),
+              QStringLiteral("/conversations/message/delete?message_id=15&delete_type=1"));
+}
+
+TEST(ThreadMessage, LiveEventsAcceptOnlyWellTypedPayloads)
+{
+    const auto ok = threadMessageFromEvent(QJsonObject{{"id", 9}, {"message", "<p>x</p>"}, {"created_by", 12},
+                                                      {"conversation_id", "7"}});
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->createdBy, QStringLiteral("12"));
+    EXPECT_EQ(*ok->id, 9);
+    EXPECT_FALSE(threadMessageFromEvent(QJsonObject{{"id", "9"}, {"message", "x"}}));
+    EXPECT_FALSE(threadMessageFromEvent(QJsonObject{{"id", 9}, {"message", 5}}));
+    EXPECT_TRUE(threadMessageFromEvent(QJsonObject{}));  // absent id and body are allowed
+    EXPECT_EQ(eventText(QJsonValue(QStringLiteral("7"))), QStringLiteral("7"));
+    EXPECT_FALSE(eventText(QJsonValue(7)));  // the number 7 never equals the thread's id text
+}
+
+namespace {
+ConversationRow conversation(const char *title, bool seen, const char *sub = "")
+{
+    ConversationRow row;
+    row.id = QString::number(qHash(QByteArray(title)) % 1000);
+    row.title = QString::fromUtf8(title);
+    row.subTitle = QString::fromUtf8(sub);
+    row.seen = seen;
+    row.formattedDate = QStringLiteral("2 days ago");
+    row.updatedAtJm = QStringLiteral("2:05 PM");
+    row.pictureUrl = QStringLiteral("http://x/p.png");
+    return row;
+}
+QStringList titles(const ConversationListModel &model)
+{
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i)
+        out << role(model, i, "title").toString();
+    return out;
+}
+}  // namespace
+
+TEST(ConversationList, KeywordFiltersRowsButNotTheStrip)
+{
+    ConversationListModel rows(true), strip(false);
+    std::vector<ConversationRow> data{conversation("Ann", true), conversation("Bob", false),
+                                      conversation("JOANNA", false), conversation("Hannah", true)};
+    ConversationRow untitled = conversation("x", false);
+    untitled.title.reset();
+    data.push_back(untitled);
+    rows.setRows(data);
+    strip.setRows(data);
+
+    rows.setKeyword(QStringLiteral("ann"));
+    strip.setKeyword(QStringLiteral("ann"));
+    EXPECT_EQ(titles(rows), (QStringList{"Ann", "JOANNA", "Hannah"}));
+    EXPECT_EQ(strip.rowCount(), 5);
+    EXPECT_EQ(role(rows, 0, "trailing").toString(), QStringLiteral("2:05 PM"));
+    EXPECT_EQ(role(rows, 0, "pictureRadius").toInt(), 20);
+    EXPECT_EQ(rows.threadArgs(0).value(QStringLiteral("picture")).toString(), QString());
+
+    rows.setKeyword(QString());
+    EXPECT_EQ(rows.rowCount(), 5);
+    EXPECT_EQ(role(rows, 0, "trailing").toString(), QStringLiteral("2 days ago"));
+    EXPECT_EQ(rows.threadArgs(0).value(QStringLiteral("picture")).toString(), QStringLiteral("http://x/p.png"));
+    EXPECT_EQ(strip.threadArgs(0).value(QStringLiteral("picture")).toString(), QString());
+}
+
+TEST(ConversationList, SeenDecidesWeights)
+{
+    ConversationListModel rows(true);
+    ConversationRow noPicture = conversation("C", false);
+    noPicture.pictureUrl.clear();
+    rows.setRows({conversation("A", true, "Aircon"), conversation("B", false), noPicture});
+    EXPECT_EQ(role(rows, 0, "titleWeight").toInt(), int(QFont::Medium));
+    EXPECT_EQ(role(rows, 0, "messageWeight").toInt(), int(QFont::Normal));
+    EXPECT_TRUE(role(rows, 0, "showSubTitle").toBool());
+    EXPECT_EQ(role(rows, 1, "titleWeight").toInt(), int(QFont::Bold));
+    EXPECT_EQ(role(rows, 1, "messageWeight").toInt(), int(QFont::Bold));
+    EXPECT_FALSE(role(rows, 1, "showSubTitle").toBool());
+    EXPECT_EQ(role(rows, 2, "picture").toString(), ConversationListModel::placeholder);
+    EXPECT_EQ(role(rows, 2, "pictureRadius").toInt(), 26);
+    rows.setKeyword(QStringLiteral("a"));
+    EXPECT_EQ(role(rows, 0, "titleWeight").toInt(), int(QFont::DemiBold));  // search form ignores seen
+}
+
+TEST(EmojiPanel, RecentsKeepTheNewest28)
+{
+    EmojiPanelModel::clearRecents();
+    EmojiPanelModel panel;
+    EXPECT_EQ(panel.columns(), 7);
+    EXPECT_EQ(panel.emojiSize(), 32);
+    EXPECT_TRUE(panel.showNoRecents());
+    EXPECT_EQ(panel.noRecentsText(), QStringLiteral("No Recents"));
+    panel.setCurrentCategory(1);
+    const QStringList smileys = panel.emojis();
+    ASSERT_GE(smileys.size(), 30);
+    for (int i = 0; i < 30; ++i)
+        panel.picked(smileys[i]);
+    panel.picked(smileys[5]);  // picked again: moves to the front, no duplicate
+    panel.reset();
+    EXPECT_FALSE(panel.showNoRecents());
+    EXPECT_EQ(panel.emojis().size(), 28);
+    EXPECT_EQ(panel.emojis().first(), smileys[5]);
+    EXPECT_EQ(panel.emojis().count(smileys[5]), 1);
+    EXPECT_FALSE(panel.emojis().contains(smileys[0]));
+    EmojiPanelModel::clearRecents();
+}

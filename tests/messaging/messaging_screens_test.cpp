@@ -1,0 +1,448 @@
+// The chat screen states against the demo server: REST over loopback and the real socket.io chat server.
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+#include "demo_server.h"
+#include "messaging/chat_connection.h"
+#include "messaging/chat_screen_state.h"
+#include "messaging/messaging_texts.h"
+#include "messaging/send_message_state.h"
+#include "platform/app_config.h"
+#include "platform/controller_registry.h"
+#include "platform/diagnostics.h"
+#include "platform/my_prefs.h"
+#include "platform/server_access.h"
+#include "ui/navigator.h"
+#include "wait.h"
+
+using namespace messaging;
+using test_support::waitUntil;
+
+namespace {
+constexpr auto buyer = "buyer@demo.ph";        // id 1
+constexpr auto provider = "provider@demo.ph";  // id 3, "Services Provider"
+constexpr auto customer = "customer2@demo.ph"; // id 5
+
+QVariant role(const ThreadModel &model, int row, const char *name)
+{
+    return model.data(model.index(row), model.roleNames().key(name));
+}
+int findRow(const ThreadModel &model, const char *roleName, const QVariant &value)
+{
+    for (int i = model.count() - 1; i >= 0; --i)
+        if (role(model, i, roleName) == value)
+            return i;
+    return -1;
+}
+bool hasText(const ThreadModel &model, const QString &text) { return findRow(model, "text", text) >= 0; }
+}  // namespace
+
+class MessagingScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isRunning());
+        ASSERT_TRUE(dir.isValid());
+        MyPrefs::useSecretStore(false);
+        MyPrefs::useStorageDirectory(dir.path());
+        app_config::setAddresses(app_config::forServerRoot(server.root()));
+        server_access::setTransferTimeoutMs(3000);
+        ControllerRegistry::clear();
+        ui::Navigator::instance()->replaceAll(QStringLiteral("BottomNavBar"));
+    }
+
+    void signInAs(const char *email, const char *id, const char *userType)
+    {
+        const QString token = server.signIn(QString::fromUtf8(email));
+        ASSERT_FALSE(token.isEmpty());
+        tokens[QString::fromUtf8(email)] = token;
+        MyPrefs::setToken(token);
+        MyPrefs::setId(QString::fromUtf8(id));
+        MyPrefs::setUserType(QString::fromUtf8(userType));
+    }
+
+    // Another member's side of the conversation: a chat connection of their own.
+    std::unique_ptr<SocketIoClient> peer(const QString &memberId, QJsonArray *received)
+    {
+        auto client = std::make_unique<SocketIoClient>(QUrl(server.root()));
+        client->on(QStringLiteral("chat-message"), [received](const QJsonArray &args) { received->append(args.first()); });
+        client->connect();
+        client->emitEvent(QStringLiteral("set-userid"), QJsonValue(memberId));
+        EXPECT_TRUE(waitUntil([&] { return client->isConnected(); }));
+        waitUntil([] { return false; }, 300);  // the server records the id
+        return client;
+    }
+
+    static void waitConnected(SocketIoClient *connection)
+    {
+        ASSERT_TRUE(waitUntil([&] { return connection && connection->isConnected(); }));
+        waitUntil([] { return false; }, 300);
+    }
+
+    // Posts as another member, straight to the server (their own device, so to speak).
+    QJsonObject postAs(const char *email, const QString &path, const QList<QPair<QString, QString>> &form)
+    {
+        QNetworkAccessManager manager;
+        QNetworkRequest request(QUrl(server.baseUrl() + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        request.setRawHeader("Authorization", "Bearer " + tokens.value(QString::fromUtf8(email)).toUtf8());
+        QUrlQuery query;
+        for (const auto &[k, v] : form)
+            query.addQueryItem(k, QString::fromUtf8(QUrl::toPercentEncoding(v)));
+        QNetworkReply *reply = manager.post(request, query.toString(QUrl::FullyEncoded).toUtf8());
+        waitUntil([&] { return reply->isFinished(); });
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return answer;
+    }
+
+    std::unique_ptr<SendMessageState> openThread(const char *conversationId)
+    {
+        auto thread = std::make_unique<SendMessageState>();
+        thread->setConversationId(QString::fromUtf8(conversationId));
+        QSignalSpy loaded(thread.get(), &SendMessageState::loaded);
+        thread->start();
+        EXPECT_TRUE(thread->loading());
+        EXPECT_TRUE(waitUntil([&] { return loaded.count() > 0; }));
+        EXPECT_FALSE(thread->loading());
+        return thread;
+    }
+
+    test_support::DemoServer server;
+    QTemporaryDir dir;
+    QHash<QString, QString> tokens;
+};
+
+TEST_F(MessagingScreens, ListLoadsFiltersAndReloadsOnlyAfterARowThreadClosesTrue)
+{
+    signInAs(buyer, "1", "Buyer");
+    MyPrefs::setPushToken(QStringLiteral("push-abc"));
+    QStringList lines;
+    setDiagnosticsSink([&](const QString &line) { lines << line; });
+    ChatScreenState chat;
+    EXPECT_TRUE(chat.loading());  // the spinner shows from the first frame
+    chat.start();
+    ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
+    ASSERT_TRUE(waitUntil([&] { return lines.filter(QStringLiteral("Push Res___")).size() == 1; }));
+    setDiagnosticsSink({});
+    for (const QString &line : lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("push-abc")) || line.contains(MyPrefs::getToken())) << line.toStdString();
+
+    EXPECT_EQ(chat.rows()->rowCount(), 3);
+    EXPECT_EQ(chat.recent()->rowCount(), 3);
+    chat.setKeyword(QStringLiteral("ANA"));
+    ASSERT_EQ(chat.rows()->rowCount(), 1);
+    EXPECT_EQ(chat.rows()->data(chat.rows()->index(0), ConversationListModel::TitleRole).toString(),
+              QStringLiteral("Ana Cruz"));
+    EXPECT_TRUE(chat.rows()->data(chat.rows()->index(0), ConversationListModel::TrailingRole).toString()
+                    .contains(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d (AM|PM)$"))));
+    EXPECT_EQ(chat.recent()->rowCount(), 3);
+
+    auto *navigator = ui::Navigator::instance();
+    struct Case { bool fromRow; QVariant result; bool reloads; };
+    const Case cases[] = {{true, true, true}, {true, false, false}, {true, QVariant(), false}, {false, true, false}};
+    for (const Case &c : cases) {
+        c.fromRow ? chat.openRow(0) : chat.openRecent(0);
+        ASSERT_EQ(navigator->top(), QStringLiteral("SendMessage"));
+        navigator->pop(c.result);
+        EXPECT_EQ(chat.loading(), c.reloads) << c.fromRow << c.result.toString().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
+    }
+}
+
+TEST_F(MessagingScreens, FailedListLoadsEndTheSpinnerAndKeepTheList)
+{
+    signInAs(buyer, "1", "Buyer");
+    ChatScreenState chat;
+    chat.start();
+    ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
+    const QString path = QStringLiteral("/api/v1/conversations/index");
+    const std::function<void()> failures[] = {
+        [&] { server.answerNext(QStringLiteral("GET"), path, 500, "{\"msg\":\"down\"}"); },
+        // Qt resends a GET once when a kept-alive connection drops, so the drop must hit both tries.
+        [&] { server.dropNext(QStringLiteral("GET"), path, 2); },
+        [&] { server.answerNext(QStringLiteral("GET"), path, 200, "not json"); },
+        [&] { server.answerNext(QStringLiteral("GET"), path, 200, "{\"conversations\":\"x\"}"); },
+    };
+    for (const auto &fail : failures) {
+        fail();
+        chat.reload();
+        EXPECT_TRUE(chat.loading());
+        ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }, 8000));
+        EXPECT_EQ(chat.rows()->rowCount(), 3);
+    }
+}
+
+TEST_F(MessagingScreens, ListReloadsOnLiveEventsAndNewChats)
+{
+    signInAs(provider, "3", "Services Provider");
+    signInAs(buyer, "1", "Buyer");
+    ChatScreenState chat;
+    chat.start();
+    ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
+    waitConnected(chat.connection());
+    QSignalSpy live(&chat, &ChatScreenState::liveEvent);
+    const int before = chat.rows()->rowCount();
+
+    // The provider starts a new conversation: the server announces it with "new-chat".
+    postAs(provider, QStringLiteral("/conversations/create"),
+           {{QStringLiteral("user_id"), QStringLiteral("1")}, {QStringLiteral("message"), QStringLiteral("<p>New here</p>")}});
+    ASSERT_TRUE(waitUntil([&] { return live.count() == 1; }));
+    EXPECT_EQ(live.at(0).at(0).toString(), QStringLiteral("new-chat"));
+    EXPECT_FALSE(chat.loading());  // live reloads show no spinner
+    ASSERT_TRUE(waitUntil([&] { return chat.rows()->rowCount() == before + 1; }));
+}
+
+TEST_F(MessagingScreens, ThreadShowsEveryBubbleKindAndTheTitleBarForm)
+{
+    signInAs(buyer, "1", "Buyer");
+    auto thread = openThread("1");
+    const ThreadModel &m = *thread->messages();
+    EXPECT_EQ(m.count(), 7);
+    EXPECT_TRUE(role(m, 0, "mine").toBool());
+    EXPECT_FALSE(role(m, 1, "mine").toBool());
+    EXPECT_GE(findRow(m, "kind", QStringLiteral("inquiryRequest")), 0);
+    EXPECT_GE(findRow(m, "kind", QStringLiteral("inquiryAnswer")), 0);
+    EXPECT_GE(findRow(m, "hasInvoice", true), 0);
+    EXPECT_EQ(thread->titleBarHeight(), 60);
+    EXPECT_EQ(thread->subtitleLine(), QStringLiteral("Buyer"));
+    EXPECT_EQ(thread->pictureSource(), ConversationListModel::placeholder);
+    EXPECT_EQ(thread->membersId(), (QJsonArray{1, 3}));
+    thread->setSubtitle(QStringLiteral("Aircon cleaning"));
+    EXPECT_EQ(thread->titleBarHeight(), 75);
+    EXPECT_FALSE(thread->isProvider());
+}
+
+TEST_F(MessagingScreens, FailedThreadLoadsEndTheSpinner)
+{
+    signInAs(buyer, "1", "Buyer");
+    const QString path = QStringLiteral("/api/v1/conversations/1");
+    const std::function<void()> failures[] = {
+        [&] { server.answerNext(QStringLiteral("GET"), path, 404, "{}"); },
+        // Qt resends a GET once when a kept-alive connection drops, so the drop must hit both tries.
+        [&] { server.dropNext(QStringLiteral("GET"), path, 2); },
+        [&] { server.answerNext(QStringLiteral("GET"), path, 200, "{\"messages\":7}"); },
+    };
+    for (const auto &fail : failures) {
+        fail();
+        SendMessageState thread;
+        thread.setConversationId(QStringLiteral("1"));
+        thread.start();
+        EXPECT_TRUE(thread.loading());
+        ASSERT_TRUE(waitUntil([&] { return !thread.loading(); }, 8000));
+        EXPECT_FALSE(thread.hasModel());
+    }
+}
+
+TEST_F(MessagingScreens, SendReachesBothMembersLiveAndReceivedMessagesShowAtOnce)
+{
+    signInAs(provider, "3", "Services Provider");
+    signInAs(buyer, "1", "Buyer");
+    auto thread = openThread("1");
+    waitConnected(thread->connection());
+    QJsonArray atProvider;
+    auto providerDevice = peer(QStringLiteral("3"), &atProvider);
+
+    // Send control is inert on an empty input.
+    QSignalSpy sent(thread.get(), &SendMessageState::sent);
+    thread->sendTextMessage();
+    thread->setInputText(QStringLiteral("x"));
+    thread->setInputText(QString());
+    thread->sendTextMessage();
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(sent.count(), 0);
+
+    thread->pickEmoji(QStringLiteral("\U0001F600"));
+    thread->setInputText(thread->inputText() + QStringLiteral(" Hello from the buyer "));
+    thread->sendTextMessage();
+    EXPECT_TRUE(thread->inputText().isEmpty());
+    EXPECT_FALSE(thread->hasText());
+    const QString sentText = QStringLiteral("\U0001F600 Hello from the buyer ");
+    ASSERT_TRUE(waitUntil([&] { return !atProvider.isEmpty(); }));
+    EXPECT_EQ(atProvider.first().toObject().value(QLatin1String("message")).toString(), sentText);  // not trimmed
+    ASSERT_TRUE(waitUntil([&] { return hasText(*thread->messages(), sentText.trimmed()); }));
+
+    // The provider answers from their device; handler A shows it at the head before the reload.
+    QSignalSpy inserted(thread->messages(), &QAbstractItemModel::rowsInserted);
+    const QJsonObject answer = postAs(provider, QStringLiteral("/conversations/message/send"),
+                                      {{QStringLiteral("cid"), QStringLiteral("1")},
+                                       {QStringLiteral("message"), QStringLiteral("<p>Noted, thanks</p>")}});
+    providerDevice->emitEvent(QStringLiteral("event-send"),
+                              QJsonValue(QJsonObject{{"receivers", QJsonArray{1, 3}}, {"name", "chat-message"},
+                                                     {"data", answer.value(QLatin1String("message"))}}));
+    ASSERT_TRUE(waitUntil([&] { return inserted.count() == 1; }));
+    EXPECT_EQ(role(*thread->messages(), 0, "text").toString(), QStringLiteral("Noted, thanks"));
+    ASSERT_TRUE(waitUntil([&] { return findRow(*thread->messages(), "text", QStringLiteral("Noted, thanks")) > 0; }));
+}
+
+TEST_F(MessagingScreens, OnlyATextConversationIdOfThisThreadIsInsertedButEveryEventReloads)
+{
+    signInAs(buyer, "1", "Buyer");
+    auto thread = openThread("1");
+    waitConnected(thread->connection());
+    QJsonArray unused;
+    auto device = peer(QStringLiteral("4"), &unused);
+    struct Case { QJsonValue conversationId; bool inserts; };
+    const Case cases[] = {{QStringLiteral("1"), true}, {1, false}, {QStringLiteral("9"), false}};
+    for (const Case &c : cases) {
+        QSignalSpy inserted(thread->messages(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy loaded(thread.get(), &SendMessageState::loaded);
+        const QJsonObject data{{"id", 999}, {"conversation_id", c.conversationId}, {"message", "<p>live</p>"},
+                               {"created_by", 4}};
+        device->emitEvent(QStringLiteral("event-send"),
+                          QJsonValue(QJsonObject{{"receivers", QJsonArray{1}}, {"name", "chat-message"}, {"data", data}}));
+        ASSERT_TRUE(waitUntil([&] { return loaded.count() == 1; }));
+        EXPECT_EQ(inserted.count(), c.inserts ? 1 : 0);
+        EXPECT_FALSE(hasText(*thread->messages(), QStringLiteral("live")));  // the reload replaced it
+    }
+}
+
+TEST_F(MessagingScreens, AFailedSendKeepsTheMembersText)
+{
+    signInAs(buyer, "1", "Buyer");
+    auto thread = openThread("2");
+    const QString path = QStringLiteral("/api/v1/conversations/message/send");
+    QSignalSpy sent(thread.get(), &SendMessageState::sent);
+
+    server.answerNext(QStringLiteral("POST"), path, 500, "{}");
+    thread->setInputText(QStringLiteral("keep me"));
+    thread->sendTextMessage();
+    ASSERT_TRUE(waitUntil([&] { return sent.count() == 1; }));
+    EXPECT_EQ(thread->inputText(), QStringLiteral("keep me"));  // back in the empty input
+    EXPECT_TRUE(thread->hasText());
+    EXPECT_EQ(thread->lastToast(), texts::notSent);
+
+    server.dropNext(QStringLiteral("POST"), path);
+    thread->sendTextMessage();
+    thread->setInputText(QStringLiteral("typing on"));
+    ASSERT_TRUE(waitUntil([&] { return sent.count() == 2; }, 8000));
+    EXPECT_EQ(thread->inputText(), QStringLiteral("typing on"));
+    EXPECT_EQ(thread->unsent(), QStringList{QStringLiteral("keep me")});
+
+    thread->resend(0);
+    ASSERT_TRUE(waitUntil([&] { return sent.count() == 3; }));
+    EXPECT_TRUE(sent.at(2).at(0).toBool());
+    EXPECT_TRUE(thread->unsent().isEmpty());
+}
+
+TEST_F(MessagingScreens, DeletionBothWaysReloadsWithTheSpinner)
+{
+    signInAs(buyer, "1", "Buyer");
+    auto thread = openThread("2");
+    ThreadModel &m = *thread->messages();
+    ASSERT_EQ(m.count(), 2);
+    QSignalSpy spinner(thread.get(), &SendMessageState::loadingChanged);
+    QSignalSpy loaded(thread.get(), &SendMessageState::loaded);
+
+    thread->deleteMessage(0, QStringLiteral("1"));  // mine, for everyone
+    ASSERT_TRUE(waitUntil([&] { return loaded.count() == 1; }));
+    EXPECT_GE(spinner.count(), 2);  // on, then off
+    EXPECT_TRUE(role(m, 0, "deleted").toBool());
+    EXPECT_EQ(role(m, 0, "text").toString(), texts::messageDeleted);
+    EXPECT_TRUE(role(m, 0, "mine").toBool());
+
+    thread->deleteMessage(1, QStringLiteral("2"));  // the agent's, for me only
+    ASSERT_TRUE(waitUntil([&] { return loaded.count() == 2; }));
+    EXPECT_EQ(m.count(), 1);
+
+    // A refused deletion still ends in the reload.
+    server.answerNext(QStringLiteral("DELETE"), QStringLiteral("/api/v1/conversations/message/delete"), 403, "{}");
+    thread->deleteMessage(0, QStringLiteral("1"));
+    ASSERT_TRUE(waitUntil([&] { return loaded.count() == 3; }));
+    EXPECT_FALSE(thread->loading());
+}
+
+TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
+{
+    signInAs(customer, "5", "Buyer");
+    signInAs(provider, "3", "Services Provider");
+    {
+        auto thread = openThread("3");
+        EXPECT_TRUE(thread->isProvider());
+        QSignalSpy sent(thread.get(), &SendMessageState::sent);
+        thread->sendInquiryRequest();
+        ASSERT_TRUE(waitUntil([&] { return sent.count() == 1; }));
+        ASSERT_TRUE(sent.at(0).at(0).toBool());
+    }
+
+    MyPrefs::setToken(tokens.value(QString::fromUtf8(customer)));
+    MyPrefs::setId(QStringLiteral("5"));
+    MyPrefs::setUserType(QStringLiteral("Buyer"));
+    auto thread = openThread("3");
+    waitConnected(thread->connection());
+    const ThreadModel &m = *thread->messages();
+    const int request = findRow(m, "kind", QStringLiteral("inquiryRequest"));
+    ASSERT_GE(request, 0);
+    EXPECT_TRUE(role(m, request, "showClickHere").toBool());
+
+    thread->setProperty("inquiryName", QStringLiteral("Liza Mendoza"));
+    thread->setProperty("inquiryEmail", QStringLiteral("liza@mail"));
+    EXPECT_FALSE(thread->submitInquiry());
+    EXPECT_EQ(thread->nameError(), QString());
+    EXPECT_EQ(thread->emailError(), texts::emailInvalid);
+    EXPECT_EQ(thread->phoneError(), texts::phoneEmpty);
+    EXPECT_EQ(thread->addressError(), texts::addressEmpty);
+
+    thread->setProperty("inquiryEmail", QStringLiteral("liza@mail.ph"));
+    thread->setProperty("inquiryPhone", QStringLiteral("0917 555 0101"));
+    thread->setProperty("inquiryAddress", QStringLiteral("12 Mabini St\nQuezon City"));
+    QSignalSpy posted(thread.get(), &SendMessageState::inquiryPosted);
+    server.answerNext(QStringLiteral("POST"), QStringLiteral("/api/v1/invoice/invoice-inquiry-data"), 500, "{}");
+    ASSERT_TRUE(thread->submitInquiry());
+    ASSERT_TRUE(waitUntil([&] { return posted.count() == 1; }));
+    EXPECT_FALSE(posted.at(0).at(0).toBool());
+    EXPECT_EQ(thread->property("inquiryPhone").toString(), QStringLiteral("0917 555 0101"));  // kept
+    EXPECT_EQ(thread->lastToast(), texts::inquiryNotSent);
+
+    QJsonArray atProvider;
+    auto providerDevice = peer(QStringLiteral("3"), &atProvider);
+    ASSERT_TRUE(thread->submitInquiry());
+    ASSERT_TRUE(waitUntil([&] { return posted.count() == 2; }));
+    EXPECT_TRUE(posted.at(1).at(0).toBool());
+    EXPECT_TRUE(thread->property("inquiryName").toString().isEmpty());
+    EXPECT_TRUE(thread->property("inquiryAddress").toString().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !atProvider.isEmpty(); }));  // "event-send" reached the provider
+    ASSERT_TRUE(waitUntil([&] { return findRow(m, "kind", QStringLiteral("inquiryAnswer")) == m.count() - 1; }));
+    EXPECT_FALSE(role(m, m.count() - 1, "showCreateInvoice").toBool());  // a customer makes no invoices
+
+    MyPrefs::setToken(tokens.value(QString::fromUtf8(provider)));
+    MyPrefs::setId(QStringLiteral("3"));
+    MyPrefs::setUserType(QStringLiteral("Services Provider"));
+    auto providerThread = openThread("3");
+    const ThreadModel &pm = *providerThread->messages();
+    const int answer = pm.count() - 1;
+    ASSERT_EQ(role(pm, answer, "kind").toString(), QStringLiteral("inquiryAnswer"));
+    ASSERT_TRUE(role(pm, answer, "showCreateInvoice").toBool());
+    providerThread->createInvoice(answer);
+    auto *navigator = ui::Navigator::instance();
+    EXPECT_TRUE(navigator->top() == QStringLiteral("AddInvoicesScreen")
+                || navigator->top() == QStringLiteral("InvoicePlaceholder"));
+}
+
+TEST_F(MessagingScreens, ClosedScreensCloseTheirConnections)
+{
+    signInAs(buyer, "1", "Buyer");
+    QPointer<SocketIoClient> listConnection, threadConnection;
+    {
+        ChatScreenState chat;
+        chat.start();
+        listConnection = chat.connection();
+        waitConnected(listConnection);
+        auto thread = openThread("1");
+        threadConnection = thread->connection();
+        waitConnected(threadConnection);
+        EXPECT_EQ(SharedChatConnection::current(), threadConnection.data());
+        ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
+    }
+    EXPECT_TRUE(listConnection.isNull());
+    EXPECT_TRUE(threadConnection.isNull());
+    EXPECT_EQ(SharedChatConnection::current(), nullptr);
+}
