@@ -4,9 +4,11 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "command_line.h"
+#include "platform/my_prefs.h"
 #include "shell/register_types.h"
 
 int main(int argc, char *argv[])
@@ -18,6 +20,13 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     const CommandLine commandLine = parseCommandLine(app.arguments());
+
+    // A review run (--screen) signs sample members in: keep that away from the member's own store.
+    QTemporaryDir reviewStore;
+    if (!commandLine.screen.isEmpty()) {
+        MyPrefs::useStorageDirectory(reviewStore.path());
+        MyPrefs::useSecretStore(false);
+    }
 
     QQmlApplicationEngine engine;
     shell::registerTypes(engine);

@@ -1,6 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Market
+import "../ui"
 
+// The root: one navigation stack mirrored from the Navigator, with the loading overlay and toasts
+// above every page.
 ApplicationWindow {
     id: root
     width: 400
@@ -9,12 +14,55 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
     title: "Marketplace"
+    font.family: "Nunito Sans"
+    Material.theme: Material.System
+    Material.primary: "#3F51B5"
+    Material.accent: "#3F51B5"
+
+    property bool firstFrameSeen: false
+
+    MyAppState { id: appState }
+    ReviewScreens { id: reviews }
 
     StackView {
-        id: navigator
+        id: stack
         anchors.fill: parent
-        initialItem: Page {
-            Label { anchors.centerIn: parent; text: "Marketplace" }
+        focus: true
+    }
+
+    Connections {
+        target: Navigator
+        function onPushed(url, properties) { stack.push(url, properties) }
+        function onPopped() { stack.pop() }
+        function onReplacedAll(url, properties) {
+            stack.clear(StackView.Immediate)
+            stack.push(url, properties, StackView.Immediate)
         }
+        function onRootReplaced(url, properties) {
+            if (stack.depth <= 1)
+                stack.replace(url, properties, StackView.Immediate)
+        }
+    }
+
+    LoadingOverlay {
+        anchors.fill: parent
+        running: Feedback.overlayVisible
+    }
+    Toast { id: toast }
+    Connections {
+        target: Feedback
+        function onToastRequested(text) { toast.show(text) }
+    }
+
+    Component.onCompleted: appState.start()
+    onFrameSwapped: {
+        if (firstFrameSeen)
+            return
+        firstFrameSeen = true
+        Qt.callLater(function() {
+            appState.afterFirstFrame()
+            if (typeof startScreen !== "undefined" && startScreen.length > 0)
+                reviews.open(startScreen)
+        })
     }
 }

@@ -1,0 +1,36 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "model/forgot_password_model.h"
+
+// The password-reset screen's state: one e-mail input and the reset-link request.
+class ForgotPasswordScreenState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY validationChanged)
+public:
+    explicit ForgotPasswordScreenState(QObject *parent = nullptr);
+
+    QString email() const { return m_email; }
+    void setEmail(const QString &value);
+    QString emailError() const { return m_emailError; }
+
+    // The arrow button: validate, then send.
+    Q_INVOKABLE void submit();
+    Q_INVOKABLE void checkAPI();
+    // "OK" of the success dialog: a new sign-in screen on top of this one.
+    Q_INVOKABLE void openLogin();
+    Q_INVOKABLE void backToLogin();
+
+signals:
+    void emailChanged();
+    void validationChanged();
+    void dialogRequested(bool success, const QString &title, const QString &text);
+
+private:
+    QString m_email;
+    QString m_emailError;
+    std::optional<forgot_password_model::ForgotPassModel> m_forgotPassModel;
+};

@@ -1,0 +1,49 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "model/login_model.h"
+
+// The sign-in screen's state: the two inputs, their validation messages, and the sign-in call.
+class LoginScreenState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY validationChanged)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY validationChanged)
+public:
+    explicit LoginScreenState(QObject *parent = nullptr);
+
+    QString email() const { return m_email; }
+    void setEmail(const QString &value);
+    QString password() const { return m_password; }
+    void setPassword(const QString &value);
+    QString emailError() const { return m_emailError; }
+    QString passwordError() const { return m_passwordError; }
+
+    // The "Login" tap: validate, check the connection, then sign in.
+    Q_INVOKABLE void login();
+    // Validates both fields and shows their messages; true when neither is empty.
+    Q_INVOKABLE bool validate();
+    Q_INVOKABLE void checkAPI();
+    Q_INVOKABLE void openForgotPassword();
+
+    const std::optional<login_model::LoginRes> &loginRes() const { return m_loginRes; }
+
+signals:
+    void emailChanged();
+    void passwordChanged();
+    void validationChanged();
+    void dialogRequested(const QString &title, const QString &text);
+
+private:
+    void onAnswer(int status, const QByteArray &body, const QString &deviceId);
+
+    QString m_email;
+    QString m_password;
+    QString m_emailError;
+    QString m_passwordError;
+    QString m_deviceId = QStringLiteral("device");  // placeholder, never sent
+    std::optional<login_model::LoginRes> m_loginRes;
+};

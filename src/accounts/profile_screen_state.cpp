@@ -1,0 +1,90 @@
+#include "accounts/profile_screen_state.h"
+
+#include "accounts/logout.h"
+#include "accounts/profile_provider.h"
+#include "core/display.h"
+#include "core/text_form.h"
+#include "platform/app_config.h"
+#include "platform/my_prefs.h"
+#include "ui/navigator.h"
+
+namespace {
+QString q(const std::string &text) { return QString::fromStdString(text); }
+}
+
+ProfileScreenState::ProfileScreenState(QObject *parent) : QObject(parent)
+{
+    setProvider(ProfileProvider::instance());
+}
+
+void ProfileScreenState::setProvider(ProfileProvider *provider)
+{
+    if (m_provider)
+        disconnect(m_provider, nullptr, this, nullptr);
+    m_provider = provider;
+    connect(m_provider, &ProfileProvider::changed, this, &ProfileScreenState::changed);
+    emit changed();
+}
+
+void ProfileScreenState::start()
+{
+    m_token = MyPrefs::getToken();
+    m_storedUserType = MyPrefs::getUserType();
+    emit changed();
+    m_provider->fetchData();
+}
+
+QString ProfileScreenState::view() const
+{
+    if (!m_provider->hasProfile())
+        return m_provider->answered() ? QStringLiteral("error") : QStringLiteral("loading");
+    return m_provider->error() ? QStringLiteral("error") : QStringLiteral("profile");
+}
+
+QString ProfileScreenState::errorText() const
+{
+    // A first fetch that got no answer at all leaves the holder's text empty.
+    const QString text = m_provider->errorText();
+    return text.isEmpty() && !m_provider->hasProfile() ? QStringLiteral("May Be Internet Issue") : text;
+}
+
+#define PROFILE_FIELD(field) \
+    (m_provider->hasProfile() ? m_provider->profile()->profile->field : decltype(profile_model::Profile{}.field){})
+
+QString ProfileScreenState::joined() const
+{
+    const auto createdAt = PROFILE_FIELD(created_at);
+    return QStringLiteral("Joined ") + (createdAt ? q(core::formatYMMMd(*createdAt)) : QString());
+}
+
+QString ProfileScreenState::imageUrl() const
+{
+    const auto image = PROFILE_FIELD(image);
+    if (image && image->empty())
+        return QStringLiteral("qrc:/assets/images/person_no_pic.png");
+    return app_config::serverRoot() + QStringLiteral("/") + q(core::textForm(image));
+}
+
+QString ProfileScreenState::fullName() const { return q(core::textForm(PROFILE_FIELD(full_name))); }
+QString ProfileScreenState::userType() const { return q(core::textForm(PROFILE_FIELD(user_type))); }
+QString ProfileScreenState::email() const { return q(core::textForm(PROFILE_FIELD(email))); }
+QString ProfileScreenState::phone() const { return q(core::textForm(PROFILE_FIELD(phone))); }
+QString ProfileScreenState::agencyName() const { return q(core::textForm(PROFILE_FIELD(agency_name))); }
+
+QString ProfileScreenState::address() const
+{
+    const auto address = PROFILE_FIELD(address);
+    return QStringLiteral("Address : ") + (address ? q(*address) : QString());
+}
+
+#undef PROFILE_FIELD
+
+void ProfileScreenState::logoutTapped() { accounts::deletePushToken(); }
+
+void ProfileScreenState::confirmLogout()
+{
+    m_token = MyPrefs::getToken();
+    accounts::logOutMethod(accounts::LogoutFrom::ProfilePage);
+}
+
+void ProfileScreenState::backToHome() { ui::Navigator::instance()->pushHome(); }

@@ -1,0 +1,56 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+class ProfileProvider;
+
+// What the profile page shows, computed from the shared profile holder: which of the three states
+// (spinner, error text, profile) and the display texts of the profile.
+class ProfileScreenState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString view READ view NOTIFY changed)   // "loading", "error" or "profile"
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(QString joined READ joined NOTIFY changed)
+    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY changed)
+    Q_PROPERTY(QString fullName READ fullName NOTIFY changed)
+    Q_PROPERTY(QString userType READ userType NOTIFY changed)
+    Q_PROPERTY(QString address READ address NOTIFY changed)
+    Q_PROPERTY(QString email READ email NOTIFY changed)
+    Q_PROPERTY(QString phone READ phone NOTIFY changed)
+    Q_PROPERTY(bool showProviderCards READ showProviderCards NOTIFY changed)
+    Q_PROPERTY(QString storedUserType READ storedUserType NOTIFY changed)
+    Q_PROPERTY(QString agencyName READ agencyName NOTIFY changed)
+public:
+    explicit ProfileScreenState(QObject *parent = nullptr);
+    // Tests hand their own holder; the app uses the shared one.
+    void setProvider(ProfileProvider *provider);
+
+    // The page starts: read the stored entries and ask the holder for the profile.
+    Q_INVOKABLE void start();
+    // "    Logout     ": replaces the push registration now; the page then shows the dialog.
+    Q_INVOKABLE void logoutTapped();
+    // "Yes" in the dialog.
+    Q_INVOKABLE void confirmLogout();
+    Q_INVOKABLE void backToHome();
+
+    QString view() const;
+    QString errorText() const;
+    QString joined() const;
+    QString imageUrl() const;
+    QString fullName() const;
+    QString userType() const;
+    QString address() const;
+    QString email() const;
+    QString phone() const;
+    bool showProviderCards() const { return m_storedUserType == QStringLiteral("Services Provider"); }
+    QString storedUserType() const { return m_storedUserType; }
+    QString agencyName() const;
+
+signals:
+    void changed();
+
+private:
+    ProfileProvider *m_provider = nullptr;
+    QString m_token;
+    QString m_storedUserType;
+};

@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import Market
+import "../ui"
+
+// Asks the server to e-mail a password reset link.
+Page {
+    id: page
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Forgot Password"
+    background: BrandGradient {}
+
+    ForgotPasswordScreenState {
+        id: reset
+        email: emailField.text
+        onDialogRequested: (success, title, text) => {
+            resultDialog.success = success
+            resultDialog.title = title
+            resultDialog.text = text
+            resultDialog.open()
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(height, content.height + 40)
+        Column {
+            id: content
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 32, 420)
+            spacing: 20
+
+            Rectangle {
+                width: parent.width
+                height: 520
+                radius: 25
+                color: "white"
+                Column {
+                    anchors.fill: parent
+                    anchors.margins: 24
+                    anchors.topMargin: 32
+                    spacing: 16
+                    BrandText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Forgot Password"
+                        font.pixelSize: 24
+                        font.weight: Font.Medium
+                    }
+                    BrandText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: "Please enter your Email to reset your Password"
+                        color: "#757575"
+                        font.pixelSize: 16
+                    }
+                    RoundedPicture {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        height: 100
+                        source: "qrc:/assets/images/forgot_pass.png"
+                        description: "Password reset"
+                    }
+                    BrandTextField {
+                        id: emailField
+                        width: parent.width
+                        hint: "Email"
+                        glyph: "\ue0be"
+                        inputHints: Qt.ImhEmailCharactersOnly
+                        errorText: reset.emailError
+                        onAccepted: reset.submit()
+                    }
+                    Item {
+                        width: parent.width
+                        height: 40
+                        BrandText {
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Password reset Link"
+                            font.pixelSize: 17
+                        }
+                        BrandButton {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 100
+                            height: 35
+                            radius: 26
+                            iconGlyph: "\ue5c8"
+                            text: "Send password reset link"
+                            onClicked: reset.submit()
+                        }
+                    }
+                    LinkText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Back to Login"
+                        fontSize: 18
+                        onClicked: reset.backToLogin()
+                    }
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                BrandText { text: "Don’t have an account? "; color: "white"; font.pixelSize: 15 }
+                BrandText { text: "Sign Up here "; color: "white"; font.pixelSize: 16; font.bold: true }
+            }
+        }
+    }
+
+    BrandDialog {
+        id: resultDialog
+        property bool success: false
+        parent: Overlay.overlay
+        buttons: [{ text: "OK" }]
+        onTriggered: {
+            close()
+            if (success)
+                reset.openLogin()
+        }
+    }
+    Component.onCompleted: emailField.input.forceActiveFocus()
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import Market
+import "../ui"
+
+// Sign-in with e-mail and password.
+Page {
+    id: page
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Login"
+    background: BrandGradient {}
+
+    LoginScreenState {
+        id: login
+        email: emailField.text
+        password: passwordField.text
+        onDialogRequested: (title, text) => {
+            errorDialog.title = title
+            errorDialog.text = text
+            errorDialog.open()
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(height, card.height + 40)
+        Rectangle {
+            id: card
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 32, 420)
+            height: 550
+            radius: 33
+            color: "white"
+
+            Column {
+                anchors.fill: parent
+                anchors.margins: 24
+                anchors.topMargin: 36
+                spacing: 14
+
+                BrandText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Login Account"
+                    font.pixelSize: 24
+                    font.weight: Font.DemiBold
+                }
+                BrandText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Discover your social & try to login"
+                    color: "#9E9E9E"
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                }
+                RoundedPicture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    height: 60
+                    source: "qrc:/assets/images/kolvane_image.png"
+                    description: "Kolvane"
+                }
+                BrandTextField {
+                    id: emailField
+                    width: parent.width
+                    hint: "Email"
+                    glyph: "\ue0be"
+                    inputHints: Qt.ImhEmailCharactersOnly
+                    errorText: login.emailError
+                    onAccepted: passwordField.input.forceActiveFocus()
+                }
+                BrandTextField {
+                    id: passwordField
+                    width: parent.width
+                    hint: "Password"
+                    glyph: "\ue898"
+                    password: true
+                    errorText: login.passwordError
+                    onAccepted: login.login()
+                    LinkText {
+                        text: "Forgot?"
+                        color: "#F44336"
+                        fontSize: 14
+                        onClicked: login.openForgotPassword()
+                    }
+                }
+                Item { width: 1; height: 6 }
+                BrandButton {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 200
+                    height: 45
+                    text: "Login"
+                    onClicked: login.login()
+                }
+            }
+        }
+    }
+
+    BrandDialog {
+        id: errorDialog
+        parent: Overlay.overlay
+        buttons: [{ text: "OK" }]
+        onTriggered: close()
+    }
+
+    Component.onCompleted: {
+        emailField.input.forceActiveFocus()
+        if (Navigator.takeReviewAction("login-errors"))
+            login.validate()
+    }
+}

@@ -1,0 +1,190 @@
+import QtQuick
+import QtQuick.Controls
+import Market
+import "../ui"
+import "../shell"
+
+// The member's profile from the shared holder, and the way out.
+Page {
+    id: page
+    Accessible.role: Accessible.Pane
+    Accessible.name: "My Profile"
+    background: Rectangle { color: "#F5F5F5" }
+
+    ProfileScreenState { id: profile }
+
+    header: BrandTitleBar {
+        title: "My Profile"
+        showBack: true
+        onBackClicked: profile.backToHome()
+    }
+    CustomDrawer { id: drawer }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(height, body.height + 40)
+        clip: true
+
+        ChasingDots {
+            anchors.centerIn: parent
+            visible: profile.view === "loading"
+            size: 50
+            color: "#3F51B5"
+        }
+        BrandText {
+            anchors.centerIn: parent
+            visible: profile.view === "error"
+            text: profile.errorText
+            font.pixelSize: 16
+        }
+        Column {
+            id: body
+            visible: profile.view === "profile"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 24
+            width: Math.min(parent.width - 32, 360)
+            spacing: 14
+
+            BrandText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: profile.joined
+                color: "#757575"
+                font.pixelSize: 16
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 300
+                height: 110
+                radius: 10
+                color: "#EEEEEE"
+                Row {
+                    anchors.fill: parent
+                    anchors.margins: 14
+                    spacing: 14
+                    Rectangle {
+                        width: 80; height: 80; radius: 40
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "white"
+                        clip: true
+                        RoundedPicture {
+                            anchors.fill: parent
+                            anchors.margins: 4
+                            source: profile.imageUrl
+                            fillMode: Image.PreserveAspectCrop
+                            description: "Profile picture"
+                        }
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 94
+                        BrandText {
+                            width: parent.width
+                            text: profile.fullName
+                            font.pixelSize: 18
+                            font.weight: Font.DemiBold
+                            wrapMode: Text.Wrap
+                        }
+                        BrandText {
+                            width: parent.width
+                            text: profile.userType
+                            font.pixelSize: 16
+                            font.weight: Font.Medium
+                        }
+                    }
+                }
+            }
+            BrandText {
+                width: parent.width
+                text: profile.address
+                font.pixelSize: 18
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            BrandText { text: profile.email; font.pixelSize: 17; font.weight: Font.Medium }
+            BrandText { text: profile.phone; font.pixelSize: 17; font.weight: Font.Medium }
+            Row {
+                visible: profile.showProviderCards
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                Repeater {
+                    model: [{ title: "Property owner", value: profile.storedUserType },
+                            { title: "Agency Name", value: profile.agencyName }]
+                    delegate: Rectangle {
+                        required property var modelData
+                        width: 150
+                        height: 150
+                        radius: 25
+                        color: "white"
+                        border.color: "#E0E0E0"
+                        Column {
+                            anchors.centerIn: parent
+                            width: parent.width - 20
+                            spacing: 6
+                            BrandText {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: modelData.title
+                                color: "#2196F3"
+                                font.pixelSize: 16
+                            }
+                            BrandText {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: modelData.value
+                                color: "#9E9E9E"
+                                font.pixelSize: 14
+                            }
+                        }
+                    }
+                }
+            }
+            Button {
+                id: logoutButton
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "    Logout     "
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: "Logout"
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                background: Rectangle {
+                    implicitHeight: 44
+                    radius: 4
+                    color: "#3F51B5"
+                    border.width: logoutButton.visualFocus ? 2 : 0
+                    border.color: "#FFC107"
+                }
+                contentItem: Text {
+                    text: logoutButton.text
+                    color: "white"
+                    font.family: "Nunito Sans"
+                    font.pixelSize: 16
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: {
+                    profile.logoutTapped()
+                    logoutDialog.open()
+                }
+            }
+        }
+    }
+
+    LogoutDialog {
+        id: logoutDialog
+        parent: Overlay.overlay
+        onYes: {
+            logoutDialog.close()
+            profile.confirmLogout()
+        }
+    }
+
+    Component.onCompleted: {
+        profile.start()
+        if (Navigator.takeReviewAction("logout-profile"))
+            logoutButton.clicked()
+        else
+            Navigator.takeReviewAction("profile")
+    }
+}

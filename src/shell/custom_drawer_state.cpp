@@ -1,0 +1,54 @@
+#include "shell/custom_drawer_state.h"
+
+#include "accounts/logout.h"
+#include "platform/app_config.h"
+#include "platform/my_prefs.h"
+#include "shell/menu_entries.h"
+#include "ui/navigator.h"
+
+CustomDrawerState::CustomDrawerState(QObject *parent)
+    : QObject(parent),
+      m_name(MyPrefs::getName()),
+      m_userType(MyPrefs::getUserType()),
+      m_image(MyPrefs::getImage())
+{
+}
+
+QString CustomDrawerState::imageUrl() const
+{
+    if (m_image.isEmpty())
+        return QStringLiteral("qrc:/assets/images/person_no_pic.png");
+    return app_config::serverRoot() + m_image;
+}
+
+QVariantList CustomDrawerState::entries() const
+{
+    QVariantList list;
+    for (const shell::MenuEntry &entry : shell::menuEntriesFor(m_userType)) {
+        list << QVariantMap{{QStringLiteral("label"), entry.label},
+                            {QStringLiteral("image"), entry.image.isEmpty() ? QString() : QStringLiteral("qrc") + entry.image},
+                            {QStringLiteral("glyph"), entry.glyph},
+                            {QStringLiteral("tint"), entry.tint},
+                            {QStringLiteral("labelSize"), entry.labelSize}};
+    }
+    return list;
+}
+
+void CustomDrawerState::activate(int index)
+{
+    const QList<shell::MenuEntry> entries = shell::menuEntriesFor(m_userType);
+    if (index < 0 || index >= entries.size())
+        return;
+    const shell::MenuEntry &entry = entries.at(index);
+    switch (entry.action) {
+    case shell::MenuAction::Close: emit closeRequested(); break;
+    case shell::MenuAction::Push: ui::Navigator::instance()->push(entry.screen); break;
+    case shell::MenuAction::Logout: emit logoutDialogRequested(); break;
+    }
+}
+
+void CustomDrawerState::confirmLogout()
+{
+    accounts::deletePushToken();
+    accounts::logOutMethod(accounts::LogoutFrom::SideMenu);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <optional>
+
+// The root application's state: the home page choice made once per run from the stored bearer token,
+// and the tapped-notification route to the conversation screen.
+class MyAppState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool tokenRead READ tokenRead NOTIFY tokenChanged)
+public:
+    explicit MyAppState(QObject *parent = nullptr);
+
+    // The state starts: the first frame shows the home screen; notifications are listened to.
+    Q_INVOKABLE void start();
+    // After the first frame: read the token; the introduction screen replaces home when it is "".
+    Q_INVOKABLE void afterFirstFrame();
+
+    bool tokenRead() const { return m_token.has_value(); }
+    void listenNotification();
+    void onNotificationPayload(const std::optional<QString> &payload);
+
+signals:
+    void tokenChanged();
+
+private:
+    std::optional<QString> m_token;
+};

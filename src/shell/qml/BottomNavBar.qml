@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import Market
+import "../ui"
+
+// The signed-in member's home: the current tab's page above a bar of tabs for their user type.
+Page {
+    id: home
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Home"
+    BottomNavBarState { id: homeState }
+    property string shownPage: ""
+
+    function showCurrentPage() {
+        if (shownPage === homeState.currentPage)
+            return
+        shownPage = homeState.currentPage
+        pageLoader.setSource(homeState.currentPageUrl, Navigator.propertiesFor(homeState.currentPage))
+    }
+
+    Loader {
+        id: pageLoader
+        anchors.fill: parent
+    }
+    Connections {
+        target: homeState
+        function onChanged() { home.showCurrentPage() }
+    }
+
+    footer: Rectangle {
+        implicitHeight: 68
+        color: "white"
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: "Tabs"
+        Rectangle { width: parent.width; height: 1; color: "#E0E0E0" }
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: homeState.tabs
+                delegate: AbstractButton {
+                    id: tab
+                    required property var modelData
+                    required property int index
+                    readonly property bool selected: index === homeState.selectedIndex
+                    width: parent.width / homeState.tabs.length
+                    height: parent.height
+                    text: modelData.label
+                    checkable: false
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: modelData.label
+                    Accessible.checkable: true
+                    Accessible.checked: selected
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: homeState.tapTab(index)
+                    background: Rectangle {
+                        color: tab.selected ? "#E8EAF6" : "transparent"
+                        border.width: tab.visualFocus ? 2 : 0
+                        border.color: "#FFC107"
+                    }
+                    contentItem: Column {
+                        spacing: 2
+                        topPadding: 4
+                        Item {
+                            width: parent.width
+                            height: 34
+                            TintedPicture {
+                                anchors.centerIn: parent
+                                width: tab.modelData.imageWidth
+                                height: tab.modelData.imageHeight
+                                resource: tab.modelData.image
+                                tint: tab.selected ? "#3F51B5" : tab.modelData.idleTint
+                                Accessible.ignored: true
+                            }
+                        }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: tab.modelData.label
+                            font.family: "Nunito Sans"
+                            font.pixelSize: 12
+                            font.weight: tab.selected ? Font.Bold : Font.Normal
+                            color: tab.selected ? "#3F51B5" : "#616161"
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        homeState.start()
+        showCurrentPage()
+    }
+}

@@ -1,0 +1,179 @@
+import QtQuick
+import QtQuick.Controls
+import Market
+import "../ui"
+import "../accounts"
+
+// The side menu: the member's header and the entries of their user type. Its state is made afresh
+// each time it opens, so it shows what is stored at that moment.
+Drawer {
+    id: drawer
+    width: Math.min(parent ? parent.width * 0.8 : 300, 320)
+    height: parent ? parent.height : 600
+    edge: Qt.LeftEdge
+    interactive: enabled
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Menu"
+
+    function openLogoutDialog() {
+        open()
+        logoutRequested = true
+    }
+    property bool logoutRequested: false
+
+    background: Rectangle { color: "white" }
+
+    Loader {
+        id: content
+        anchors.fill: parent
+        active: drawer.visible
+        sourceComponent: Component {
+            Item {
+                CustomDrawerState {
+                    id: menuState
+                    onCloseRequested: drawer.close()
+                    onLogoutDialogRequested: logoutDialog.open()
+                }
+                Flickable {
+                    anchors.fill: parent
+                    contentHeight: column.height
+                    clip: true
+                    Column {
+                        id: column
+                        width: parent.width
+                        padding: 12
+                        spacing: 4
+                        Rectangle {
+                            width: column.width - 24
+                            height: 96
+                            radius: 14
+                            color: "#F5F5F5"
+                            Row {
+                                anchors.fill: parent
+                                anchors.margins: 12
+                                spacing: 12
+                                Rectangle {
+                                    width: 64; height: 64; radius: 32
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    color: "#BDBDBD"
+                                    Rectangle {
+                                        anchors.centerIn: parent
+                                        width: 60; height: 60; radius: 30
+                                        color: "white"
+                                        clip: true
+                                        RoundedPicture {
+                                            anchors.fill: parent
+                                            anchors.margins: 4
+                                            source: menuState.imageUrl
+                                            fillMode: Image.PreserveAspectCrop
+                                            description: "Member picture"
+                                        }
+                                    }
+                                }
+                                Column {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - 76
+                                    BrandText {
+                                        width: parent.width
+                                        text: menuState.name
+                                        font.pixelSize: 17
+                                        font.weight: Font.DemiBold
+                                        elide: Text.ElideRight
+                                    }
+                                    BrandText {
+                                        width: parent.width
+                                        text: menuState.userType
+                                        font.pixelSize: 15
+                                        font.weight: Font.Medium
+                                        elide: Text.ElideRight
+                                    }
+                                }
+                            }
+                        }
+                        Item { width: 1; height: 8 }
+                        Repeater {
+                            model: menuState.entries
+                            delegate: ItemDelegate {
+                                id: entry
+                                required property var modelData
+                                required property int index
+                                width: column.width - 24
+                                height: 52
+                                text: modelData.label
+                                focusPolicy: Qt.StrongFocus
+                                Accessible.role: Accessible.MenuItem
+                                Accessible.name: modelData.label
+                                Keys.onReturnPressed: clicked()
+                                Keys.onEnterPressed: clicked()
+                                onClicked: {
+                                    const depth = Navigator.depth
+                                    menuState.activate(index)
+                                    // A page opened from here covers the page and its menu.
+                                    if (Navigator.depth !== depth)
+                                        drawer.close()
+                                }
+                                contentItem: Row {
+                                    spacing: 16
+                                    Item {
+                                        width: 30; height: 30
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        TintedPicture {
+                                            anchors.fill: parent
+                                            visible: entry.modelData.image.length > 0
+                                            resource: entry.modelData.image
+                                            tint: entry.modelData.tint.length > 0 ? entry.modelData.tint : "transparent"
+                                            Accessible.ignored: true
+                                        }
+                                        Text {
+                                            anchors.centerIn: parent
+                                            visible: entry.modelData.image.length === 0
+                                            text: entry.modelData.glyph
+                                            font.family: "Material Icons"
+                                            font.pixelSize: 30
+                                            color: entry.modelData.tint.length > 0 ? entry.modelData.tint : "black"
+                                            Accessible.ignored: true
+                                        }
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: entry.modelData.label
+                                        font.family: "Nunito Sans"
+                                        font.pixelSize: entry.modelData.labelSize
+                                        font.weight: Font.Medium
+                                        color: "black"
+                                        Accessible.ignored: true
+                                    }
+                                }
+                            }
+                        }
+                        Item { width: 1; height: 24 }
+                        BrandText {
+                            width: column.width - 24
+                            horizontalAlignment: Text.AlignHCenter
+                            text: "App Version 1.0.5"
+                            color: "#9E9E9E"
+                            font.pixelSize: 15
+                            font.bold: true
+                        }
+                    }
+                }
+                LogoutDialog {
+                    id: logoutDialog
+                    parent: Overlay.overlay
+                    yesColor: "#283593"
+                    onYes: {
+                        logoutDialog.close()
+                        drawer.close()
+                        menuState.confirmLogout()
+                    }
+                }
+                Component.onCompleted: {
+                    if (drawer.logoutRequested) {
+                        drawer.logoutRequested = false
+                        logoutDialog.open()
+                    }
+                }
+            }
+        }
+    }
+}

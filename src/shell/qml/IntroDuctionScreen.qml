@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import Market
+import "../ui"
+
+// The first screen a signed-out member sees.
+Page {
+    id: page
+    background: Rectangle { color: "#F5F5F5" }
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Introduction"
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 40
+        spacing: 16
+
+        RoundedPicture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 80
+            source: "qrc:/assets/images/kolvane_image.png"
+            description: "Kolvane"
+        }
+        RoundedPicture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 170
+            source: "qrc:/assets/images/introduction.png"
+            description: "Welcome picture"
+        }
+        BrandText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Hello! Welcome"
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+        }
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            BrandText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "The one stop marketplace for Real Estate in the"
+                font.pixelSize: 14
+            }
+            BrandText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Philippines "
+                font.pixelSize: 14
+            }
+        }
+        Item { width: 1; height: 8 }
+        BrandButton {
+            id: letsGo
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 200
+            height: 45
+            text: "Lets Go"
+            focus: true
+            onClicked: Navigator.push("LoginScreen")
+        }
+    }
+    Component.onCompleted: letsGo.forceActiveFocus()
+}

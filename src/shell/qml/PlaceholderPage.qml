@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Market
+import "../ui"
+
+// Stands in for a page that another part of the app builds: its title bar and, where the real page
+// has one, the side menu.
+Page {
+    id: page
+    property string title
+    property string name          // the conversation screen is titled by the other member's name
+    property string conversationId
+    property bool hasMenu: false
+    property bool backToHome: false
+    readonly property string shownTitle: title.length > 0 ? title : name
+    background: Rectangle { color: "#F5F5F5" }
+    Accessible.role: Accessible.Pane
+    Accessible.name: shownTitle
+
+    header: BrandTitleBar {
+        title: page.shownTitle
+        showMenu: page.hasMenu
+        showBack: !page.hasMenu && (page.backToHome || page.StackView.index > 0)
+        onMenuClicked: drawer.open()
+        onBackClicked: page.backToHome ? Navigator.pushHome() : Navigator.pop()
+    }
+    CustomDrawer {
+        id: drawer
+        enabled: page.hasMenu
+    }
+    Component.onCompleted: {
+        if (!page.hasMenu)
+            return
+        if (Navigator.takeReviewAction("menu"))
+            drawer.open()
+        else if (Navigator.takeReviewAction("logout-menu"))
+            drawer.openLogoutDialog()
+    }
+}

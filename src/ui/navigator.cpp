@@ -1,0 +1,91 @@
+#include "ui/navigator.h"
+
+namespace ui {
+
+Navigator *Navigator::instance()
+{
+    static Navigator *navigator = new Navigator;  // lives for the whole run, like the root view
+    return navigator;
+}
+
+void Navigator::registerScreen(const QString &name, const QUrl &url) { m_urls.insert(name, url); }
+
+QUrl Navigator::urlFor(const QString &name) const { return m_urls.value(name); }
+
+void Navigator::setDefaultProperties(const QString &name, const QVariantMap &properties)
+{
+    m_defaults.insert(name, properties);
+}
+
+QVariantMap Navigator::propertiesFor(const QString &name, const QVariantMap &properties) const
+{
+    QVariantMap merged = m_defaults.value(name);
+    for (auto it = properties.begin(); it != properties.end(); ++it)
+        merged.insert(it.key(), it.value());
+    return merged;
+}
+
+QStringList Navigator::screens() const
+{
+    QStringList names;
+    for (const Entry &entry : m_stack)
+        names << entry.screen;
+    return names;
+}
+
+void Navigator::push(const QString &screen, const QVariantMap &properties)
+{
+    push(screen, properties, {});
+}
+
+void Navigator::push(const QString &screen, const QVariantMap &properties, ResultHandler onResult)
+{
+    if (!m_stack.isEmpty())
+        m_stack.last().onResult = std::move(onResult);
+    m_stack.append({screen, {}});
+    emit pushed(urlFor(screen), propertiesFor(screen, properties));
+    emit stackChanged();
+}
+
+void Navigator::pop(const QVariant &result)
+{
+    if (m_stack.size() <= 1)
+        return;
+    m_stack.removeLast();
+    ResultHandler handler = std::exchange(m_stack.last().onResult, {});
+    emit popped();
+    emit stackChanged();
+    if (handler)
+        handler(result);
+}
+
+void Navigator::replaceAll(const QString &screen, const QVariantMap &properties)
+{
+    m_stack.clear();
+    m_stack.append({screen, {}});
+    emit replacedAll(urlFor(screen), propertiesFor(screen, properties));
+    emit stackChanged();
+}
+
+void Navigator::replaceRoot(const QString &screen, const QVariantMap &properties)
+{
+    if (m_stack.size() <= 1) {
+        replaceAll(screen, properties);
+        return;
+    }
+    m_stack.first().screen = screen;
+    emit rootReplaced(urlFor(screen), propertiesFor(screen, properties));
+    emit stackChanged();
+}
+
+void Navigator::pushHome() { push(QString::fromLatin1(homeScreen)); }
+
+bool Navigator::takeReviewAction(const QString &action)
+{
+    if (m_reviewAction != action)
+        return false;
+    m_reviewAction.clear();
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+#pragma once
+#include <QHash>
+#include <utility>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+
+namespace ui {
+
+// The one navigation stack of the application. Screen states ask it to move; the root view mirrors
+// every change on its StackView, so the stack can be inspected and driven without any view at all.
+class Navigator : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+    Q_PROPERTY(QStringList screens READ screens NOTIFY stackChanged)
+    Q_PROPERTY(QString top READ top NOTIFY stackChanged)
+public:
+    using ResultHandler = std::function<void(const QVariant &)>;
+
+    static Navigator *instance();
+
+    // Screen names and where their views live; a later registration of a name replaces the earlier.
+    void registerScreen(const QString &name, const QUrl &url);
+    Q_INVOKABLE QUrl urlFor(const QString &name) const;
+    // Properties a screen's view always gets (a placeholder's title), under the ones a caller passes.
+    void setDefaultProperties(const QString &name, const QVariantMap &properties);
+    Q_INVOKABLE QVariantMap propertiesFor(const QString &name, const QVariantMap &properties = {}) const;
+
+    int depth() const { return int(m_stack.size()); }
+    QStringList screens() const;
+    QString top() const { return m_stack.isEmpty() ? QString() : m_stack.constLast().screen; }
+
+    Q_INVOKABLE void push(const QString &screen, const QVariantMap &properties = {});
+    void push(const QString &screen, const QVariantMap &properties, ResultHandler onResult);
+    // Closes the top page and hands `result` to whoever pushed it. The last page stays.
+    Q_INVOKABLE void pop(const QVariant &result = {});
+    // Every page is removed; `screen` becomes the only one.
+    Q_INVOKABLE void replaceAll(const QString &screen, const QVariantMap &properties = {});
+    // The page at the bottom of the stack is swapped for `screen`; pages above it stay.
+    Q_INVOKABLE void replaceRoot(const QString &screen, const QVariantMap &properties = {});
+    // Several pages' back arrows open a new home screen on top instead of going back.
+    Q_INVOKABLE void pushHome();
+
+    // For review runs (--screen): a one-shot action the named page performs when it appears.
+    Q_INVOKABLE bool takeReviewAction(const QString &action);
+    void setReviewAction(const QString &action) { m_reviewAction = action; }
+
+signals:
+    void pushed(const QUrl &url, const QVariantMap &properties);
+    void popped();
+    void replacedAll(const QUrl &url, const QVariantMap &properties);
+    void rootReplaced(const QUrl &url, const QVariantMap &properties);
+    void stackChanged();
+
+private:
+    struct Entry {
+        QString screen;
+        ResultHandler onResult;  // of the page pushed on top of this one
+    };
+    QList<Entry> m_stack;
+    QHash<QString, QUrl> m_urls;
+    QHash<QString, QVariantMap> m_defaults;
+    QString m_reviewAction;
+};
+
+inline constexpr auto homeScreen = "BottomNavBar";
+
+}  // namespace ui

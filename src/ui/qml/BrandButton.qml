@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+
+// The rounded brand-gradient button with white text. Named by its label; Enter and Space press it.
+AbstractButton {
+    id: control
+    property real radius: 25
+    property int fontSize: 15
+    property string iconGlyph: ""
+    implicitWidth: 200
+    implicitHeight: 45
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text.trim().length > 0 ? text.trim() : Accessible.name
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: BrandGradient {
+        radius: control.radius
+        opacity: control.pressed ? 0.8 : 1.0
+        border.width: control.visualFocus ? 2 : 0
+        border.color: "#FFC107"
+    }
+    contentItem: Text {
+        text: control.iconGlyph.length > 0 ? control.iconGlyph : control.text
+        font.family: control.iconGlyph.length > 0 ? "Material Icons" : "Nunito Sans"
+        font.pixelSize: control.iconGlyph.length > 0 ? 24 : control.fontSize
+        color: "white"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+
+// A modal dialog with a title, a text and a row of buttons, each {text, color}; white labels on a
+// coloured fill, or the plain text button look when no colour is given. Escape closes it.
+Dialog {
+    id: dialog
+    property string text
+    property var buttons: [{ text: "OK" }]
+    signal triggered(int index, string label)
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(320, parent ? parent.width - 48 : 320)
+    font.family: "Nunito Sans"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
+    Accessible.description: text
+
+    contentItem: BrandText {
+        text: dialog.text
+        font.pixelSize: 16
+        color: dialog.palette.windowText
+        wrapMode: Text.Wrap
+    }
+    footer: Row {
+        layoutDirection: Qt.RightToLeft
+        spacing: 8
+        padding: 12
+        Repeater {
+            model: dialog.buttons.slice().reverse()
+            delegate: Button {
+                required property var modelData
+                text: modelData.text
+                flat: !modelData.color
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: modelData.text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                background: Rectangle {
+                    implicitWidth: 64
+                    implicitHeight: 40
+                    radius: 4
+                    color: modelData.color ? modelData.color : "transparent"
+                    border.width: parent.visualFocus ? 2 : 0
+                    border.color: "#FFC107"
+                }
+                contentItem: Text {
+                    text: modelData.text
+                    font.family: "Nunito Sans"
+                    font.pixelSize: 15
+                    font.bold: true
+                    color: modelData.color ? "white" : "#3F51B5"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: dialog.triggered(dialog.buttons.length - 1 - index, modelData.text)
+            }
+        }
+    }
+}

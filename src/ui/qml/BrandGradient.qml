@@ -1,0 +1,11 @@
+import QtQuick
+
+// The brand's three colours, left to right, on title bars, buttons and icon tiles.
+Rectangle {
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0.0; color: "#29AAE1" }
+        GradientStop { position: 0.5; color: "#283B8E" }
+        GradientStop { position: 1.0; color: "#3454D1" }
+    }
+}

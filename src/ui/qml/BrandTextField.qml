@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+
+// A form input: leading icon, hint, white fill without a border, and its validation message below.
+// Assistive technology names it by its hint; Enter hands `accepted` to the form.
+Column {
+    id: field
+    property alias text: input.text
+    property string hint
+    property string glyph
+    property bool password: false
+    property string errorText
+    property int inputHints: Qt.ImhNone
+    property alias input: input
+    default property alias trailing: trailingSlot.data
+    signal accepted()
+    spacing: 4
+
+    Rectangle {
+        width: parent.width
+        height: 52
+        radius: 8
+        color: "white"
+        Rectangle {  // a soft lift instead of a border
+            z: -1
+            anchors.fill: parent
+            anchors.topMargin: 2
+            anchors.bottomMargin: -2
+            radius: parent.radius
+            color: "#1F000000"
+        }
+        Text {
+            id: icon
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: field.glyph
+            font.family: "Material Icons"
+            font.pixelSize: 22
+            color: "#757575"
+            Accessible.ignored: true
+        }
+        TextField {
+            id: input
+            anchors.left: icon.right
+            anchors.leftMargin: 8
+            anchors.right: trailingSlot.left
+            anchors.verticalCenter: parent.verticalCenter
+            placeholderText: field.hint
+            echoMode: field.password ? TextInput.Password : TextInput.Normal
+            inputMethodHints: field.inputHints
+            font.family: "Nunito Sans"
+            font.pixelSize: 16
+            color: "black"
+            placeholderTextColor: "#9E9E9E"
+            background: null
+            topPadding: 8
+            bottomPadding: 8
+            activeFocusOnTab: true
+            Accessible.role: Accessible.EditableText
+            Accessible.name: field.hint
+            Accessible.description: field.errorText
+            Accessible.passwordEdit: field.password
+            onAccepted: field.accepted()
+        }
+        Row {
+            id: trailingSlot
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    BrandText {
+        visible: field.errorText.length > 0
+        text: field.errorText
+        color: "#D32F2F"
+        font.pixelSize: 12
+        leftPadding: 12
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+
+// Title bar over the brand gradient: centred white title, white icons. The leading button is either a
+// back arrow or the side-menu button; pages say which.
+BrandGradient {
+    id: bar
+    property string title
+    property bool showBack: false
+    property bool showMenu: false
+    signal backClicked()
+    signal menuClicked()
+    implicitHeight: 56
+    Accessible.role: Accessible.TitleBar
+    Accessible.name: title
+
+    IconButton {
+        id: leading
+        visible: bar.showBack || bar.showMenu
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: bar.showBack ? "\ue5c4" : "\ue5d2"
+        text: bar.showBack ? "Back" : "Menu"
+        onClicked: bar.showBack ? bar.backClicked() : bar.menuClicked()
+    }
+    BrandText {
+        anchors.centerIn: parent
+        text: bar.title
+        color: "white"
+        font.pixelSize: 18
+        font.bold: true
+        Accessible.role: Accessible.Heading
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+
+// A text that acts when tapped (e.g. "Forgot?"); a link for assistive technology, reachable by Tab.
+AbstractButton {
+    id: link
+    property color color: "black"
+    property int fontSize: 14
+    property bool bold: false
+    focusPolicy: Qt.StrongFocus
+    padding: 2
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    background: Rectangle {
+        color: "transparent"
+        border.width: link.visualFocus ? 1 : 0
+        border.color: "#FFC107"
+    }
+    contentItem: Text {
+        text: link.text
+        color: link.color
+        font.family: "Nunito Sans"
+        font.pixelSize: link.fontSize
+        font.bold: link.bold
+        Accessible.ignored: true
+    }
+}

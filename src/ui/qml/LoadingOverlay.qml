@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The application-wide modal spinner: white ring on a dark box, size 30, radius 5, no text. While it
+// shows, taps and keys do not reach the pages beneath.
+Item {
+    id: overlay
+    property bool running: false
+    visible: running
+    z: 1000
+    Accessible.role: Accessible.Animation
+    Accessible.name: "Loading"
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        preventStealing: true
+        onWheel: (wheel) => wheel.accepted = true
+    }
+    Keys.onPressed: (event) => event.accepted = true
+    onVisibleChanged: if (visible) forceActiveFocus()
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 30 + 2 * 15
+        height: width
+        radius: 5
+        color: "#CC000000"
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: 30
+            height: 30
+            padding: 0
+            running: overlay.running
+            Material.accent: "white"
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+
+// A picture named for assistive technology.
+Image {
+    property string description
+    fillMode: Image.PreserveAspectFit
+    asynchronous: false
+    Accessible.role: Accessible.Graphic
+    Accessible.name: description
+}

@@ -1,0 +1,37 @@
+import QtQuick
+
+// Three dots growing and shrinking in turn, one cycle per 1.4 seconds.
+Row {
+    id: spinner
+    property color color: "#3F51B5"
+    property int size: 50
+    property int duration: 1400
+    spacing: 0
+    Accessible.role: Accessible.Animation
+    Accessible.name: "Loading"
+
+    Repeater {
+        model: 3
+        Item {
+            required property int index
+            width: spinner.size / 2
+            height: width
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.width * 0.8
+                height: width
+                radius: width / 2
+                color: spinner.color
+                scale: 0
+                SequentialAnimation on scale {
+                    loops: Animation.Infinite
+                    running: spinner.visible
+                    PauseAnimation { duration: index * spinner.duration * 0.16 }
+                    NumberAnimation { from: 0; to: 1; duration: spinner.duration * 0.34; easing.type: Easing.InOutQuad }
+                    NumberAnimation { from: 1; to: 0; duration: spinner.duration * 0.34; easing.type: Easing.InOutQuad }
+                    PauseAnimation { duration: spinner.duration * (0.32 - index * 0.16) }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#include "ui/tinted_image_provider.h"
+
+#include <QPainter>
+
+namespace ui {
+
+TintedImageProvider::TintedImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QImage TintedImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    const qsizetype slash = id.indexOf(QLatin1Char('/'));
+    const QColor colour(slash > 0 ? id.left(slash) : QString());
+    QImage image(QStringLiteral(":/") + id.mid(slash + 1));
+    if (image.isNull())
+        return image;
+    if (requestedSize.isValid())
+        image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (colour.isValid()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), colour);
+    }
+    if (size)
+        *size = image.size();
+    return image;
+}
+
+}  // namespace ui
