@@ -10,12 +10,14 @@
 #include "accounts/profile_provider.h"
 #include "accounts/profile_screen_state.h"
 #include "messaging/register_types.h"
+#include "messaging/register_types.h"
 #include "shell/bottom_nav_bar_state.h"
 #include "shell/custom_drawer_state.h"
 #include "shell/my_app_state.h"
 #include "shell/review_screens.h"
 #include "ui/feedback.h"
 #include "ui/navigator.h"
+#include "ui/circle_image_provider.h"
 #include "ui/tinted_image_provider.h"
 
 namespace shell {
@@ -95,9 +97,13 @@ void registerTypes(QQmlEngine &engine)
 {
     if (!engine.imageProvider(QStringLiteral("tinted")))
         engine.addImageProvider(QStringLiteral("tinted"), new ui::TintedImageProvider);
+    if (!engine.imageProvider(QStringLiteral("circle")))
+        engine.addImageProvider(QStringLiteral("circle"), new ui::CircleImageProvider);
     static bool done = false;
-    if (done)
+    if (done) {
+        messaging::registerTypes(engine);
         return;
+    }
     done = true;
     loadFonts();
     registerScreens(*ui::Navigator::instance());

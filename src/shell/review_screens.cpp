@@ -66,7 +66,8 @@ bool ReviewScreens::open(const QString &name)
             return true;
         }
         if (name == QStringLiteral("menu-") + role) {
-            signInThen(memberFor(role), [navigator] { navigator->setReviewAction(QStringLiteral("menu")); });
+            navigator->setReviewAction(QStringLiteral("menu"));
+            signInThen(memberFor(role), [] {});
             return true;
         }
     }
@@ -78,8 +79,8 @@ bool ReviewScreens::open(const QString &name)
         return true;
     }
     if (name == QStringLiteral("logout-menu")) {
-        signInThen(memberFor(QStringLiteral("agent")),
-                   [navigator] { navigator->setReviewAction(QStringLiteral("logout-menu")); });
+        navigator->setReviewAction(QStringLiteral("logout-menu"));
+        signInThen(memberFor(QStringLiteral("agent")), [] {});
         return true;
     }
     diag(QStringLiteral("Unknown screen: ") + name);

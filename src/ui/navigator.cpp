@@ -8,7 +8,11 @@ Navigator *Navigator::instance()
     return navigator;
 }
 
-void Navigator::registerScreen(const QString &name, const QUrl &url) { m_urls.insert(name, url); }
+void Navigator::registerScreen(const QString &name, const QUrl &url)
+{
+    m_urls.insert(name, url);
+    m_defaults.remove(name);
+}
 
 QUrl Navigator::urlFor(const QString &name) const { return m_urls.value(name); }
 

@@ -65,12 +65,10 @@ Page {
                         width: 80; height: 80; radius: 40
                         anchors.verticalCenter: parent.verticalCenter
                         color: "white"
-                        clip: true
-                        RoundedPicture {
+                        MemberPicture {
                             anchors.fill: parent
-                            anchors.margins: 4
-                            source: profile.imageUrl
-                            fillMode: Image.PreserveAspectCrop
+                            anchors.margins: 2
+                            address: profile.imageUrl
                             description: "Profile picture"
                         }
                     }

@@ -15,9 +15,19 @@ Drawer {
     Accessible.role: Accessible.Dialog
     Accessible.name: "Menu"
 
+    // Review runs (--screen menu-*, logout-menu) open the menu of the first page that has one.
+    Component.onCompleted: {
+        if (!enabled)
+            return
+        if (Navigator.takeReviewAction("menu"))
+            Qt.callLater(open)
+        else if (Navigator.takeReviewAction("logout-menu"))
+            Qt.callLater(openLogoutDialog)
+    }
+
     function openLogoutDialog() {
-        open()
         logoutRequested = true
+        open()
     }
     property bool logoutRequested: false
 
@@ -60,12 +70,10 @@ Drawer {
                                         anchors.centerIn: parent
                                         width: 60; height: 60; radius: 30
                                         color: "white"
-                                        clip: true
-                                        RoundedPicture {
+                                        MemberPicture {
                                             anchors.fill: parent
-                                            anchors.margins: 4
-                                            source: menuState.imageUrl
-                                            fillMode: Image.PreserveAspectCrop
+                                            anchors.margins: 2
+                                            address: menuState.imageUrl
                                             description: "Member picture"
                                         }
                                     }

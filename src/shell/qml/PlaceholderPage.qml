@@ -28,12 +28,4 @@ Page {
         id: drawer
         enabled: page.hasMenu
     }
-    Component.onCompleted: {
-        if (!page.hasMenu)
-            return
-        if (Navigator.takeReviewAction("menu"))
-            drawer.open()
-        else if (Navigator.takeReviewAction("logout-menu"))
-            drawer.openLogoutDialog()
-    }
 }

@@ -1,0 +1,14 @@
+import QtQuick
+
+// A member's picture cut to a circle; named for assistive technology.
+Image {
+    property string address     // qrc: or http(s): address of the picture
+    property string description
+    source: address.length > 0 ? "image://circle/" + address : ""
+    sourceSize.width: width * 2
+    sourceSize.height: height * 2
+    asynchronous: true
+    fillMode: Image.PreserveAspectFit
+    Accessible.role: Accessible.Graphic
+    Accessible.name: description
+}
