@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls
+import Market
+import Market.Messaging
+import "../ui"
+import "../shell"
+
+// The chat tab: search, the Recent strip and the Messages rows over one scrolling page.
+Page {
+    id: page
+    property alias chatState: chatState
+    background: Rectangle { color: "white" }
+    Accessible.role: Accessible.Pane
+    Accessible.name: ChatTexts.chatTitle
+
+    ChatScreenState { id: chatState }
+    // After the first frame: push token, list connection, first load.
+    Component.onCompleted: Qt.callLater(function() {
+        chatState.start()
+        const action = "chat-search"
+        if (Navigator.takeReviewAction(action))
+            chatState.keyword = "ana"
+    })
+
+    header: BrandTitleBar {
+        title: ChatTexts.chatTitle
+        showMenu: true
+        onMenuClicked: drawer.open()
+    }
+    CustomDrawer { id: drawer }
+
+    ThreeBounce {
+        visible: chatState.loading
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 40
+        color: "#3F51B5"
+        size: 50
+    }
+
+    ListView {
+        id: list
+        objectName: "conversationList"
+        anchors.fill: parent
+        visible: !chatState.loading
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        model: chatState.loading ? null : chatState.rows
+        header: Column {
+            width: list.width
+            spacing: 8
+            topPadding: 12
+            TextField {
+                id: search
+                objectName: "searchField"
+                x: 16
+                width: parent.width - 32
+                placeholderText: ChatTexts.searchHint
+                text: chatState.keyword
+                leftPadding: 44
+                font.family: "Nunito Sans"
+                font.pixelSize: 15
+                Accessible.name: ChatTexts.searchHint
+                Accessible.role: Accessible.EditableText
+                background: Rectangle { radius: 12; color: "#F5F5F5" }
+                onTextChanged: chatState.keyword = text
+                Text {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\ue8b6"
+                    font.family: "Material Icons"
+                    font.pixelSize: 22
+                    color: "#757575"
+                    Accessible.ignored: true
+                }
+            }
+            BrandText {
+                x: 16
+                text: ChatTexts.recent
+                font.pixelSize: 19
+                font.weight: Font.DemiBold
+                Accessible.role: Accessible.Heading
+            }
+            ListView {
+                id: strip
+                objectName: "recentStrip"
+                width: parent.width
+                height: 130
+                orientation: ListView.Horizontal
+                spacing: 4
+                leftMargin: 12
+                model: chatState.recent
+                Accessible.name: ChatTexts.recent
+                delegate: ItemDelegate {
+                    required property int index
+                    required property string title
+                    required property string picture
+                    width: 72
+                    height: 130
+                    padding: 0
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: title
+                    onClicked: chatState.openRecent(index)
+                    Keys.onReturnPressed: chatState.openRecent(index)
+                    background: Rectangle { color: parent.visualFocus ? "#E8EAF6" : "transparent"; radius: 8 }
+                    contentItem: Column {
+                        spacing: 6
+                        topPadding: 10
+                        CirclePicture {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            radius: 25
+                            source: picture
+                            description: title
+                        }
+                        BrandText {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 55
+                            text: title
+                            font.pixelSize: 14
+                            lineHeight: 1.1
+                            maximumLineCount: 2
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                    }
+                }
+            }
+            BrandText {
+                x: 16
+                text: ChatTexts.messages
+                font.pixelSize: 19
+                font.weight: Font.DemiBold
+                Accessible.role: Accessible.Heading
+            }
+            Item { width: 1; height: 4 }
+        }
+        delegate: ConversationRow {
+            width: list.width
+            onOpened: (row) => chatState.openRow(row)
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Messaging
+
+// The deletion choices for one message: both for the member's own, "Remove for you" for another's,
+// nothing for another's message that is already removed.
+Dialog {
+    id: dialog
+    property int row: -1
+    property var choices: []      // [{label, deleteType}]
+    property bool mine: false
+    signal chosen(int row, string deleteType)
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(320, parent ? parent.width - 48 : 320)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    contentItem: Flickable {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "Delete message"
+        implicitHeight: Math.max(24, choiceColumn.implicitHeight)
+        contentHeight: choiceColumn.implicitHeight
+        clip: true
+        Column {
+            id: choiceColumn
+            width: parent.width
+            Repeater {
+                model: dialog.choices
+                delegate: ItemDelegate {
+                    required property var modelData
+                    width: choiceColumn.width
+                    text: modelData.label
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: {
+                        dialog.chosen(dialog.row, modelData.deleteType)
+                        dialog.close()
+                    }
+                    Keys.onReturnPressed: clicked()
+                    contentItem: Row {
+                        layoutDirection: dialog.mine ? Qt.RightToLeft : Qt.LeftToRight
+                        spacing: 12
+                        Text {
+                            text: "\ue872"
+                            font.family: "Material Icons"
+                            font.pixelSize: 24
+                            color: "#3F51B5"
+                            Accessible.ignored: true
+                        }
+                        Text {
+                            width: choiceColumn.width - 60
+                            text: modelData.label
+                            font.family: "Nunito Sans"
+                            font.pixelSize: 16
+                            color: "black"
+                            horizontalAlignment: dialog.mine ? Text.AlignLeft : Text.AlignLeft
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

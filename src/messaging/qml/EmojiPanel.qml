@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+
+// The emoji picker under the input: category tabs, seven columns of size-32 emoji, recents first.
+Rectangle {
+    id: panel
+    property var model            // EmojiPanelModel
+    signal picked(string emoji)
+    height: 200
+    color: "#F2F2F2"
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Emoji"
+
+    Row {
+        id: tabs
+        width: parent.width
+        height: 36
+        Repeater {
+            model: panel.model ? panel.model.categories.length : 0
+            delegate: AbstractButton {
+                required property int index
+                width: tabs.width / panel.model.categories.length
+                height: tabs.height
+                text: panel.model.categories[index]
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.PageTab
+                Accessible.name: text
+                onClicked: panel.model.currentCategory = index
+                contentItem: Text {
+                    text: panel.model.categoryIcons[index]
+                    font.pixelSize: 18
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    opacity: panel.model.currentCategory === index ? 1 : 0.5
+                }
+                background: Rectangle {
+                    color: "transparent"
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 2
+                        color: "#3F51B5"
+                        visible: panel.model.currentCategory === index
+                    }
+                }
+            }
+        }
+    }
+    GridView {
+        id: grid
+        objectName: "emojiGrid"
+        anchors.top: tabs.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        cellWidth: width / (panel.model ? panel.model.columns : 7)
+        cellHeight: cellWidth
+        model: panel.model ? panel.model.emojis : []
+        delegate: AbstractButton {
+            required property string modelData
+            width: grid.cellWidth
+            height: grid.cellHeight
+            text: modelData
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData
+            onClicked: panel.picked(modelData)
+            contentItem: Text {
+                text: parent.text
+                font.pixelSize: panel.model ? panel.model.emojiSize : 32
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: null
+        }
+    }
+    Text {
+        anchors.centerIn: grid
+        visible: panel.model && panel.model.showNoRecents
+        text: panel.model ? panel.model.noRecentsText : ""
+        font.family: "Nunito Sans"
+        font.pixelSize: 20
+        color: "#9E9E9E"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Messaging
+
+// The provider's inquiry sheet: one tile that sends the inquiry button into the conversation.
+Popup {
+    id: sheet
+    signal sendInquery()
+    parent: Overlay.overlay
+    x: 0
+    y: parent ? parent.height - height : 0
+    width: parent ? parent.width : 400
+    height: 115
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Rectangle {
+        color: "#EEEEEE"
+        radius: 15
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: "#EEEEEE" }
+    }
+    contentItem: Column {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: ChatTexts.sendInquery
+        anchors.centerIn: parent
+        spacing: 6
+        AbstractButton {
+            objectName: "sendInquery"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 56
+            height: 56
+            text: ChatTexts.sendInquery
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: sheet.sendInquery()
+            Keys.onReturnPressed: clicked()
+            background: Rectangle { radius: width / 2; color: "#3F51B5"; border.width: parent.visualFocus ? 2 : 0; border.color: "#FFC107" }
+            contentItem: Text {
+                text: "\ue8fd"
+                font.family: "Material Icons"
+                font.pixelSize: 30
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                Accessible.ignored: true
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: ChatTexts.sendInquery
+            font.family: "Nunito Sans"
+            font.pixelSize: 14
+            color: "black"
+            Accessible.ignored: true
+        }
+    }
+}

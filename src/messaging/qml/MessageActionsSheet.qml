@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Messaging
+
+// The Copy/Delete sheet of a message: a bottom sheet with rounded top corners.
+Popup {
+    id: sheet
+    property int row: -1
+    signal copyRequested(int row)
+    signal deleteRequested(int row)
+    parent: Overlay.overlay
+    x: 0
+    y: parent ? parent.height - height : 0
+    width: parent ? parent.width : 400
+    height: 102
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Rectangle {
+        color: "white"
+        radius: 15
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: "white" }
+    }
+    contentItem: Row {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "Message actions"
+        anchors.centerIn: parent
+        spacing: 48
+        Repeater {
+            model: [{ label: ChatTexts.copy, glyph: "\ue14d" }, { label: ChatTexts.del, glyph: "\ue872" }]
+            delegate: AbstractButton {
+                required property var modelData
+                required property int index
+                objectName: modelData.label
+                width: 80
+                height: 80
+                text: modelData.label
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: index === 0 ? sheet.copyRequested(sheet.row) : sheet.deleteRequested(sheet.row)
+                Keys.onReturnPressed: clicked()
+                background: Rectangle { radius: 8; color: "transparent"; border.width: parent.visualFocus ? 2 : 0; border.color: "#FFC107" }
+                contentItem: Column {
+                    spacing: 4
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData.glyph
+                        font.family: "Material Icons"
+                        font.pixelSize: 30
+                        color: "#3F51B5"
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData.label
+                        font.family: "Nunito Sans"
+                        font.pixelSize: 16
+                        color: "black"
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,236 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Messaging
+
+// One message of a thread, drawn by its kind: an ordinary bubble, an inquiry request or an inquiry
+// answer card. Announces its text, its date and whether it is the member's own.
+Item {
+    id: bubble
+    required property int index
+    required property string kind
+    required property bool mine
+    required property string text
+    required property bool deleted
+    required property string date
+    required property bool showClickHere
+    required property bool showCreateInvoice
+    required property string accessibleName
+    property string avatar
+    signal tapped(int index)
+    signal clickHere(int index)
+    signal createInvoice(int index)
+
+    implicitHeight: loader.item ? loader.item.implicitHeight + 8 : 0
+    Accessible.role: Accessible.StaticText
+    Accessible.name: accessibleName
+
+    Loader {
+        id: loader
+        y: 4
+        width: parent.width
+        sourceComponent: bubble.kind === "inquiryRequest" ? requestComponent
+                       : bubble.kind === "inquiryAnswer" ? answerComponent : ordinaryComponent
+    }
+
+    Component {
+        id: ordinaryComponent
+        Item {
+            implicitHeight: card.implicitHeight
+            CirclePicture {
+                id: small
+                visible: !bubble.mine
+                x: 8
+                anchors.bottom: card.bottom
+                radius: 12
+                source: bubble.avatar
+                description: "Sender"
+                Accessible.ignored: true
+            }
+            AbstractButton {
+                id: card
+                objectName: "bubble"
+                readonly property real maxWidth: bubble.width - 45
+                x: bubble.mine ? parent.width - width - 8 : small.x + small.width + 6
+                width: Math.min(maxWidth, Math.max(body.implicitWidth, stamp.implicitWidth) + 24)
+                implicitHeight: content.implicitHeight + 16
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.Button
+                Accessible.name: bubble.accessibleName
+                onClicked: bubble.tapped(bubble.index)
+                Keys.onReturnPressed: bubble.tapped(bubble.index)
+                background: Rectangle {
+                    radius: 8
+                    color: bubble.deleted ? "transparent" : bubble.mine ? "#3F51B5" : "#EEEEEE"
+                    border.width: card.visualFocus ? 2 : (bubble.deleted ? 1 : 0)
+                    border.color: card.visualFocus ? "#FFC107" : "#E0E0E0"
+                }
+                Column {
+                    id: content
+                    x: 12
+                    y: 8
+                    width: card.width - 24
+                    spacing: 4
+                    Text {
+                        id: body
+                        width: Math.min(implicitWidth, card.maxWidth - 24)
+                        text: bubble.text
+                        wrapMode: Text.Wrap
+                        font.family: "Nunito Sans"
+                        font.pixelSize: 15
+                        font.weight: bubble.deleted ? Font.Bold : Font.Medium
+                        color: bubble.deleted ? "#9E9E9E" : bubble.mine ? "white" : "black"
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        id: stamp
+                        anchors.right: parent.right
+                        text: bubble.date
+                        font.family: "Nunito Sans"
+                        font.pixelSize: 12
+                        color: bubble.mine && !bubble.deleted ? "white" : "black"
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: requestComponent
+        Item {
+            implicitHeight: box.height
+            Rectangle {
+                id: box
+                objectName: "inquiryRequest"
+                width: Math.min(bubble.width * 0.6, 260)
+                height: column.implicitHeight + 20
+                x: bubble.mine ? parent.width - width - 8 : 8
+                radius: 10
+                color: "#3F51B5"
+                Column {
+                    id: column
+                    y: 10
+                    width: parent.width - 20
+                    x: 10
+                    spacing: 8
+                    Text {
+                        width: parent.width
+                        text: bubble.text
+                        color: "white"
+                        font.family: "Nunito Sans"
+                        font.pixelSize: 16
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        Accessible.ignored: true
+                    }
+                    AbstractButton {
+                        objectName: "clickHere"
+                        visible: bubble.showClickHere
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 150
+                        height: 35
+                        text: ChatTexts.clickHere
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.role: Accessible.Button
+                        Accessible.name: text
+                        onClicked: bubble.clickHere(bubble.index)
+                        Keys.onReturnPressed: bubble.clickHere(bubble.index)
+                        background: Rectangle { radius: 18; color: "white"; border.width: parent.visualFocus ? 2 : 0; border.color: "#FFC107" }
+                        contentItem: Text {
+                            text: parent.text
+                            color: "#3F51B5"
+                            font.family: "Nunito Sans"
+                            font.pixelSize: 15
+                            font.bold: true
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        text: bubble.date
+                        color: "white"
+                        font.family: "Nunito Sans"
+                        font.pixelSize: 11
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: answerComponent
+        Item {
+            implicitHeight: card.height * card.scale
+            Rectangle {
+                id: card
+                objectName: "inquiryAnswer"
+                readonly property real natural: Math.max(answerText.implicitWidth, invoiceBlock.visible ? 120 : 0) + 24
+                width: Math.min(natural, 320)
+                height: answerColumn.implicitHeight + 20
+                scale: Math.min(1, (bubble.width - 16) / width)
+                transformOrigin: bubble.mine ? Item.TopRight : Item.TopLeft
+                x: bubble.mine ? parent.width - width - 8 : 8
+                radius: 10
+                color: bubble.deleted ? "#9E9E9E" : "#EEEEEE"
+                border.color: "#E0E0E0"
+                Column {
+                    id: answerColumn
+                    x: 12
+                    y: 10
+                    width: card.width - 24
+                    spacing: 6
+                    Text {
+                        id: answerText
+                        width: Math.min(implicitWidth, 296)
+                        anchors.right: bubble.mine ? parent.right : undefined
+                        text: bubble.text
+                        color: "black"
+                        font.family: "Nunito Sans"
+                        font.pixelSize: 16
+                        maximumLineCount: 4
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        Accessible.ignored: true
+                    }
+                    Column {
+                        id: invoiceBlock
+                        visible: bubble.showCreateInvoice
+                        anchors.right: bubble.mine ? parent.right : undefined
+                        spacing: 4
+                        AbstractButton {
+                            objectName: "createInvoice"
+                            width: 120
+                            height: 35
+                            text: ChatTexts.createInvoice
+                            focusPolicy: Qt.StrongFocus
+                            Accessible.role: Accessible.Button
+                            Accessible.name: text
+                            onClicked: bubble.createInvoice(bubble.index)
+                            Keys.onReturnPressed: bubble.createInvoice(bubble.index)
+                            background: Rectangle { radius: 18; color: "#3F51B5"; border.width: parent.visualFocus ? 2 : 0; border.color: "#FFC107" }
+                            contentItem: Text {
+                                text: parent.text
+                                color: "white"
+                                font.family: "Nunito Sans"
+                                font.pixelSize: 14
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+                        Text {
+                            width: 120
+                            text: bubble.date
+                            horizontalAlignment: Text.AlignRight
+                            color: bubble.mine ? "white" : "black"
+                            font.family: "Nunito Sans"
+                            font.pixelSize: 12
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import Market.Messaging
+import "qrc:/qml/messaging"
+
+// Bubbles of every kind, both conversation row forms, the deletion dialog's cases and the emoji panel.
+Item {
+    id: root
+    width: 400
+    height: 800
+
+    Component {
+        id: bubbleComponent
+        ThreadBubble {
+            width: 400
+            index: 0
+            kind: "ordinary"
+            mine: false
+            text: "Hello"
+            deleted: false
+            date: "Mar 7, 2023"
+            showClickHere: false
+            showCreateInvoice: false
+            accessibleName: "Message: Hello, Mar 7, 2023"
+        }
+    }
+    Component {
+        id: rowComponent
+        ConversationRow {
+            width: 400
+            index: 0
+            title: "Ana Cruz"
+            subTitle: "Aircon cleaning"
+            showSubTitle: true
+            lastMessage: "Hello"
+            trailing: "2 days ago"
+            picture: "qrc:/assets/images/fd.gif"
+            pictureRadius: 26
+            titleWeight: Font.Bold
+            titleSize: 15
+            titleColor: "#000000"
+            subTitleWeight: Font.Medium
+            subTitleColor: "#3F51B5"
+            messageWeight: Font.Bold
+            accessibleName: "Ana Cruz, unread"
+        }
+    }
+    Component { id: deleteComponent; DeleteDialog {} }
+    Component { id: emojiComponent; EmojiPanel { width: 400; model: EmojiPanelModel {} } }
+
+    function findNamed(item, name) {
+        if (!item) return null
+        if (item.objectName === name) return item
+        const kids = item.children || []
+        for (let i = 0; i < kids.length; ++i) {
+            const found = findNamed(kids[i], name)
+            if (found) return found
+        }
+        if (item.contentItem && item.contentItem !== item) return findNamed(item.contentItem, name)
+        return null
+    }
+    function texts(item, out) {
+        out = out || []
+        if (!item) return out
+        if (item.text !== undefined && typeof item.text === "string" && item.visible) out.push(item.text)
+        const kids = item.children || []
+        for (let i = 0; i < kids.length; ++i) texts(kids[i], out)
+        let listed = false
+        for (let i = 0; i < kids.length; ++i) if (kids[i] === item.contentItem) listed = true
+        if (item.contentItem && item.contentItem !== item && !listed) texts(item.contentItem, out)
+        return out
+    }
+
+    TestCase {
+        name: "Bubbles"
+        when: windowShown
+
+        function test_kinds_data() {
+            return [
+                { tag: "ordinary mine", props: { mine: true }, shows: "Hello", named: "bubble", right: true },
+                { tag: "ordinary theirs", props: {}, shows: "Hello", named: "bubble", right: false },
+                { tag: "deleted", props: { deleted: true, mine: true, text: "This message was deleted" },
+                  shows: "This message was deleted", named: "bubble", right: true },
+                { tag: "request theirs", props: { kind: "inquiryRequest", showClickHere: true, text: "We need" },
+                  shows: "Click Here", named: "inquiryRequest", right: false },
+                { tag: "request mine", props: { kind: "inquiryRequest", mine: true, text: "We need" },
+                  hides: "Click Here", named: "inquiryRequest", right: true },
+                { tag: "answer for provider", props: { kind: "inquiryAnswer", showCreateInvoice: true, text: "Name: A Email: b" },
+                  shows: "Create Invoice", named: "inquiryAnswer", right: false },
+                { tag: "answer for buyer", props: { kind: "inquiryAnswer", text: "Name: A Email: b" },
+                  hides: "Create Invoice", named: "inquiryAnswer", right: false },
+            ]
+        }
+        function test_kinds(data) {
+            const bubble = createTemporaryObject(bubbleComponent, root, data.props)
+            verify(bubble)
+            waitForRendering(bubble)
+            const shown = texts(bubble)
+            if (data.shows) verify(shown.indexOf(data.shows) >= 0, shown.join("|"))
+            if (data.hides) verify(shown.indexOf(data.hides) < 0, shown.join("|"))
+            const box = findNamed(bubble, data.named)
+            verify(box, data.named)
+            const centre = box.mapToItem(bubble, box.width / 2, 0).x
+            compare(centre > bubble.width / 2, data.right)
+            compare(bubble.Accessible.name.length > 0, true)
+        }
+
+        function test_tap_and_click_here() {
+            const bubble = createTemporaryObject(bubbleComponent, root, { kind: "inquiryRequest", showClickHere: true })
+            const spy = createTemporaryObject(spyComponent, root, { target: bubble, signalName: "clickHere" })
+            mouseClick(findNamed(bubble, "clickHere"))
+            compare(spy.count, 1)
+            const plain = createTemporaryObject(bubbleComponent, root, {})
+            const tapSpy = createTemporaryObject(spyComponent, root, { target: plain, signalName: "tapped" })
+            mouseClick(findNamed(plain, "bubble"))
+            compare(tapSpy.count, 1)
+        }
+
+        function test_row_forms_data() {
+            return [
+                { tag: "no keyword", props: {}, shows: ["Ana Cruz", "Aircon cleaning", "Hello", "2 days ago"] },
+                { tag: "keyword", props: { trailing: "2:05 PM", pictureRadius: 20, titleWeight: Font.DemiBold },
+                  shows: ["Ana Cruz", "2:05 PM"] },
+                { tag: "no subtitle", props: { showSubTitle: false, subTitle: "" }, shows: ["Ana Cruz", "Hello"] },
+            ]
+        }
+        function test_row_forms(data) {
+            const row = createTemporaryObject(rowComponent, root, data.props)
+            waitForRendering(row)
+            const shown = texts(row)
+            for (const t of data.shows) verify(shown.indexOf(t) >= 0, t + " in " + shown.join("|"))
+            const spy = createTemporaryObject(spyComponent, root, { target: row, signalName: "opened" })
+            mouseClick(row)
+            compare(spy.count, 1)
+        }
+
+        function test_delete_dialog_data() {
+            return [
+                { tag: "mine", choices: [{ label: "Remove for you", deleteType: "2" }, { label: "Remove for everyone", deleteType: "1" }] },
+                { tag: "theirs", choices: [{ label: "Remove for you", deleteType: "2" }] },
+                { tag: "theirs removed", choices: [] },
+            ]
+        }
+        function test_delete_dialog(data) {
+            const dialog = createTemporaryObject(deleteComponent, root, { choices: data.choices, row: 3 })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const shown = texts(dialog.contentItem)
+            for (const c of data.choices) verify(shown.indexOf(c.label) >= 0, shown.join("|"))
+            verify(shown.indexOf("Remove for everyone") < 0 || data.choices.length === 2)
+            if (data.choices.length) {
+                const spy = createTemporaryObject(spyComponent, root, { target: dialog, signalName: "chosen" })
+                const column = dialog.contentItem.contentItem.children[0]
+                mouseClick(column.children[data.choices.length - 1])
+                compare(spy.count, 1)
+                compare(spy.signalArguments[0][1], data.choices[data.choices.length - 1].deleteType)
+                tryCompare(dialog, "visible", false)
+            }
+        }
+
+        function test_emoji_panel() {
+            const panel = createTemporaryObject(emojiComponent, root)
+            waitForRendering(panel)
+            compare(panel.height, 200)
+            const grid = findNamed(panel, "emojiGrid")
+            compare(Math.round(grid.cellWidth), Math.round(400 / 7))
+            if (panel.model.showNoRecents)
+                verify(texts(panel).indexOf("No Recents") >= 0)
+            panel.model.currentCategory = 1
+            verify(grid.count > 7)
+            const spy = createTemporaryObject(spyComponent, root, { target: panel, signalName: "picked" })
+            waitForRendering(grid)
+            mouseClick(grid.itemAtIndex(0))
+            compare(spy.count, 1)
+        }
+    }
+    Component { id: spyComponent; SignalSpy {} }
+}
