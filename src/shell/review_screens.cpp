@@ -65,6 +65,12 @@ bool ReviewScreens::open(const QString &name)
             signInThen(memberFor(role), [] {});
             return true;
         }
+        // chat-ROLE-ACTION: the chat tab of that member; the messaging views act on the rest.
+        if (name.startsWith(QStringLiteral("chat-") + role + QLatin1Char('-'))) {
+            navigator->setReviewAction(name);
+            signInThen(memberFor(role), [] {});
+            return true;
+        }
         if (name == QStringLiteral("menu-") + role) {
             navigator->setReviewAction(QStringLiteral("menu"));
             signInThen(memberFor(role), [] {});

@@ -1,13 +1,12 @@
 import QtQuick
 
 // A picture in a circle on white: the placeholder when there is no address, the white circle alone
-// when the picture fails to load. The square's corners are covered by a ring in the backdrop colour.
+// when the picture fails to load.
 Item {
     id: picture
     property real radius: 25
     property string source
     property string description: "Picture"
-    property color backdrop: "white"
     implicitWidth: radius * 2
     implicitHeight: radius * 2
     Accessible.role: Accessible.Graphic
@@ -17,11 +16,12 @@ Item {
     Image {
         id: image
         anchors.fill: parent
-        source: picture.source
-        fillMode: Image.PreserveAspectCrop
+        source: picture.source.length ? "image://circle/" + picture.source : ""
+        sourceSize.width: picture.radius * 4
+        sourceSize.height: picture.radius * 4
+        fillMode: Image.PreserveAspectFit
         asynchronous: true
         visible: status === Image.Ready
-        sourceSize.width: picture.radius * 4
         Accessible.ignored: true
     }
     // The placeholder picture, drawn when its file is not among the app's pictures.
@@ -33,14 +33,5 @@ Item {
         font.pixelSize: picture.radius * 1.6
         color: "#9E9E9E"
         Accessible.ignored: true
-    }
-    Rectangle {
-        anchors.centerIn: parent
-        width: picture.width * 1.5
-        height: width
-        radius: width / 2
-        color: "transparent"
-        border.width: (width - picture.width) / 2
-        border.color: picture.backdrop
     }
 }

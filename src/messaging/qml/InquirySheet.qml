@@ -19,9 +19,10 @@ Popup {
         radius: 15
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: "#EEEEEE" }
     }
-    contentItem: Column {
+    contentItem: Item {
         Accessible.role: Accessible.Dialog
         Accessible.name: ChatTexts.sendInquery
+    Column {
         anchors.centerIn: parent
         spacing: 6
         AbstractButton {
@@ -54,5 +55,6 @@ Popup {
             color: "black"
             Accessible.ignored: true
         }
+    }
     }
 }

@@ -21,9 +21,10 @@ Popup {
         radius: 15
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: "white" }
     }
-    contentItem: Row {
+    contentItem: Item {
         Accessible.role: Accessible.Dialog
         Accessible.name: "Message actions"
+    Row {
         anchors.centerIn: parent
         spacing: 48
         Repeater {
@@ -62,5 +63,6 @@ Popup {
                 }
             }
         }
+    }
     }
 }

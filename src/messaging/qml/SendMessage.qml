@@ -33,24 +33,31 @@ Page {
         onHideKeyboard: page.forceActiveFocus()
         onToast: (text) => toast.show(text)
     }
-    Component.onCompleted: Qt.callLater(function() {
-        threadState.start()
-        const actions = ["thread-emoji", "thread-sheet", "thread-delete", "thread-inquiry"]
-        for (const a of actions) if (Navigator.takeReviewAction(a)) reviewAction = a
-    })
+    Component.onCompleted: Qt.callLater(threadState.start)
+    // Review runs only: what to show once the thread has loaded.
     property string reviewAction
     Connections {
         target: threadState
         function onLoaded() {
-            if (!page.reviewAction.length) return
             const a = page.reviewAction
             page.reviewAction = ""
-            if (a === "thread-emoji") threadState.toggleEmojiKeyboardContainer()
-            else if (a === "thread-inquiry") inquiryDialog.open()
-            else {
-                const row = threadState.messages.count - 1
+            const rows = threadState.messages
+            function last(mine) {
+                for (let i = rows.count - 1; i >= 0; --i)
+                    if (rows.get(i).mine === mine && rows.get(i).kind === "ordinary") return i
+                return rows.count - 1
+            }
+            if (a === "emoji") threadState.toggleEmojiKeyboardContainer()
+            else if (a === "inquiry") inquiryDialog.open()
+            else if (a === "inquiry-errors") { inquiryDialog.open(); threadState.submitInquiry() }
+            else if (a === "sheet") page.openSheet(last(true))
+            else if (a === "delete-mine") { page.openSheet(last(true)); page.openDeleteDialog(last(true)) }
+            else if (a === "delete-theirs") { page.openSheet(last(false)); page.openDeleteDialog(last(false)) }
+            else if (a === "delete-removed") {
+                let row = last(false)
+                for (let i = 0; i < rows.count; ++i) if (!rows.get(i).mine && rows.get(i).deleted) row = i
                 page.openSheet(row)
-                if (a === "thread-delete") page.openDeleteDialog(row)
+                page.openDeleteDialog(row)
             }
         }
     }
