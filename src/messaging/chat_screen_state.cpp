@@ -109,7 +109,7 @@ QString ChatScreenState::takeReviewAction()
 {
     auto *navigator = ui::Navigator::instance();
     for (const char *role : {"buyer", "provider", "agent", "admin"})
-        for (const char *action : {"search", "thread", "emoji", "sheet", "delete-mine", "delete-theirs",
+        for (const char *action : {"search", "thread", "emoji", "emoji-smileys", "sheet", "delete-mine", "delete-theirs",
                                    "delete-removed", "inquiry", "inquiry-errors", "invoice"})
             if (navigator->takeReviewAction(QStringLiteral("chat-%1-%2").arg(QLatin1String(role), QLatin1String(action))))
                 return QString::fromLatin1(action);

@@ -28,6 +28,7 @@ Rectangle {
                 onClicked: panel.model.currentCategory = index
                 contentItem: Text {
                     text: panel.model.categoryIcons[index]
+                    font.family: "Noto Color Emoji"
                     font.pixelSize: 18
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -66,6 +67,7 @@ Rectangle {
             onClicked: panel.picked(modelData)
             contentItem: Text {
                 text: parent.text
+                font.family: "Noto Color Emoji"
                 font.pixelSize: panel.model ? panel.model.emojiSize : 32
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

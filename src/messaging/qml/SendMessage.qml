@@ -48,6 +48,14 @@ Page {
                 return rows.count - 1
             }
             if (a === "emoji") threadState.toggleEmojiKeyboardContainer()
+            else if (a === "emoji-smileys") {
+                threadState.toggleEmojiKeyboardContainer()
+                threadState.emoji.currentCategory = 1
+            }
+            else if (a === "invoice") {
+                for (let i = 0; i < rows.count; ++i)
+                    if (rows.get(i).showCreateInvoice) { threadState.createInvoice(i); break }
+            }
             else if (a === "inquiry") inquiryDialog.open()
             else if (a === "inquiry-errors") { inquiryDialog.open(); threadState.submitInquiry() }
             else if (a === "sheet") page.openSheet(last(true))
