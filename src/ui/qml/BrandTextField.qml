@@ -60,7 +60,6 @@ Column {
             Accessible.role: Accessible.EditableText
             Accessible.name: field.hint
             Accessible.description: field.errorText
-            Accessible.passwordEdit: field.password
             onAccepted: field.accepted()
         }
         Row {

@@ -1,0 +1,324 @@
+// Sign-in, password reset, the profile holder and logout against the demo server.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "accounts/forgot_password_screen_state.h"
+#include "accounts/login_screen_state.h"
+#include "accounts/logout.h"
+#include "accounts/profile_provider.h"
+#include "accounts/profile_screen_state.h"
+#include "demo_server.h"
+#include "platform/app_config.h"
+#include "platform/diagnostics.h"
+#include "platform/my_prefs.h"
+#include "platform/server_access.h"
+#include "ui/feedback.h"
+#include "ui/navigator.h"
+#include "wait.h"
+
+using test_support::waitUntil;
+
+namespace {
+struct Stored {
+    QString token, id, userType, name, image;
+};
+Stored stored()
+{
+    return {MyPrefs::getToken(), MyPrefs::getid(), MyPrefs::getUserType(), MyPrefs::getName(), MyPrefs::getImage()};
+}
+}  // namespace
+
+class Accounts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new test_support::DemoServer; }
+    static void TearDownTestSuite() { delete server; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server->isRunning());
+        server->resetControl();
+        MyPrefs::useSecretStore(false);
+        MyPrefs::useStorageDirectory(dir.path());
+        MyPrefs::clearAll();
+        app_config::setAddresses(app_config::forServerRoot(server->root()));
+        server_access::setTransferTimeoutMs(3000);
+        ui::Navigator::instance()->replaceAll("IntroDuctionScreen");
+        ui::Navigator::instance()->push("LoginScreen");
+        setDiagnosticsSink([this](const QString &line) { lines << line; });
+    }
+    void TearDown() override { setDiagnosticsSink({}); }
+
+    // Runs one sign-in and waits until the overlay has come and gone.
+    void signIn(LoginScreenState &login, const QString &email, const QString &password = "demo1234")
+    {
+        login.setEmail(email);
+        login.setPassword(password);
+        QSignalSpy overlay(ui::Feedback::instance(), &ui::Feedback::overlayVisibleChanged);
+        login.checkAPI();
+        ASSERT_TRUE(ui::Feedback::instance()->overlayVisible());
+        ASSERT_TRUE(waitUntil([&] { return overlay.count() == 2; }));
+        EXPECT_FALSE(ui::Feedback::instance()->overlayVisible());
+    }
+
+    static test_support::DemoServer *server;
+    QTemporaryDir dir;
+    QStringList lines;
+};
+test_support::DemoServer *Accounts::server = nullptr;
+
+TEST_F(Accounts, SignInStoresTheMemberAndLeavesOnlyHome)
+{
+    const struct {
+        QString email;
+        QString userType;
+    } members[] = {{"buyer@demo.ph", "Buyer"}, {"agent@demo.ph", "Agent"},
+                   {"provider@demo.ph", "Services Provider"}, {"admin@demo.ph", "Admin"}};
+    QString previousToken;
+    for (const auto &m : members) {
+        LoginScreenState login;
+        QSignalSpy toasts(ui::Feedback::instance(), &ui::Feedback::toastRequested);
+        signIn(login, m.email);
+        const Stored s = stored();
+        EXPECT_EQ(s.userType, m.userType);
+        EXPECT_FALSE(s.id.isEmpty());
+        EXPECT_FALSE(s.name.isEmpty());
+        EXPECT_NE(s.image, "");
+        EXPECT_TRUE(QRegularExpression("^.+&&[a-z0-9]{5}$").match(s.token).hasMatch()) << s.token.toStdString();
+        EXPECT_NE(s.token, previousToken);  // a new device id at every attempt
+        previousToken = s.token;
+        ASSERT_EQ(toasts.count(), 1);
+        EXPECT_EQ(toasts.at(0).at(0).toString(), "Login Successfully");
+        EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({"BottomNavBar"}));
+        ui::Navigator::instance()->push("LoginScreen");
+    }
+    // Nothing secret reaches the diagnostics.
+    for (const QString &line : lines) {
+        EXPECT_FALSE(line.contains(previousToken.section("&&", 1))) << line.toStdString();
+        EXPECT_FALSE(line.contains(previousToken.section("&&", 0, 0))) << line.toStdString();
+        EXPECT_FALSE(line.contains("demo1234")) << line.toStdString();
+    }
+}
+
+TEST_F(Accounts, AbsentFieldsAreStoredAsNull)
+{
+    server->answerNext("POST", "/api/v1/login", 200,
+                       R"({"status":200,"msg":"ok","user":{"id":9,"api_token":"tok","user_type":"Agent"}})");
+    LoginScreenState login;
+    signIn(login, "any@demo.ph");
+    const Stored s = stored();
+    EXPECT_TRUE(s.token.startsWith("tok&&"));
+    EXPECT_EQ(s.id, "9");
+    EXPECT_EQ(s.userType, "Agent");
+    EXPECT_EQ(s.name, "null");
+    EXPECT_EQ(s.image, "null");
+}
+
+TEST_F(Accounts, FailedSignInsShowTheirDialogOrNothing)
+{
+    const struct {
+        const char *what;
+        int status;
+        QByteArray body;
+        bool drop;
+        QString dialog;  // "" = no dialog
+    } cases[] = {
+        {"wrong password", 0, {}, false, "__server__"},
+        {"400 with errors", 200, R"({"status":400,"msg":"bad","errors":{"email":["The email field is required."]}})",
+         false, "The email field is required."},
+        {"404 with msg", 200, R"({"status":404,"msg":"Invalid credentials"})", false, "Invalid credentials"},
+        {"400 without errors", 200, R"({"status":400,"msg":"bad"})", false, ""},
+        {"other status", 500, R"({"status":404,"msg":"Invalid credentials"})", false, ""},
+        {"undecodable", 200, "<html>oops</html>", false, ""},
+        {"wrong type", 200, R"({"status":"200","user":{}})", false, ""},
+        {"200 without user", 200, R"({"status":200,"msg":"ok"})", false, ""},
+        {"no answer", 0, {}, true, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.drop)
+            server->dropNext("POST", "/api/v1/login");
+        else if (c.status)
+            server->answerNext("POST", "/api/v1/login", c.status, c.body);
+        LoginScreenState login;
+        QSignalSpy dialogs(&login, &LoginScreenState::dialogRequested);
+        signIn(login, "buyer@demo.ph", c.status || c.drop ? "demo1234" : "wrong-password");
+        EXPECT_EQ(stored().token, "");
+        EXPECT_EQ(ui::Navigator::instance()->top(), "LoginScreen");
+        EXPECT_EQ(login.email(), "buyer@demo.ph");  // inputs stay as typed
+        if (c.dialog.isEmpty()) {
+            EXPECT_EQ(dialogs.count(), 0);
+        } else {
+            ASSERT_EQ(dialogs.count(), 1);
+            EXPECT_EQ(dialogs.at(0).at(0).toString(), "Error!");
+            if (c.dialog != "__server__")
+                EXPECT_EQ(dialogs.at(0).at(1).toString(), c.dialog);
+            else
+                EXPECT_FALSE(dialogs.at(0).at(1).toString().isEmpty());
+        }
+    }
+}
+
+TEST_F(Accounts, ValidationComesOnlyFromTheLoginTap)
+{
+    const struct {
+        QString email, password, emailError, passwordError;
+    } cases[] = {
+        {"", "", "Please enter your email", "Please enter your password"},
+        {"a@b.c", "", "", "Please enter your password"},
+        {"", "x", "Please enter your email", ""},
+    };
+    for (const auto &c : cases) {
+        LoginScreenState login;
+        login.setEmail(c.email);
+        login.setPassword(c.password);
+        EXPECT_EQ(login.emailError(), "");  // typing does not validate
+        QSignalSpy overlay(ui::Feedback::instance(), &ui::Feedback::overlayVisibleChanged);
+        login.login();
+        EXPECT_EQ(login.emailError(), c.emailError);
+        EXPECT_EQ(login.passwordError(), c.passwordError);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(overlay.count(), 0);  // nothing sent
+    }
+}
+
+TEST_F(Accounts, PasswordResetOutcomes)
+{
+    const struct {
+        const char *what;
+        QString email;
+        int status;
+        QByteArray body;
+        int dialogs;
+        bool success;
+        QString text;
+    } cases[] = {
+        {"sent", "buyer@demo.ph", 200, R"({"status":200,"msg":"sent"})", 1, true,
+         "We have e-mailed your password reset link!"},
+        {"refused", "x@demo.ph", 200, R"({"status":400,"errors":{"email":["We can't find a user."]}})", 1, false,
+         "We can't find a user."},
+        {"other status", "buyer@demo.ph", 422, R"({"status":200})", 0, false, ""},
+        {"undecodable", "buyer@demo.ph", 200, "nope", 0, false, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        server->answerNext("POST", "/api/v1/forgot-password", c.status, c.body);
+        ForgotPasswordScreenState reset;
+        QSignalSpy dialogs(&reset, &ForgotPasswordScreenState::dialogRequested);
+        QSignalSpy overlay(ui::Feedback::instance(), &ui::Feedback::overlayVisibleChanged);
+        reset.setEmail(c.email);
+        reset.submit();
+        ASSERT_TRUE(waitUntil([&] { return overlay.count() == 2; }));
+        ASSERT_EQ(dialogs.count(), c.dialogs);
+        if (c.dialogs) {
+            EXPECT_EQ(dialogs.at(0).at(0).toBool(), c.success);
+            EXPECT_EQ(dialogs.at(0).at(2).toString(), c.text);
+        }
+    }
+    ForgotPasswordScreenState empty;
+    empty.submit();
+    EXPECT_EQ(empty.emailError(), "Please enter your email");
+    EXPECT_FALSE(ui::Feedback::instance()->overlayVisible());
+}
+
+TEST_F(Accounts, ProfileHolderStates)
+{
+    server->signIn("provider@demo.ph");
+    LoginScreenState login;
+    signIn(login, "provider@demo.ph");
+    ProfileProvider holder;
+    ProfileScreenState page;
+    page.setProvider(&holder);
+    EXPECT_EQ(page.view(), "loading");
+
+    // Before any success, a failed fetch leaves the spinner with a text.
+    server->answerNext("GET", "/api/v1/profile", 500, "{}");
+    page.start();  // reads the stored entries and fetches
+    ASSERT_TRUE(waitUntil([&] { return holder.answered(); }));
+    EXPECT_EQ(page.view(), "error");
+    EXPECT_EQ(holder.errorText(), "May Be Internet Issue");
+
+    QSignalSpy changed(&holder, &ProfileProvider::changed);
+    holder.fetchData();
+    ASSERT_TRUE(waitUntil([&] { return changed.count() >= 1; }));
+    EXPECT_FALSE(holder.error());
+    EXPECT_EQ(page.view(), "profile");
+    EXPECT_TRUE(holder.map().contains("profile"));
+    EXPECT_TRUE(page.showProviderCards());
+    EXPECT_TRUE(page.joined().startsWith("Joined "));
+    EXPECT_TRUE(page.address().startsWith("Address : "));
+    const QString name = page.fullName();
+
+    // Another status keeps the profile; a body that does not decode shows the error's text.
+    server->answerNext("GET", "/api/v1/profile", 404, "{}");
+    holder.fetchData();
+    ASSERT_TRUE(waitUntil([&] { return changed.count() >= 2; }));
+    EXPECT_EQ(page.view(), "profile");
+    EXPECT_EQ(page.fullName(), name);
+    EXPECT_EQ(holder.errorText(), "May Be Internet Issue");
+
+    server->answerNext("GET", "/api/v1/profile", 200, R"({"status":200,"profile":{"id":"three"}})");
+    holder.fetchData();
+    ASSERT_TRUE(waitUntil([&] { return changed.count() >= 3; }));
+    EXPECT_TRUE(holder.error());
+    EXPECT_EQ(page.view(), "error");
+    EXPECT_FALSE(page.errorText().isEmpty());
+    EXPECT_TRUE(holder.map().empty());
+
+    // No answer: the holder does not change. (The network layer retries an idempotent GET once.)
+    server->dropNext("GET", "/api/v1/profile", 3);
+    holder.fetchData();
+    ASSERT_TRUE(waitUntil([&] { return changed.count() >= 4; })) << lines.join('\n').toStdString();
+    EXPECT_TRUE(holder.error());
+}
+
+TEST_F(Accounts, ProfileDisplayOfAbsentAndEmptyFields)
+{
+    MyPrefs::setToken("t&&ab12c");
+    MyPrefs::setUserType("Buyer");
+    ProfileProvider holder;
+    ProfileScreenState page;
+    page.setProvider(&holder);
+    server->answerNext("GET", "/api/v1/profile", 200, R"({"status":200,"profile":{"image":""}})");
+    page.start();
+    page.setProvider(&holder);
+    holder.fetchData();
+    ASSERT_TRUE(waitUntil([&] { return page.view() == "profile"; }));
+    EXPECT_EQ(page.imageUrl(), "qrc:/assets/images/person_no_pic.png");
+    EXPECT_EQ(page.fullName(), "null");
+    EXPECT_EQ(page.email(), "null");
+    EXPECT_EQ(page.address(), "Address : ");
+    EXPECT_EQ(page.joined(), "Joined ");
+    EXPECT_FALSE(page.showProviderCards());
+}
+
+TEST_F(Accounts, LogoutEmptiesTheStoreAndOpensSignIn)
+{
+    for (const auto from : {accounts::LogoutFrom::ProfilePage, accounts::LogoutFrom::SideMenu}) {
+        LoginScreenState login;
+        signIn(login, "agent@demo.ph");
+        MyPrefs::setPushToken("device-push-token");
+        ASSERT_NE(MyPrefs::getToken(), "");
+        const int before = server->output().size();
+        accounts::deletePushToken();
+        accounts::logOutMethod(from);
+        for (const QString &value : {MyPrefs::getToken(), MyPrefs::getid(), MyPrefs::getName(), MyPrefs::getImage(),
+                                     MyPrefs::getUserType(), MyPrefs::getPushToken()})
+            EXPECT_EQ(value, "");
+        EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({"BottomNavBar", "LoginScreen"}));
+        // The replacement went out with the token read before the store was cleared.
+        ASSERT_TRUE(waitUntil([&] {
+            return std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("Push Res___"); });
+        }, 5000)) << lines.join('\n').toStdString();
+        lines.clear();
+        Q_UNUSED(before);
+    }
+}
+
+TEST_F(Accounts, PushReplacementRefusedIsLogged)
+{
+    server->answerNext("POST", "/api/v1/update-fcm-token", 401, R"({"message":"Unauthenticated."})");
+    accounts::deletePushToken();
+    ASSERT_TRUE(waitUntil([&] { return lines.contains("Unauthorized"); }));
+}

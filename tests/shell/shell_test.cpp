@@ -1,0 +1,229 @@
+// The home tabs and side-menu tables per user type, the navigator, and the root's start and
+// tapped-notification route.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <optional>
+
+#include "platform/diagnostics.h"
+#include "platform/my_prefs.h"
+#include "shell/home_tabs.h"
+#include "shell/menu_entries.h"
+#include "shell/my_app_state.h"
+#include "shell/tapped_payloads.h"
+#include "ui/navigator.h"
+
+using namespace shell;
+
+namespace {
+QStringList labels(const QList<HomeTab> &tabs)
+{
+    QStringList list;
+    for (const HomeTab &tab : tabs)
+        list << tab.label;
+    return list;
+}
+QStringList labels(const QList<MenuEntry> &entries)
+{
+    QStringList list;
+    for (const MenuEntry &entry : entries)
+        list << entry.label;
+    return list;
+}
+const QStringList fiveOther = {"Chat", "Property", "My Order", "Wallet", "Profile"};
+}  // namespace
+
+TEST(HomeTabs, LabelsPerUserType)
+{
+    const struct {
+        std::optional<QString> userType;
+        QStringList labels;
+    } cases[] = {
+        {QString("Buyer"), {"Chat", "My Order", "Profile"}},
+        {QString("Agent"), fiveOther},
+        {QString("Services Provider"), {"Chat", "My Services", "My Order", "Wallet", "Profile"}},
+        {QString("Admin"), fiveOther},
+        {QString(""), fiveOther},
+        {QString("buyer"), fiveOther},  // the stored text decides, exactly
+        {std::nullopt, fiveOther},      // before the user type has been read
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(labels(homeTabsFor(c.userType)), c.labels) << c.userType.value_or("<absent>").toStdString();
+}
+
+TEST(HomeTabs, PicturesSizesAndIdleTints)
+{
+    const QList<HomeTab> buyer = homeTabsFor(QString("Buyer"));
+    EXPECT_EQ(buyer[1], (HomeTab{"My Order", ":/assets/images/order_list.png", 20, 33, "#9E9E9E"}));
+    const QList<HomeTab> agent = homeTabsFor(QString("Agent"));
+    EXPECT_EQ(agent[0], (HomeTab{"Chat", ":/assets/images/chat.png", 30, 30, "#9E9E9E"}));
+    EXPECT_EQ(agent[1], (HomeTab{"Property", ":/assets/images/property.png", 30, 30, "#424242"}));
+    EXPECT_EQ(agent[2], (HomeTab{"My Order", ":/assets/images/order.png", 30, 30, "#9E9E9E"}));
+    EXPECT_EQ(agent[3], (HomeTab{"Wallet", ":/assets/images/wallet.png", 20, 33, "#9E9E9E"}));
+    EXPECT_EQ(agent[4], (HomeTab{"Profile", ":/assets/images/profile.png", 20, 33, "#9E9E9E"}));
+    EXPECT_EQ(homeTabsFor(QString("Services Provider"))[1].image, ":/assets/images/services.png");
+}
+
+TEST(HomeTabs, PagePerIndex)
+{
+    const struct {
+        std::optional<QString> userType;
+        QStringList pages;  // indexes 0..5; 5 is out of range
+    } cases[] = {
+        {QString("Buyer"), {"ChatScreen", "Example", "ProfileScreen", "ChatScreen", "ChatScreen", "ChatScreen"}},
+        {QString("Agent"),
+         {"ChatScreen", "MyPropertyScreen", "Example", "WalletScreen", "ProfileScreen", "ChatScreen"}},
+        {QString("Services Provider"),
+         {"ChatScreen", "MyNewServicesScreen222", "Example", "WalletScreen", "ProfileScreen", "ChatScreen"}},
+        {QString("Admin"),
+         {"ChatScreen", "MyNewServicesScreen222", "Example", "WalletScreen", "ProfileScreen", "ChatScreen"}},
+        {QString(""),
+         {"ChatScreen", "MyNewServicesScreen222", "Example", "WalletScreen", "ProfileScreen", "ChatScreen"}},
+        {std::nullopt,
+         {"ChatScreen", "MyNewServicesScreen222", "Example", "WalletScreen", "ProfileScreen", "ChatScreen"}},
+    };
+    for (const auto &c : cases)
+        for (int index = 0; index < c.pages.size(); ++index)
+            EXPECT_EQ(homePageFor(c.userType, index), c.pages[index])
+                << c.userType.value_or("<absent>").toStdString() << " index " << index;
+}
+
+TEST(MenuEntries, EntriesPerUserType)
+{
+    const QStringList other = {"Chat", "My Order", "My Services", "Wallet", "Booked Schedules",
+                               "Profile", "Order", "Invoices", "Logout"};
+    const struct {
+        QString userType;
+        QStringList labels;
+    } cases[] = {
+        {"Buyer", {"Chat", "Logout"}},
+        {"Agent", {"Chat", "Property", "My Order", "Booked Schedules", "Profile", "Logout"}},
+        {"Services Provider",
+         {"Chat", "My Product", "My Order", "My Services", "Wallet", "Profile", "Order", "Invoices", "Logout"}},
+        {"Admin", other},
+        {"", other},
+        {"Landlord", other},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(labels(menuEntriesFor(c.userType)), c.labels) << c.userType.toStdString();
+}
+
+TEST(MenuEntries, WhatEachEntryDoes)
+{
+    const QList<MenuEntry> provider = menuEntriesFor("Services Provider");
+    const QList<MenuEntry> agent = menuEntriesFor("Agent");
+    EXPECT_EQ(provider.first().action, MenuAction::Close);
+    EXPECT_EQ(provider.last().action, MenuAction::Logout);
+    const struct {
+        const QList<MenuEntry> &entries;
+        int index;
+        QString screen;
+        int labelSize;
+    } pushes[] = {
+        {agent, 1, "MyPropertyScreen", 18},      {agent, 3, "BookSchduleScreen", 16},
+        {provider, 1, "MyNewProductScreen", 16}, {provider, 2, "Example", 16},
+        {provider, 3, "MyNewServicesScreen222", 16}, {provider, 4, "WalletScreen", 16},
+        {provider, 5, "ProfileScreen", 16},      {provider, 6, "OrderScreenNew", 16},
+        {provider, 7, "AllCreatedInvoicesScreen", 16},
+    };
+    for (const auto &p : pushes) {
+        EXPECT_EQ(p.entries[p.index].action, MenuAction::Push) << p.screen.toStdString();
+        EXPECT_EQ(p.entries[p.index].screen, p.screen);
+        EXPECT_EQ(p.entries[p.index].labelSize, p.labelSize) << p.screen.toStdString();
+    }
+}
+
+TEST(Navigator, PushPopWithResultReplace)
+{
+    ui::Navigator &nav = *ui::Navigator::instance();
+    nav.replaceAll("BottomNavBar");
+    QVariant received;
+    nav.push("ProfileScreen", {}, [&](const QVariant &result) { received = result; });
+    nav.push("LoginScreen");
+    EXPECT_EQ(nav.screens(), QStringList({"BottomNavBar", "ProfileScreen", "LoginScreen"}));
+    nav.pop();
+    EXPECT_FALSE(received.isValid());  // the handler belongs to the page above BottomNavBar
+    nav.pop(QStringLiteral("done"));
+    EXPECT_EQ(received.toString(), "done");
+    nav.pop();  // the last page stays
+    EXPECT_EQ(nav.screens(), QStringList({"BottomNavBar"}));
+    nav.pushHome();
+    EXPECT_EQ(nav.screens(), QStringList({"BottomNavBar", "BottomNavBar"}));
+    nav.replaceRoot("IntroDuctionScreen");
+    EXPECT_EQ(nav.screens(), QStringList({"IntroDuctionScreen", "BottomNavBar"}));
+    nav.replaceAll("LoginScreen");
+    EXPECT_EQ(nav.screens(), QStringList({"LoginScreen"}));
+}
+
+class RootStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MyPrefs::useSecretStore(false);
+        MyPrefs::useStorageDirectory(dir.path());
+        MyPrefs::clearAll();
+        setDiagnosticsSink([this](const QString &line) { lines << line; });
+    }
+    void TearDown() override { setDiagnosticsSink({}); }
+    QTemporaryDir dir;
+    QStringList lines;
+};
+
+TEST_F(RootStart, TokenDecidesOnceBetweenHomeAndIntroduction)
+{
+    const struct {
+        QString token;
+        QString page;
+    } cases[] = {{"", "IntroDuctionScreen"}, {"stale&&ab12c", "BottomNavBar"}, {" ", "BottomNavBar"}};
+    for (const auto &c : cases) {
+        MyPrefs::setToken(c.token);
+        MyAppState root;
+        root.start();
+        EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({"BottomNavBar"}));  // first frame
+        root.afterFirstFrame();
+        EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({c.page})) << c.token.toStdString();
+        MyPrefs::setToken(c.token.isEmpty() ? "now-signed-in" : "");
+        root.afterFirstFrame();  // read once per run
+        EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({c.page}));
+    }
+}
+
+TEST_F(RootStart, TappedPayloadLeavesOnlyTheConversation)
+{
+    MyAppState root;
+    root.start();
+    ui::Navigator &nav = *ui::Navigator::instance();
+    QVariantMap opened;
+    auto connection = QObject::connect(&nav, &ui::Navigator::replacedAll,
+                                       [&](const QUrl &, const QVariantMap &properties) { opened = properties; });
+    const struct {
+        std::optional<QString> payload;
+        bool opens;
+        QString conversationId;
+        QString name;
+    } cases[] = {
+        {R"({"title":"Ana Cruz","body":"42"})", true, "42", "Ana Cruz"},
+        {R"({"title":"Ana Cruz","body":42})", true, "42", "Ana Cruz"},
+        {R"({"body":"7"})", true, "7", "null"},
+        {R"({"title":"Jo"})", true, "null", "Jo"},
+        {R"(["not","an object"])", false, "", ""},
+        {"not json", false, "", ""},
+        {std::nullopt, false, "", ""},
+    };
+    for (const auto &c : cases) {
+        nav.replaceAll("BottomNavBar");
+        nav.push("ProfileScreen");
+        nav.push("WalletScreen");
+        opened.clear();
+        TappedPayloads::instance().add(c.payload);
+        if (c.opens) {
+            EXPECT_EQ(nav.screens(), QStringList({"SendMessage"})) << c.payload->toStdString();
+            EXPECT_EQ(opened.value("conversationId").toString(), c.conversationId);
+            EXPECT_EQ(opened.value("name").toString(), c.name);
+        } else {
+            EXPECT_EQ(nav.depth(), 3);
+        }
+    }
+    QObject::disconnect(connection);
+    EXPECT_TRUE(lines.contains(R"(onNotification: {"title":"Ana Cruz","body":"42"})"));
+}
