@@ -142,19 +142,18 @@ void readValue(nlohmann::json &j, std::vector<T> &out)
     out.clear();
     out.reserve(arr.size());
     for (std::size_t i = 0; i < arr.size(); ++i) {
-        T item{};
         if constexpr (!std::is_same_v<T, nlohmann::json>) {
             if (arr[i].is_null())
                 throw FieldError{"[" + std::to_string(i) + "]", "expected an element, got null"};
         }
+        // Built in place: a failure abandons the whole decode, so a half-read element never escapes.
         try {
-            readValue(arr[i], item);
+            readValue(arr[i], out.emplace_back());
         } catch (FieldError &e) {
             const bool nested = !e.path.empty() && e.path.front() != '[';
             e.path.insert(0, "[" + std::to_string(i) + "]" + (nested ? "." : ""));
             throw;
         }
-        out.push_back(std::move(item));
     }
 }
 
@@ -170,9 +169,7 @@ public:
         if (!j)
             return;
         try {
-            T value{};
-            readValue(*j, value);
-            field = std::move(value);
+            readValue(*j, field.emplace());
         } catch (FieldError &e) {
             e.prefix(key);
             throw;
