@@ -1,0 +1,259 @@
+// Figures of the chat screens: a 5,000-message thread decoded and shown, filtering 1,000 conversations
+// per keystroke, and the latency from a server's "chat-message" emit to the thread's model change
+// against a Node socket.io-client receiving the same event in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include "demo_server.h"
+#include "messaging/conversation_list_model.h"
+#include "messaging/record_adapters.h"
+#include "messaging/send_message_state.h"
+#include "messaging/thread_model.h"
+#include "platform/app_config.h"
+#include "platform/diagnostics.h"
+#include "platform/my_prefs.h"
+#include "shell/register_types.h"
+#include "wait.h"
+
+using namespace messaging;
+
+namespace {
+double nowNs()
+{
+    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch()).count());
+}
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[size_t(p * double(v.size() - 1))];
+}
+double rssMiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+std::string threadBody(int messages)
+{
+    std::string body = R"({"status":200,"msg":"Conversation","members_id":[1,3],"messages":[)";
+    for (int i = 0; i < messages; ++i) {
+        if (i)
+            body += ',';
+        const bool mine = i % 2 == 0;
+        body += R"({"id":)" + std::to_string(1000 + i) + R"(,"conversation_id":"1","message":"<p>Message )"
+            + std::to_string(i) + R"( about the aircon cleaning on <b>Saturday</b></p>","created_by":)"
+            + (mine ? "1" : "3")
+            + R"(,"created_at":"2024-05-01T09:00:00.000000Z","updated_at":"2024-05-01T09:00:00.000000Z",)"
+              R"("is_deleted":0,"deleted_users":null,"formatted_date":"May 1, 2024 9:00 AM"})";
+    }
+    return body + "]}";
+}
+
+void BM_DecodeThread5000(benchmark::State &state)
+{
+    const std::string body = threadBody(5000);
+    ThreadModel model;
+    model.setContext(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Buyer"));
+    for (auto _ : state) {
+        auto decoded = message_detail_model::messageDetailModelFromJson(body);
+        model.setMessages(threadMessages(*decoded));
+        benchmark::DoNotOptimize(model.count());
+    }
+}
+BENCHMARK(BM_DecodeThread5000)->Unit(benchmark::kMillisecond);
+
+// From the answer body to the first frame of the thread's list, in a window like the app's.
+void BM_ThreadFirstFrame5000(benchmark::State &state)
+{
+    const std::string body = threadBody(5000);
+    for (auto _ : state) {
+        const double rssBefore = rssMiB();
+        const double start = nowNs();
+        auto decoded = message_detail_model::messageDetailModelFromJson(body);
+        auto *model = new ThreadModel;
+        model->setContext(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Buyer"));
+        model->setMessages(threadMessages(*decoded));
+        QQmlApplicationEngine engine;
+        shell::registerTypes(engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("threadModel"), model);
+        engine.loadData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import "qrc:/qml/messaging"
+            ApplicationWindow {
+                width: 400; height: 800; visible: true
+                ListView {
+                    id: list
+                    anchors.fill: parent
+                    model: threadModel
+                    delegate: ThreadBubble { width: list.width }
+                    Component.onCompleted: positionViewAtEnd()
+                }
+            })");
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (!window) {
+            state.SkipWithError("thread view did not load");
+            return;
+        }
+        bool swapped = false;
+        QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        test_support::waitUntil([&] { return swapped; }, 10000);
+        state.SetIterationTime((nowNs() - start) / 1e9);
+        state.counters["rss_growth_MiB"] = rssMiB() - rssBefore;
+        delete window;
+        delete model;
+    }
+}
+BENCHMARK(BM_ThreadFirstFrame5000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_FilterPerKeystroke1000(benchmark::State &state)
+{
+    std::vector<ConversationRow> rows;
+    const char *names[] = {"Ana Cruz", "Jose Reyes", "Maria Santos", "Ramon Garcia", "Liza Mendoza", "Hannah Lim"};
+    for (int i = 0; i < 1000; ++i) {
+        ConversationRow row;
+        row.id = QString::number(i);
+        row.title = QString::fromUtf8(names[i % 6]) + QStringLiteral(" ") + QString::number(i);
+        row.subTitle = QStringLiteral("Aircon Cleaning");
+        row.lastMessage = QStringLiteral("See you on Saturday, 9 AM.");
+        rows.push_back(row);
+    }
+    ConversationListModel model(true);
+    model.setRows(rows);
+    const QStringList typed{"h", "ha", "han", "hann", "hanna", "hannah", "hanna", "hann", "han", "ha", "h", ""};
+    int i = 0;
+    for (auto _ : state) {
+        model.setKeyword(typed[i++ % typed.size()]);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_FilterPerKeystroke1000)->Unit(benchmark::kMicrosecond);
+
+// The thread's handler A puts a "chat-message" of its conversation into the model: we time from the
+// server's emit to that model change, and a Node socket.io-client's receipt of the same event.
+void BM_ChatMessageToThreadModel(benchmark::State &state)
+{
+    test_support::DemoServer rest;
+    QTemporaryDir dir;
+    MyPrefs::useSecretStore(false);
+    MyPrefs::useStorageDirectory(dir.path());
+    setDiagnosticsSink([](const QString &) {});
+    QProcess peer;
+    peer.setProgram(QStringLiteral("node"));
+    peer.setArguments({QStringLiteral(MARKET_BENCH_DIR "/thread_latency_peer.js")});
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    peer.start();
+    QByteArray out;
+    std::vector<double> node;
+    bool ready = false;
+    QString url;
+    QObject::connect(&peer, &QProcess::readyReadStandardOutput, [&] {
+        out += peer.readAllStandardOutput();
+        qsizetype end;
+        while ((end = out.indexOf('\n')) >= 0) {
+            const QByteArray line = out.left(end);
+            out.remove(0, end + 1);
+            if (line.startsWith("listening on "))
+                url = QString::fromUtf8(line.mid(13));
+            else if (line == "ready")
+                ready = true;
+            else if (line.startsWith("node "))
+                node.push_back(line.mid(5).toDouble());
+        }
+    });
+    if (!test_support::waitUntil([&] { return !url.isEmpty(); }, 15000) || !rest.isRunning()) {
+        state.SkipWithError("peer or demo server did not start");
+        return;
+    }
+    app_config::Addresses addresses = app_config::forServerRoot(rest.root());
+    addresses.chatServerUrl = url;
+    app_config::setAddresses(addresses);
+    MyPrefs::setToken(rest.signIn(QStringLiteral("buyer@demo.ph")));
+    MyPrefs::setId(QStringLiteral("1"));
+    MyPrefs::setUserType(QStringLiteral("Buyer"));
+
+    SendMessageState thread;
+    thread.setConversationId(QStringLiteral("1"));
+    thread.start();
+    std::vector<double> ours;
+    bool changed = false;
+    // The stamp rides in the payload; this listener runs after handlers A and B of the same event.
+    double lastStamp = 0;
+    thread.connection()->on(QStringLiteral("chat-message"), [&](const QJsonArray &args) {
+        lastStamp = args.at(0).toObject().value(QLatin1String("t")).toDouble();
+    });
+    if (!test_support::waitUntil([&] { return ready && thread.hasModel() && thread.connection()->isConnected(); }, 15000)) {
+        state.SkipWithError("clients did not connect");
+        return;
+    }
+    double changedAt = 0;
+    QObject::connect(thread.messages(), &QAbstractItemModel::rowsInserted, [&] {
+        changedAt = nowNs();
+        changed = true;
+    });
+    auto once = [&] {
+        changed = false;
+        lastStamp = 0;
+        const size_t before = node.size();
+        peer.write("emit\n");
+        const bool ok = test_support::waitUntil([&] { return changed && lastStamp > 0 && node.size() > before; }, 5000);
+        if (ok)
+            ours.push_back(changedAt - lastStamp);
+        return ok;
+    };
+    for (int i = 0; i < 30; ++i)
+        once();
+    ours.clear();
+    node.clear();
+    for (auto _ : state) {
+        if (!once()) {
+            state.SkipWithError("an event was lost");
+            break;
+        }
+        state.SetIterationTime(ours.back() / 1e9);
+    }
+    const double oursMedian = percentile(ours, 0.5), nodeMedian = percentile(node, 0.5);
+    state.counters["ours_p50_us"] = oursMedian / 1e3;
+    state.counters["node_p50_us"] = nodeMedian / 1e3;
+    state.counters["ours_p90_us"] = percentile(ours, 0.9) / 1e3;
+    state.counters["node_p90_us"] = percentile(node, 0.9) / 1e3;
+    state.counters["ratio_p50"] = nodeMedian > 0 ? oursMedian / nodeMedian : 0;
+    peer.closeWriteChannel();
+    peer.waitForFinished(3000);
+    setDiagnosticsSink({});
+}
+BENCHMARK(BM_ChatMessageToThreadModel)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
