@@ -1,6 +1,7 @@
 #include "messaging/chat_connection.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QUrl>
 
 #include "platform/app_config.h"
@@ -9,10 +10,12 @@
 
 namespace messaging {
 namespace {
-QPointer<SocketIoClient> &shared()
+// Every thread's connection, newest last. A thread opened over another (from a notification) takes
+// over; once it closes, the thread beneath emits on its own connection again.
+QList<QPointer<SocketIoClient>> &shared()
 {
-    static QPointer<SocketIoClient> connection;
-    return connection;
+    static QList<QPointer<SocketIoClient>> connections;
+    return connections;
 }
 }  // namespace
 
@@ -35,13 +38,21 @@ void closeChatConnection(SocketIoClient *connection)
     connection->close();
 }
 
-SocketIoClient *SharedChatConnection::current() { return shared().data(); }
+SocketIoClient *SharedChatConnection::current()
+{
+    auto &list = shared();
+    list.removeAll(QPointer<SocketIoClient>());
+    return list.isEmpty() ? nullptr : list.constLast().data();
+}
 
-void SharedChatConnection::replace(SocketIoClient *connection) { shared() = connection; }
+void SharedChatConnection::replace(SocketIoClient *connection)
+{
+    shared().append(QPointer<SocketIoClient>(connection));
+}
 
 bool SharedChatConnection::emitEventSend(const QJsonArray &receivers, const QJsonValue &data)
 {
-    SocketIoClient *connection = shared().data();
+    SocketIoClient *connection = current();
     if (!connection) {
         diag(QStringLiteral("event-send skipped: no chat connection"));
         return false;

@@ -17,8 +17,8 @@ SocketIoClient *openChatConnection(QObject *owner, const QString &memberId);
 // Closes a connection for good and drops its listeners; safe on a null pointer.
 void closeChatConnection(SocketIoClient *connection);
 
-// The connection the open thread emits on. Each thread that opens replaces it; it is forgotten when
-// the thread that opened it closes.
+// The connection the open thread emits on. Each thread that opens replaces it; when that thread closes,
+// the connection of the thread beneath it (if any) is the shared one again.
 class SharedChatConnection {
 public:
     static SocketIoClient *current();

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QJsonObject>
 
+#include "messaging/chat_connection.h"
 #include "messaging/conversation_list_model.h"
 #include "messaging/delete_controller.h"
 #include "messaging/emoji_panel_model.h"
@@ -226,4 +227,18 @@ TEST(EmojiPanel, RecentsKeepTheNewest28)
     EXPECT_EQ(panel.emojis().count(smileys[5]), 1);
     EXPECT_FALSE(panel.emojis().contains(smileys[0]));
     EmojiPanelModel::clearRecents();
+}
+
+TEST(SharedChatConnection, TheThreadBeneathTakesOverWhenTheTopOneCloses)
+{
+    auto *beneath = new SocketIoClient(QUrl(QStringLiteral("http://127.0.0.1:9")));
+    auto *top = new SocketIoClient(QUrl(QStringLiteral("http://127.0.0.1:9")));
+    SharedChatConnection::replace(beneath);
+    SharedChatConnection::replace(top);
+    EXPECT_EQ(SharedChatConnection::current(), top);
+    delete top;
+    EXPECT_EQ(SharedChatConnection::current(), beneath);
+    delete beneath;
+    EXPECT_EQ(SharedChatConnection::current(), nullptr);
+    EXPECT_FALSE(SharedChatConnection::emitEventSend(QJsonArray{1}, QJsonObject{}));
 }
