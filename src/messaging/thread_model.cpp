@@ -25,12 +25,15 @@ void ThreadModel::setContext(const QString &conversationId, const QString &membe
     reclassify();
 }
 
-ThreadModel::Row ThreadModel::makeRow(ThreadMessage message) const
+const ThreadModel::Row &ThreadModel::classified(int index) const
 {
-    Row row;
-    row.plain = plainText(message.body);
-    row.kind = classifyBubble(row.plain, m_requestPlain);
-    row.message = std::move(message);
+    const Row &row = m_rows[size_t(index)];
+    if (!row.classified) {
+        if (!row.plain)
+            row.plain = plainText(row.message.body);
+        row.kind = classifyBubble(*row.plain, m_requestPlain);
+        row.classified = true;
+    }
     return row;
 }
 
@@ -39,7 +42,7 @@ void ThreadModel::reclassify()
     if (m_rows.empty())
         return;
     for (Row &row : m_rows)
-        row.kind = classifyBubble(row.plain, m_requestPlain);
+        row.classified = false;
     emit dataChanged(index(0), index(int(m_rows.size()) - 1));
 }
 
@@ -49,7 +52,7 @@ void ThreadModel::setMessages(std::vector<ThreadMessage> messages)
     m_rows.clear();
     m_rows.reserve(messages.size());
     for (ThreadMessage &m : messages)
-        m_rows.push_back(makeRow(std::move(m)));
+        m_rows.push_back(Row{std::move(m)});
     endResetModel();
     emit countChanged();
 }
@@ -57,7 +60,7 @@ void ThreadModel::setMessages(std::vector<ThreadMessage> messages)
 void ThreadModel::prepend(const ThreadMessage &message)
 {
     beginInsertRows({}, 0, 0);
-    m_rows.insert(m_rows.begin(), makeRow(message));
+    m_rows.insert(m_rows.begin(), Row{message});
     endInsertRows();
     emit countChanged();
 }
@@ -107,7 +110,7 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
         return {};
-    const Row &row = m_rows[size_t(index.row())];
+    const Row &row = classified(index.row());
     const ThreadMessage &m = row.message;
     const bool mine = m.createdBy == m_memberId;
     const bool provider = m_userType == texts::servicesProvider;
@@ -115,7 +118,7 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
     case KindRole: return kindName(row.kind);
     case MineRole: return mine;
     case TextRole:
-        return row.kind == BubbleKind::Ordinary && m.deleted ? texts::messageDeleted : row.plain;
+        return row.kind == BubbleKind::Ordinary && m.deleted ? texts::messageDeleted : *row.plain;
     case DeletedRole: return m.deleted;
     case DateRole: return m.formattedDate;
     case BodyRole: return m.body;

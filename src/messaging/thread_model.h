@@ -54,12 +54,15 @@ signals:
     void countChanged();
 
 private:
+    // Plain text and kind are worked out when a row is first drawn: a long thread shows its first
+    // frame without parsing every body.
     struct Row {
         ThreadMessage message;
-        QString plain;
-        BubbleKind kind = BubbleKind::Ordinary;
+        mutable std::optional<QString> plain;
+        mutable BubbleKind kind = BubbleKind::Ordinary;
+        mutable bool classified = false;
     };
-    Row makeRow(ThreadMessage message) const;
+    const Row &classified(int row) const;
     void reclassify();
 
     std::vector<Row> m_rows;
