@@ -1,6 +1,7 @@
 #include "ui/tinted_image_provider.h"
 
 #include <QPainter>
+#include <QUrl>
 
 namespace ui {
 
@@ -9,11 +10,11 @@ TintedImageProvider::TintedImageProvider() : QQuickImageProvider(QQuickImageProv
 QImage TintedImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     const qsizetype slash = id.indexOf(QLatin1Char('/'));
-    const QColor colour(slash > 0 ? id.left(slash) : QString());
+    const QColor colour(slash > 0 ? QUrl::fromPercentEncoding(id.left(slash).toUtf8()) : QString());
     QImage image(QStringLiteral(":/") + id.mid(slash + 1));
     if (image.isNull())
         return image;
-    if (requestedSize.isValid())
+    if (requestedSize.width() > 0 && requestedSize.height() > 0)
         image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (colour.isValid()) {

@@ -42,6 +42,7 @@ Page {
                     required property var modelData
                     required property int index
                     readonly property bool selected: index === homeState.selectedIndex
+                    objectName: "homeTab"
                     width: parent.width / homeState.tabs.length
                     height: parent.height
                     text: modelData.label

@@ -11,9 +11,8 @@ Drawer {
     width: Math.min(parent ? parent.width * 0.8 : 300, 320)
     height: parent ? parent.height : 600
     edge: Qt.LeftEdge
+    focus: true
     interactive: enabled
-    Accessible.role: Accessible.Dialog
-    Accessible.name: "Menu"
 
     // Review runs (--screen menu-*, logout-menu) open the menu of the first page that has one.
     Component.onCompleted: {
@@ -105,6 +104,7 @@ Drawer {
                                 id: entry
                                 required property var modelData
                                 required property int index
+                                objectName: "menuEntry"
                                 width: column.width - 24
                                 height: 52
                                 text: modelData.label
@@ -169,6 +169,7 @@ Drawer {
                     id: logoutDialog
                     parent: Overlay.overlay
                     yesColor: "#283593"
+                    onClosed: if (drawer.opened) drawer.forceActiveFocus()
                     onYes: {
                         logoutDialog.close()
                         drawer.close()

@@ -7,11 +7,11 @@ import "../ui"
 // has one, the side menu.
 Page {
     id: page
-    property string title
     property string name          // the conversation screen is titled by the other member's name
     property string conversationId
     property bool hasMenu: false
     property bool backToHome: false
+    property alias menu: drawer
     readonly property string shownTitle: title.length > 0 ? title : name
     background: Rectangle { color: "#F5F5F5" }
     Accessible.role: Accessible.Pane

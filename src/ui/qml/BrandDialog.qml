@@ -15,9 +15,6 @@ Dialog {
     anchors.centerIn: Overlay.overlay
     width: Math.min(320, parent ? parent.width - 48 : 320)
     font.family: "Nunito Sans"
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
-    Accessible.description: text
 
     contentItem: BrandText {
         text: dialog.text

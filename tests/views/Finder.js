@@ -1,0 +1,36 @@
+// Finds the first visible item under `root` whose `text` is `text` (trimmed), or null.
+function contains(list, item) {
+    for (let i = 0; i < list.length; ++i)
+        if (list[i] === item)
+            return true
+    return false
+}
+function byText(root, text) {
+    if (!root)
+        return null
+    if (root.visible !== false && root.text !== undefined && String(root.text).trim() === text)
+        return root
+    const kids = root.children || []
+    for (let i = 0; i < kids.length; ++i) {
+        const found = byText(kids[i], text)
+        if (found)
+            return found
+    }
+    if (root.contentItem && !contains(kids, root.contentItem))
+        return byText(root.contentItem, text)
+    return null
+}
+// Labels of the visible items named `name` under `root`, in order (tabs, menu entries).
+function labels(root, name, out) {
+    out = out || []
+    if (!root || root.visible === false)
+        return out
+    if (root.objectName === name)
+        out.push(String(root.text))
+    const kids = root.children || []
+    for (let i = 0; i < kids.length; ++i)
+        labels(kids[i], name, out)
+    if (root.contentItem && !contains(kids, root.contentItem))
+        labels(root.contentItem, name, out)
+    return out
+}
