@@ -18,9 +18,12 @@ Page {
         pageLoader.setSource(homeState.currentPageUrl, Navigator.propertiesFor(homeState.currentPage))
     }
 
+    // The page is built beside the bar's first frame, not before it: the home screen shows at once.
     Loader {
         id: pageLoader
+        objectName: "pageLoader"
         anchors.fill: parent
+        asynchronous: true
     }
     Connections {
         target: homeState

@@ -21,20 +21,24 @@ Item {
     Keys.onPressed: (event) => event.accepted = true
     onVisibleChanged: if (visible) forceActiveFocus()
 
-    Rectangle {
+    // Built on first use: start-up does not pay for a spinner it does not show.
+    Loader {
         anchors.centerIn: parent
-        width: 30 + 2 * 15
-        height: width
-        radius: 5
-        color: "#CC000000"
-        BusyIndicator {
-            anchors.centerIn: parent
-            width: 30
-            height: 30
-            padding: 0
-            running: overlay.running
-            Material.accent: "white"
-            Accessible.ignored: true
+        active: overlay.running
+        sourceComponent: Rectangle {
+            width: 30 + 2 * 15
+            height: width
+            radius: 5
+            color: "#CC000000"
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: 30
+                height: 30
+                padding: 0
+                running: true
+                Material.accent: "white"
+                Accessible.ignored: true
+            }
         }
     }
 }

@@ -1,0 +1,57 @@
+// One cold start: shows the application's root (`app`), a bare Qt Quick window (`bare`) or a Controls
+// window with one text (`controls`), and
+// quits when the first frame has been presented, printing the milliseconds since main() began.
+// startup.py runs both in alternation as fresh processes and reports the ratio.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "platform/my_prefs.h"
+#include "shell/register_types.h"
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer clock;
+    clock.start();
+    const bool app = argc > 1 && qstrcmp(argv[1], "app") == 0;
+    QGuiApplication application(argc, argv);
+    QQmlApplicationEngine engine;
+    QTemporaryDir store;
+    if (app) {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        MyPrefs::useStorageDirectory(store.path());
+        MyPrefs::useSecretStore(false);
+        shell::registerTypes(engine);
+        if (qEnvironmentVariableIsSet("FIRST_FRAME_STEPS"))
+            std::fprintf(stderr, "types %.1f\n", clock.nsecsElapsed() / 1e6);
+        engine.rootContext()->setContextProperty(QStringLiteral("startScreen"), QString());
+        engine.load(QUrl(QStringLiteral("qrc:/qml/shell/MyApp.qml")));
+    } else if (argc > 2 && qstrcmp(argv[1], "file") == 0) {  // for looking into where the time goes
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        shell::registerTypes(engine);
+        engine.load(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
+    } else if (argc > 1 && qstrcmp(argv[1], "controls") == 0) {  // the style and one text, nothing of ours
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        engine.loadData("import QtQuick\nimport QtQuick.Controls\nApplicationWindow { visible: true; width: 400; "
+                        "height: 800\n  Label { text: \"Marketplace\" } }");
+    } else {
+        engine.loadData("import QtQuick\nWindow { visible: true; width: 400; height: 800\n"
+                        "  Rectangle { anchors.fill: parent; color: \"white\" } }");
+    }
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    if (qEnvironmentVariableIsSet("FIRST_FRAME_STEPS"))
+        std::fprintf(stderr, "loaded %.1f\n", clock.nsecsElapsed() / 1e6);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&] {
+        std::printf("%.3f\n", clock.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }, Qt::SingleShotConnection);
+    return application.exec();
+}

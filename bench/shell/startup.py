@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Start-up figures of the client.
+
+1. Cold start to the first frame of the root window, as a ratio to a bare Qt Quick window measured in
+   the same run: fresh processes, alternating, median of N each. Both the time measured inside the
+   process (main() to first frame) and the wall time of the whole process launch are reported.
+2. Peak memory (maximum resident set) of market-client showing the home screen of a signed-in
+   member, read from /usr/bin/time -v, with the bare window's peak for comparison.
+
+usage: bench/shell/startup.py BUILD_DIR [N]
+"""
+import os, re, statistics, subprocess, sys, time, tempfile
+
+build = sys.argv[1] if len(sys.argv) > 1 else "build"
+n = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+probe = os.path.join(build, "bench", "shell", "shell_first_frame")
+client = os.path.join(build, "app", "market-client")
+env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_QUICK_CONTROLS_STYLE="Material")
+
+def one(mode):
+    start = time.perf_counter()
+    out = subprocess.run([probe, mode], env=env, capture_output=True, text=True, timeout=60)
+    wall = (time.perf_counter() - start) * 1000
+    return float(out.stdout.strip().splitlines()[-1]), wall
+
+for mode in ("bare", "controls", "app"):  # warm the file cache once; every measured run is a fresh process
+    one(mode)
+inside = {"bare": [], "controls": [], "app": []}
+walls = {"bare": [], "controls": [], "app": []}
+for _ in range(n):
+    for mode in ("bare", "controls", "app"):
+        t, w = one(mode)
+        inside[mode].append(t)
+        walls[mode].append(w)
+med = {m: statistics.median(inside[m]) for m in inside}
+wmed = {m: statistics.median(walls[m]) for m in walls}
+for label, m in (("main() to first frame", med), ("process launch to exit at first frame", wmed)):
+    print(f"{label} (median of {n}): bare window {m['bare']:.1f} ms, Controls window with a text "
+          f"{m['controls']:.1f} ms, app {m['app']:.1f} ms; app/bare {m['app'] / m['bare']:.2f}x, "
+          f"app/controls {m['app'] / m['controls']:.2f}x")
+
+def peak_kb(cmd, extra_env=None):
+    res = subprocess.run(["/usr/bin/time", "-v"] + cmd, env=dict(env, **(extra_env or {})),
+                         capture_output=True, text=True, timeout=120)
+    m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", res.stderr)
+    return int(m.group(1)) if m else None
+
+log = tempfile.NamedTemporaryFile(delete=False)
+server = subprocess.Popen(["node", os.path.join(root, "server", "src", "index.js"), "--port", "0"],
+                          stdout=log, stderr=subprocess.STDOUT)
+try:
+    port = None
+    for _ in range(100):
+        m = re.search(rb"127\.0\.0\.1:(\d+)", open(log.name, "rb").read())
+        if m:
+            port = m.group(1).decode()
+            break
+        time.sleep(0.1)
+    shot = os.path.join(tempfile.mkdtemp(), "home.png")
+    home = peak_kb([client, "--server", f"http://127.0.0.1:{port}", "--screen", "home-agent",
+                    "--screenshot", shot, "--screenshot-delay", "3000"])
+    bare = peak_kb([probe, "bare"])
+    print(f"peak memory at the home screen (agent, 3 s after start): {home / 1024:.1f} MiB "
+          f"(bare Qt Quick window to its first frame: {bare / 1024:.1f} MiB)")
+finally:
+    server.terminate()
+    server.wait()
+    os.unlink(log.name)
