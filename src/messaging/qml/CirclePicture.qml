@@ -27,7 +27,7 @@ Item {
     // The placeholder picture, drawn when its file is not among the app's pictures.
     Text {
         anchors.centerIn: parent
-        visible: image.status !== Image.Ready && picture.source.indexOf("qrc:/assets/images/fd.gif") === 0
+        visible: (image.status !== Image.Ready || image.implicitWidth <= 1) && picture.source.indexOf("qrc:/assets/images/fd.gif") === 0
         text: "\ue7fd"
         font.family: "Material Icons"
         font.pixelSize: picture.radius * 1.6
