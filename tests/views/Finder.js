@@ -34,3 +34,16 @@ function labels(root, name, out) {
         labels(root.contentItem, name, out)
     return out
 }
+function byObjectName(root, name) {
+    if (!root)
+        return null
+    if (root.objectName === name)
+        return root
+    const kids = root.children || []
+    for (let i = 0; i < kids.length; ++i) {
+        const found = byObjectName(kids[i], name)
+        if (found)
+            return found
+    }
+    return null
+}

@@ -34,8 +34,18 @@ TestCase {
         Views.seed("", data.type, "Test Member", "")
         const home = makePage("qrc:/qml/shell/BottomNavBar.qml")
         compare(Find.labels(home.footer, "homeTab"), data.labels)
+        const loader = Find.byObjectName(home, "pageLoader")
+        if (data.labels.length === 5) {  // a page of a later part: its placeholder with its title bar
+            const walletTab = Find.byText(home.footer, "Wallet")
+            tryVerify(() => walletTab.x > 0)   // the bar has been laid out
+            mouseClick(walletTab)
+            tryVerify(() => loader.item && loader.item.title === "Wallet", 5000, "wallet page: " + loader.status + " " + loader.source)
+            verify(Find.byText(loader.item, "Wallet"))
+        }
         // The last tab opens the profile page.
-        mouseClick(Find.byText(home.footer, "Profile"))
+        const profileTab = Find.byText(home.footer, "Profile")
+        tryVerify(() => profileTab.x > 0)
+        mouseClick(profileTab)
         tryVerify(() => Find.byText(home, "My Profile") !== null)
     }
 
