@@ -6,9 +6,11 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 #include "command_line.h"
 #include "platform/my_prefs.h"
+#include "shell/push_set_up.h"
 #include "shell/register_types.h"
 
 int main(int argc, char *argv[])
@@ -22,9 +24,10 @@ int main(int argc, char *argv[])
     const CommandLine commandLine = parseCommandLine(app.arguments());
 
     // A review run (--screen) signs sample members in: keep that away from the member's own store.
-    QTemporaryDir reviewStore;
+    std::optional<QTemporaryDir> reviewStore;
     if (!commandLine.screen.isEmpty()) {
-        MyPrefs::useStorageDirectory(reviewStore.path());
+        reviewStore.emplace();
+        MyPrefs::useStorageDirectory(reviewStore->path());
         MyPrefs::useSecretStore(false);
     }
 
@@ -36,6 +39,8 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qml/shell/MyApp.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    // The window is up: push messaging set-up follows, off the path of the first frame.
+    QTimer::singleShot(0, &app, &shell::runPushSetUp);
 
     if (!commandLine.screenshot.isEmpty()) {
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
