@@ -5,7 +5,9 @@
 
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -212,15 +214,25 @@ void BM_ChatMessageToThreadModel(benchmark::State &state)
         changedAt = nowNs();
         changed = true;
     });
+    // Wait in a real event loop (woken by either receiver), not by polling, so the harness adds no delay.
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&peer, &QProcess::readyReadStandardOutput, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    thread.connection()->on(QStringLiteral("chat-message"), [&](const QJsonArray &) { loop.quit(); });
     auto once = [&] {
         changed = false;
         lastStamp = 0;
         const size_t before = node.size();
         peer.write("emit\n");
-        const bool ok = test_support::waitUntil([&] { return changed && lastStamp > 0 && node.size() > before; }, 5000);
-        if (ok)
+        auto done = [&] { return changed && lastStamp > 0 && node.size() > before; };
+        guard.start(5000);
+        while (!done() && guard.isActive())
+            loop.exec();
+        if (done())
             ours.push_back(changedAt - lastStamp);
-        return ok;
+        return done();
     };
     for (int i = 0; i < 30; ++i)
         once();
