@@ -88,6 +88,7 @@ BENCHMARK(BM_DecodeThread5000)->Unit(benchmark::kMillisecond);
 void BM_ThreadFirstFrame5000(benchmark::State &state)
 {
     const std::string body = threadBody(5000);
+    double maxGrowth = 0;
     for (auto _ : state) {
         const double rssBefore = rssMiB();
         const double start = nowNs();
@@ -121,7 +122,9 @@ void BM_ThreadFirstFrame5000(benchmark::State &state)
         QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
         test_support::waitUntil([&] { return swapped; }, 10000);
         state.SetIterationTime((nowNs() - start) / 1e9);
-        state.counters["rss_growth_MiB"] = rssMiB() - rssBefore;
+        // The first run also pays for loading the views; later runs reuse freed memory.
+        maxGrowth = std::max(maxGrowth, rssMiB() - rssBefore);
+        state.counters["rss_growth_max_MiB"] = maxGrowth;
         delete window;
         delete model;
     }
