@@ -24,9 +24,12 @@ SocketIoClient *openChatConnection(QObject *owner, const QString &memberId)
     SocketIoOptions options;
     options.autoConnect = true;
     auto *connection = new SocketIoClient(QUrl(app_config::chatServerUrl()), options, owner);
+    // Announced on every connection, not once per object: after a reconnection (server restart,
+    // dropped network) the server no longer knows this socket's member and would deliver nothing.
+    connection->on(QStringLiteral("connect"), [connection, memberId](const QJsonArray &) {
+        connection->emitEvent(QStringLiteral("set-userid"), QJsonValue(memberId));
+    });
     connection->connect();
-    // Once per connection object, queued by the client until the connection is up.
-    connection->emitEvent(QStringLiteral("set-userid"), QJsonValue(memberId));
     return connection;
 }
 

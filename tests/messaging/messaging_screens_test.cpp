@@ -201,6 +201,29 @@ TEST_F(MessagingScreens, ListReloadsOnLiveEventsAndNewChats)
     ASSERT_TRUE(waitUntil([&] { return chat.rows()->rowCount() == before + 1; }));
 }
 
+TEST_F(MessagingScreens, LiveEventsStillArriveAfterTheChatServerRestarts)
+{
+    signInAs(buyer, "1", "Buyer");
+    ChatScreenState chat;
+    chat.start();
+    ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
+    waitConnected(chat.connection());
+
+    // The restarted server has forgotten which member each socket belongs to: the reconnected list
+    // connection must announce the member again, or nothing is delivered to it any more.
+    ASSERT_TRUE(server.restart()) << server.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !chat.connection()->isConnected(); }, 5000));
+    waitConnected(chat.connection());
+    QSignalSpy live(&chat, &ChatScreenState::liveEvent);
+    QJsonArray unused;
+    auto other = peer(QStringLiteral("3"), &unused);
+    other->emitEvent(QStringLiteral("event-send"),
+                     QJsonValue(QJsonObject{{"receivers", QJsonArray{1}}, {"name", "chat-message"},
+                                            {"data", QJsonObject{{"id", 1}, {"message", "after restart"}}}}));
+    ASSERT_TRUE(waitUntil([&] { return live.count() >= 1; }, 5000));
+    EXPECT_EQ(live.at(0).at(0).toString(), QStringLiteral("chat-message"));
+}
+
 TEST_F(MessagingScreens, ThreadShowsEveryBubbleKindAndTheTitleBarForm)
 {
     signInAs(buyer, "1", "Buyer");
