@@ -51,3 +51,6 @@ convert -size 300x300 xc:none -fill none -stroke "$B2" -strokewidth 18 \
         -draw "line 100,140 100,95" -draw "line 200,140 200,95" -draw "arc 100,45 200,145 180,360" -stroke none \
         -fill "$B3" -draw "roundrectangle 70,135 230,270 20,20" -fill white \
         -draw "circle 150,190 150,206" -draw "rectangle 143,195 157,235" forgot_pass.png
+# The placeholder of a member or conversation without a picture: white silhouette on the brand blue.
+convert -size 200x200 xc:"$B1" -fill white -draw "circle 100,78 100,118" \
+        -draw "ellipse 100,200 70,62 180,360" fd.gif
