@@ -7,9 +7,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
   -DMARKET_BUILD_FUZZ=ON -DMARKET_BUILD_TESTS=OFF -DMARKET_BUILD_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
-cmake --build "$build" --target fuzz_decode -j2
+  -DCMAKE_BUILD_TYPE= \
+  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+# -O1 with line tables only: sanitizer builds of the template-heavy records are slow to compile, and
+# the fuzzer needs line numbers, not full debug information, to report a crash.
+cmake --build "$build" --target fuzz_decode -j"$(nproc)" >/dev/null
 work="$build/fuzz-corpus"   # new inputs go here; the committed seeds stay untouched
 mkdir -p "$work" "$build/fuzz-artifacts"
 "$build/fuzz/decode/fuzz_decode" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 \
