@@ -3,6 +3,7 @@
 // Records of the wallet's transaction history.
 
 #include "core/fields.h"
+#include "model/page_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,32 +65,13 @@ struct TransactionHistory {
     }
 };
 
-struct Data {
-    std::optional<std::int64_t> per_page;
-    std::optional<std::int64_t> from;
-    std::optional<std::int64_t> to;
-    std::optional<std::int64_t> total;
-    std::optional<std::int64_t> current_page;
-    std::optional<std::int64_t> last_page;
-    core::Any prev_page_url;
-    std::optional<std::string> first_page_url;
-    core::Any next_page_url;
-    std::optional<std::string> last_page_url;
+struct Data : model::PageEnvelope {
     std::optional<std::vector<TransactionHistory>> transaction_history;
 
     template <class F>
     void fields(F &f)
     {
-        f("per_page", per_page);
-        f("from", from);
-        f("to", to);
-        f("total", total);
-        f("current_page", current_page);
-        f("last_page", last_page);
-        f("prev_page_url", prev_page_url);
-        f("first_page_url", first_page_url);
-        f("next_page_url", next_page_url);
-        f("last_page_url", last_page_url);
+        pageFields(f);
         f("transaction_history", transaction_history);
     }
 };
