@@ -3,6 +3,7 @@
 // Records of one invoice's details, as the provider's pages read them.
 
 #include "core/fields.h"
+#include "model/my_services_detail_model.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,21 +13,7 @@
 
 namespace my_newInvoices_model {
 
-struct ServicesProviderPhoto {
-    std::optional<std::int64_t> id;
-    std::optional<std::string> image;
-    core::Any service_id;
-    core::Any is_deleted;
-
-    template <class F>
-    void fields(F &f)
-    {
-        f("id", id);
-        f("image", image);
-        f("service_id", service_id);
-        f("is_deleted", is_deleted);
-    }
-};
+using ServicesProviderPhoto = my_services_detail_model::ServicesProviderPhoto;
 
 struct Service {
     std::optional<std::int64_t> id;

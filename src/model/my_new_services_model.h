@@ -3,6 +3,7 @@
 // Records of the provider's invoice lists.
 
 #include "core/fields.h"
+#include "model/my_order_model.h"
 #include "model/page_envelope.h"
 
 #include <cstdint>
@@ -13,25 +14,8 @@
 
 namespace my_new_services_model {
 
-struct ServiceProvider {
-    std::optional<std::int64_t> id;
-    std::optional<std::string> first_name;
-    std::optional<std::string> last_name;
-    std::optional<std::string> name;
-    std::optional<std::string> email;
-    std::optional<std::string> address;
-
-    template <class F>
-    void fields(F &f)
-    {
-        f("id", id);
-        f("first_name", first_name);
-        f("last_name", last_name);
-        f("name", name);
-        f("email", email);
-        f("address", address);
-    }
-};
+// Same keys and kinds as an order's customer.
+using ServiceProvider = my_order_model::Customer;
 
 struct Invoice {
     std::optional<std::int64_t> id;

@@ -3,6 +3,7 @@
 // Records of one product's details.
 
 #include "core/fields.h"
+#include "model/order_dm_model.h"
 
 #include <cstdint>
 #include <optional>
@@ -68,37 +69,7 @@ struct Category {
     }
 };
 
-struct Imagea {
-    std::optional<std::int64_t> id;
-    core::Any product_id;
-    std::optional<std::string> image;
-    core::Any not_convert;
-    core::Any status;
-    std::optional<core::DateTime> created_at;
-    core::Any created_by;
-    std::optional<core::DateTime> updated_at;
-    core::Any updated_by;
-    core::Any deleted;
-    core::Any deleted_at;
-    core::Any deleted_by;
-
-    template <class F>
-    void fields(F &f)
-    {
-        f("id", id);
-        f("product_id", product_id);
-        f("image", image);
-        f("not_convert", not_convert);
-        f("status", status);
-        f("created_at", created_at);
-        f("created_by", created_by);
-        f("updated_at", updated_at);
-        f("updated_by", updated_by);
-        f("deleted", deleted);
-        f("deleted_at", deleted_at);
-        f("deleted_by", deleted_by);
-    }
-};
+using Imagea = order_dm_model::Image;
 
 struct Review {
     std::optional<std::int64_t> id;
