@@ -165,7 +165,8 @@ void BM_ChatMessageToThreadModel(benchmark::State &state)
     setDiagnosticsSink([](const QString &) {});
     QProcess peer;
     peer.setProgram(QStringLiteral("node"));
-    peer.setArguments({QStringLiteral(MARKET_BENCH_DIR "/thread_latency_peer.js")});
+    peer.setArguments({QStringLiteral(MARKET_BENCH_DIR "/../socketio/latency_peer.js"), QStringLiteral("--conversation"),
+                       QStringLiteral("1")});
     peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     peer.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     peer.start();

@@ -2,6 +2,8 @@
 // Prints "listening on http://127.0.0.1:PORT", then "ready" once two clients (the Node receiver and the
 // benchmark's own) are connected. Each "emit" line on stdin sends one "chat-message" to every client,
 // stamped with the monotonic clock in ns; the Node receiver's latency comes back as "node <ns>".
+// `--conversation ID` sets the messages' conversation_id (default "7"), so a thread benchmark can have
+// them land in the thread it has open.
 'use strict';
 const path = require('path');
 const http = require('http');
@@ -18,6 +20,8 @@ if (process.argv[2] === '--receiver') {
 }
 
 const { Server } = require(path.join(modules, 'socket.io'));
+const conversationFlag = process.argv.indexOf('--conversation');
+const conversationId = conversationFlag > 0 ? String(process.argv[conversationFlag + 1]) : '7';
 const httpServer = http.createServer();
 const io = new Server(httpServer, { transports: ['websocket'] });
 let ready = false;
@@ -37,7 +41,7 @@ readline.createInterface({ input: process.stdin }).on('line', (line) => {
   if (n % 2) sockets.reverse();
   for (const s of sockets) {
     s.emit('chat-message', {
-      conversation_id: '7', id: n, message: 'Is the unit still available this weekend?',
+      conversation_id: conversationId, id: n, message: 'Is the unit still available this weekend?',
       formatted_date: '2 minutes ago', created_by: '12', t: Number(process.hrtime.bigint()),
     });
   }
