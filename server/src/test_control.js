@@ -8,22 +8,22 @@ class TestControl {
     this.overrides = [];
   }
 
-  add(spec) {
-    if (!spec || typeof spec !== 'object') throw new HttpError(400, 'Expected a JSON object');
-    const { method, path } = spec;
+  add(rule) {
+    if (!rule || typeof rule !== 'object') throw new HttpError(400, 'Expected a JSON object');
+    const { method, path } = rule;
     if (typeof method !== 'string' || method === '') throw new HttpError(400, 'method is required');
     if (typeof path !== 'string' || !path.startsWith('/')) throw new HttpError(400, 'path must start with "/"');
-    const count = spec.count === undefined ? 1 : spec.count;
+    const count = rule.count === undefined ? 1 : rule.count;
     if (!Number.isInteger(count) || count < 1) throw new HttpError(400, 'count must be a whole number from 1');
     const entry = { method: method.toUpperCase(), path, count };
-    if (spec.drop === true) {
+    if (rule.drop === true) {
       entry.drop = true;
     } else {
-      if (!Number.isInteger(spec.status) || spec.status < 100 || spec.status > 599) {
+      if (!Number.isInteger(rule.status) || rule.status < 100 || rule.status > 599) {
         throw new HttpError(400, 'status must be an HTTP status code (or give "drop": true)');
       }
-      entry.status = spec.status;
-      entry.body = spec.body === undefined ? '' : typeof spec.body === 'string' ? spec.body : JSON.stringify(spec.body);
+      entry.status = rule.status;
+      entry.body = rule.body === undefined ? '' : typeof rule.body === 'string' ? rule.body : JSON.stringify(rule.body);
     }
     this.overrides.push(entry);
   }

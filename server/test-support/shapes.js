@@ -7,31 +7,31 @@ const texts = (names) => Object.fromEntries(names.split(/\s+/).filter(Boolean).m
 
 const ISO = /^\d{4}-\d{2}-\d{2}([T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}:?\d{2})?)?$/;
 
-function check(value, spec, where = '$', errors = []) {
+function check(value, shape, where = '$', errors = []) {
   if (value === null || value === undefined) return errors;
-  if (spec === 'any') return errors;
-  if (spec === 'int') {
+  if (shape === 'any') return errors;
+  if (shape === 'int') {
     if (!Number.isInteger(value)) errors.push(`${where}: expected integer, got ${JSON.stringify(value)}`);
-  } else if (spec === 'text') {
+  } else if (shape === 'text') {
     if (typeof value !== 'string') errors.push(`${where}: expected text, got ${JSON.stringify(value)}`);
-  } else if (spec === 'date') {
+  } else if (shape === 'date') {
     if (typeof value !== 'string' || !ISO.test(value) || Number.isNaN(Date.parse(value))) {
       errors.push(`${where}: expected ISO-8601 date-time, got ${JSON.stringify(value)}`);
     }
-  } else if (Array.isArray(spec)) {
+  } else if (Array.isArray(shape)) {
     if (!Array.isArray(value)) errors.push(`${where}: expected list`);
-    else value.forEach((v, i) => check(v, spec[0], `${where}[${i}]`, errors));
-  } else if (typeof spec === 'object') {
+    else value.forEach((v, i) => check(v, shape[0], `${where}[${i}]`, errors));
+  } else if (typeof shape === 'object') {
     if (typeof value !== 'object' || Array.isArray(value)) {
       errors.push(`${where}: expected object`);
     } else {
-      for (const [k, s] of Object.entries(spec)) {
+      for (const [k, s] of Object.entries(shape)) {
         if (!(k in value)) errors.push(`${where}.${k}: missing`);
         else check(value[k], s, `${where}.${k}`, errors);
       }
     }
   } else {
-    throw new Error('bad spec ' + spec);
+    throw new Error('bad shape ' + shape);
   }
   return errors;
 }

@@ -23,11 +23,11 @@ function collectPictures(value, into) {
   else if (value && typeof value === 'object') Object.values(value).forEach((v) => collectPictures(v, into));
 }
 
-async function getOk(member, path, spec, pictures) {
+async function getOk(member, path, shape, pictures) {
   const r = await call(server, 'GET', path, { token: member.bearer });
   assert.equal(r.status, 200, `${member.user.email} GET ${path}: ${r.text}`);
   assert.match(r.type, /^application\/json/);
-  assert.deepEqual(check(r.data, spec), [], `${member.user.email} GET ${path}`);
+  assert.deepEqual(check(r.data, shape), [], `${member.user.email} GET ${path}`);
   assert.equal(r.data.status, 200);
   collectPictures(r.data, pictures);
   return r.data;
