@@ -11,6 +11,7 @@
 #include "command_line.h"
 #include "platform/my_prefs.h"
 #include "shell/push_set_up.h"
+#include "shell/prepare_start.h"
 #include "shell/register_types.h"
 
 int main(int argc, char *argv[])
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
         MyPrefs::useSecretStore(false);
     }
 
+    shell::prepareStart();
     QQmlApplicationEngine engine;
     shell::registerTypes(engine);
     engine.rootContext()->setContextProperty(QStringLiteral("startScreen"), commandLine.screen);

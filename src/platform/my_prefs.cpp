@@ -169,6 +169,8 @@ void MyPrefs::useSecretStore(bool enabled)
     reload();
 }
 
+void MyPrefs::open() { load(); }
+
 void MyPrefs::reload()
 {
     Store &s = store();

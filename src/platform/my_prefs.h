@@ -32,6 +32,10 @@ public:
     // Whether to try the desktop's secret store for the bearer token (default: yes). Tests turn it off
     // so they never depend on a secret service.
     static void useSecretStore(bool enabled);
+    // Loads the store now if it is not loaded yet. The first load may wait for the secret service in a
+    // local event loop; start-up calls this before any screen exists, so that wait can never run a
+    // screen's events in the middle of another screen being built.
+    static void open();
     // Forgets the in-memory copy; the next operation loads from disk as a fresh start of the app does.
     static void reload();
     // The file the entries are saved to.

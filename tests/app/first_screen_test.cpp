@@ -1,0 +1,60 @@
+// The root's first screen as the member sees it: the QML stack, not only the navigator's own record.
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "platform/my_prefs.h"
+#include "shell/prepare_start.h"
+#include "shell/register_types.h"
+#include "wait.h"
+
+namespace {
+QQuickItem *findStack(QQuickItem *item)
+{
+    if (item->inherits("QQuickStackView"))
+        return item;
+    for (auto *child : item->childItems())
+        if (auto *found = findStack(child))
+            return found;
+    return nullptr;
+}
+
+// The class of the page on top of the root's stack, e.g. "IntroDuctionScreen_QMLTYPE_12".
+QString shownScreen(QObject *root)
+{
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    QQuickItem *stack = window ? findStack(window->contentItem()) : nullptr;
+    auto *current = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    return current ? QString::fromLatin1(current->metaObject()->className()) : QString();
+}
+
+TEST(FirstScreen, AFreshInstallationShowsTheIntroductionScreen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The real start-up path, secret-store probe included: with no session bus it fails over to the
+    // file, and that must not let the first-frame token read overtake the home screen's own start.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/market-client-test-bus");
+    MyPrefs::useStorageDirectory(dir.path());
+    MyPrefs::useSecretStore(true);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QQmlApplicationEngine engine;
+    shell::registerTypes(engine);
+    engine.rootContext()->setContextProperty(QStringLiteral("startScreen"), QString());
+    shell::prepareStart();
+    engine.load(QUrl(QStringLiteral("qrc:/qml/shell/MyApp.qml")));
+    ASSERT_FALSE(engine.rootObjects().isEmpty());
+    QObject *root = engine.rootObjects().constFirst();
+
+    EXPECT_TRUE(test_support::waitUntil([&] { return shownScreen(root).startsWith("IntroDuctionScreen"); }, 5000))
+        << shownScreen(root).toStdString();
+    test_support::waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(shownScreen(root).startsWith("IntroDuctionScreen")) << shownScreen(root).toStdString();
+}
+}  // namespace
