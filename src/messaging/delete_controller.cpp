@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "platform/controller_registry.h"
-#include "platform/diagnostics.h"
 #include "platform/server_access.h"
 
 namespace messaging {
@@ -18,7 +17,6 @@ void DeleteServices::fetchData(qint64 messageId, const QString &deleteType, QObj
                                std::function<void(std::optional<delete_message_model::DeleteModel>)> done) const
 {
     server_access::del(path(messageId, deleteType), context, [done = std::move(done)](const ServerReply &reply) {
-        diag(QStringLiteral("Response____Delete_   ") + QString::fromUtf8(reply.body));
         if (!reply.ok()) {
             done(std::nullopt);
             return;

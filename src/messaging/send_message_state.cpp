@@ -56,7 +56,6 @@ void SendMessageState::socketConnect()
 {
     m_connection = openChatConnection(this, m_userId);
     SharedChatConnection::replace(m_connection);
-    m_connection->on(QStringLiteral("connect"), [](const QJsonArray &) {});
     diag(QStringLiteral("connected Val :") + (m_connection->isConnected() ? QStringLiteral("true") : QStringLiteral("false")));
     // A: an event of this conversation shows at the head at once; B: the reload then replaces it.
     m_connection->on(QStringLiteral("chat-message"), [this](const QJsonArray &args) {
@@ -95,7 +94,6 @@ void SendMessageState::getMessageDetail(bool showSpinner)
                        [this](const ServerReply &reply) {
                            // Whatever the outcome, the spinner ends with the load.
                            if (reply.ok()) {
-                               diag(QStringLiteral("FFFF") + QString::fromUtf8(reply.body));
                                auto decoded = message_detail_model::messageDetailModelFromJson(
                                    std::string_view(reply.body.constData(), size_t(reply.body.size())));
                                if (decoded.ok()) {
