@@ -1,7 +1,6 @@
 // Start-up only: platform, command line, QML root.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -11,8 +10,7 @@
 #include "command_line.h"
 #include "platform/my_prefs.h"
 #include "shell/push_set_up.h"
-#include "shell/prepare_start.h"
-#include "shell/register_types.h"
+#include "shell/root.h"
 
 int main(int argc, char *argv[])
 {
@@ -32,20 +30,16 @@ int main(int argc, char *argv[])
         MyPrefs::useSecretStore(false);
     }
 
-    shell::prepareStart();
     QQmlApplicationEngine engine;
-    shell::registerTypes(engine);
-    engine.rootContext()->setContextProperty(QStringLiteral("startScreen"), commandLine.screen);
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qml/shell/MyApp.qml")));
-    if (engine.rootObjects().isEmpty())
+    QQuickWindow *window = shell::loadRoot(engine);
+    if (!window)
         return 1;
+    if (!commandLine.screen.isEmpty())
+        window->setProperty("startScreen", commandLine.screen);
     // The window is up: push messaging set-up follows, off the path of the first frame.
     QTimer::singleShot(0, &app, &shell::runPushSetUp);
 
     if (!commandLine.screenshot.isEmpty()) {
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         QTimer::singleShot(commandLine.screenshotDelayMs, &app, [window, file = commandLine.screenshot] {
             const bool saved = window && window->grabWindow().save(file);
             QCoreApplication::exit(saved ? 0 : 2);

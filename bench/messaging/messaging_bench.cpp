@@ -29,7 +29,7 @@
 #include "platform/app_config.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
-#include "shell/register_types.h"
+#include "shell/root.h"
 #include "wait.h"
 
 using namespace messaging;
@@ -97,12 +97,12 @@ void BM_ThreadFirstFrame5000(benchmark::State &state)
         model->setContext(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Buyer"));
         model->setMessages(threadMessages(*decoded));
         QQmlApplicationEngine engine;
-        shell::registerTypes(engine);
+        shell::prepareEngine(engine);
         engine.rootContext()->setContextProperty(QStringLiteral("threadModel"), model);
         engine.loadData(R"(
             import QtQuick
             import QtQuick.Controls
-            import "qrc:/qml/messaging"
+            import Market.Messaging
             ApplicationWindow {
                 width: 400; height: 800; visible: true
                 ListView {

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "platform/my_prefs.h"
-#include "shell/register_types.h"
+#include "shell/root.h"
 
 int main(int argc, char *argv[])
 {
@@ -26,14 +26,10 @@ int main(int argc, char *argv[])
         QQuickStyle::setStyle(QStringLiteral("Material"));
         MyPrefs::useStorageDirectory(store.path());
         MyPrefs::useSecretStore(false);
-        shell::registerTypes(engine);
-        if (qEnvironmentVariableIsSet("FIRST_FRAME_STEPS"))
-            std::fprintf(stderr, "types %.1f\n", clock.nsecsElapsed() / 1e6);
-        engine.rootContext()->setContextProperty(QStringLiteral("startScreen"), QString());
-        engine.load(QUrl(QStringLiteral("qrc:/qml/shell/MyApp.qml")));
+        shell::loadRoot(engine);
     } else if (argc > 2 && qstrcmp(argv[1], "file") == 0) {  // for looking into where the time goes
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        shell::registerTypes(engine);
+        shell::prepareEngine(engine);
         engine.load(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
     } else if (argc > 1 && qstrcmp(argv[1], "controls") == 0) {  // the style and one text, nothing of ours
         QQuickStyle::setStyle(QStringLiteral("Material"));

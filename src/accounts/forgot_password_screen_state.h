@@ -1,4 +1,5 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -8,6 +9,7 @@
 // The password-reset screen's state: one e-mail input and the reset-link request.
 class ForgotPasswordScreenState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString emailError READ emailError NOTIFY validationChanged)
 public:

@@ -1,4 +1,5 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -8,6 +9,7 @@
 // The sign-in screen's state: the two inputs, their validation messages, and the sign-in call.
 class LoginScreenState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(QString emailError READ emailError NOTIFY validationChanged)

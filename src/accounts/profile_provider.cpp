@@ -1,13 +1,22 @@
 #include "accounts/profile_provider.h"
 
+#include <QQmlEngine>
+
 #include "platform/diagnostics.h"
 #include "platform/server_access.h"
 
 ProfileProvider::ProfileProvider(QObject *parent) : QObject(parent) {}
 
+ProfileProvider *ProfileProvider::create(QQmlEngine *, QJSEngine *)
+{
+    // The one holder of the run, shared by every engine and never deleted by one.
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
 ProfileProvider *ProfileProvider::instance()
 {
-    static ProfileProvider *holder = new ProfileProvider;
+    static ProfileProvider *holder = new ProfileProvider(nullptr);
     return holder;
 }
 

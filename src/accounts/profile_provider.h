@@ -1,5 +1,9 @@
 #pragma once
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,13 +14,17 @@
 // shows it. Keeps the last good profile across visits; listeners hear `changed`.
 class ProfileProvider : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool error READ error NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY changed)
     Q_PROPERTY(bool answered READ answered NOTIFY changed)
 public:
-    explicit ProfileProvider(QObject *parent = nullptr);
+    // No default: QML must reach the one holder of the run through create(), never make its own.
+    explicit ProfileProvider(QObject *parent);
     static ProfileProvider *instance();
+    static ProfileProvider *create(QQmlEngine *, QJSEngine *);
 
     Q_INVOKABLE void fetchData();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
@@ -8,6 +9,7 @@ class ProfileProvider;
 // (spinner, error text, profile) and the display texts of the profile.
 class ProfileScreenState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString view READ view NOTIFY changed)   // "loading", "error" or "profile"
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(QString joined READ joined NOTIFY changed)

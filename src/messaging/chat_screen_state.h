@@ -1,4 +1,5 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -15,6 +16,7 @@ class ChatListController;
 // keyword, and the list connection that reloads the list on live events.
 class ChatScreenState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString keyword READ keyword WRITE setKeyword NOTIFY keywordChanged)
     Q_PROPERTY(QString userId READ userId NOTIFY userIdChanged)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QVariantMap>
 #include <optional>
@@ -22,6 +23,8 @@ struct ConversationRow {
 // the search form while one is set; the "Recent" strip ignores the keyword.
 class ConversationListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the chat tab")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(bool searchMode READ searchMode NOTIFY countChanged)
 public:

@@ -1,4 +1,5 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
 
@@ -8,6 +9,7 @@ namespace messaging {
 // used ones. Recents are kept for the run (at most 28, newest first), shared by every thread.
 class EmojiPanelModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QStringList categories READ categories CONSTANT)
     Q_PROPERTY(QStringList categoryIcons READ categoryIcons CONSTANT)
     Q_PROPERTY(int currentCategory READ currentCategory WRITE setCurrentCategory NOTIFY changed)

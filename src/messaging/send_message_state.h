@@ -1,4 +1,5 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QJsonArray>
 #include <QObject>
 #include <QPointer>
@@ -16,6 +17,7 @@ namespace messaging {
 // deletion and the inquiry exchange.
 class SendMessageState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString conversationId READ conversationId WRITE setConversationId NOTIFY inputsChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY inputsChanged)
     Q_PROPERTY(QString picture READ picture WRITE setPicture NOTIFY inputsChanged)

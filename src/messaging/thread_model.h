@@ -1,4 +1,5 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QVariantList>
 #include <vector>
@@ -11,6 +12,8 @@ namespace messaging {
 // The bubbles of one thread, display-ready: which are mine, their texts, kinds and actions.
 class ThreadModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by a thread")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {

@@ -52,6 +52,6 @@ QVariantList BottomNavBarState::tabs() const
 
 QUrl BottomNavBarState::currentPageUrl() const
 {
-    return m_currentPage.isEmpty() ? QUrl(QStringLiteral("qrc:/qml/shell/EmptyPage.qml"))
+    return m_currentPage.isEmpty() ? ui::Navigator::viewUrl(QStringLiteral("Market.Shell"), QStringLiteral("EmptyPage"))
                                    : ui::Navigator::instance()->urlFor(m_currentPage);
 }

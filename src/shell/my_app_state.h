@@ -1,4 +1,5 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -7,6 +8,7 @@
 // and the tapped-notification route to the conversation screen.
 class MyAppState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool tokenRead READ tokenRead NOTIFY tokenChanged)
 public:
     explicit MyAppState(QObject *parent = nullptr);

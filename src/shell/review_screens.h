@@ -1,4 +1,5 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,7 @@
 // reaches it, signing in with a sample member of the demo server where the screen needs it.
 class ReviewScreens : public QObject {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit ReviewScreens(QObject *parent = nullptr);
     static QStringList names();

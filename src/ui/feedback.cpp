@@ -1,6 +1,14 @@
 #include "ui/feedback.h"
 
+#include <QQmlEngine>
+
 namespace ui {
+
+Feedback *Feedback::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
 
 Feedback *Feedback::instance()
 {

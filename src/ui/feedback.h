@@ -1,5 +1,9 @@
 #pragma once
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
 #include <QString>
 
 namespace ui {
@@ -8,9 +12,12 @@ namespace ui {
 // root view draws it above every page.
 class Feedback : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool overlayVisible READ overlayVisible NOTIFY overlayVisibleChanged)
 public:
     static Feedback *instance();
+    static Feedback *create(QQmlEngine *, QJSEngine *);
 
     bool overlayVisible() const { return m_overlay; }
     Q_INVOKABLE void showOverlay();
@@ -24,6 +31,8 @@ signals:
     void toastRequested(const QString &text);
 
 private:
+    Feedback() = default;  // one per run: QML and C++ reach it through instance()
+
     bool m_overlay = false;
     QString m_lastToast;
 };

@@ -1,11 +1,26 @@
 #include "ui/navigator.h"
 
+#include <QQmlEngine>
+
 namespace ui {
 
 Navigator *Navigator::instance()
 {
     static Navigator *navigator = new Navigator;  // lives for the whole run, like the root view
     return navigator;
+}
+
+Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
+{
+    // Every engine of the run (tests make several) shares the one stack, which no engine may delete.
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+QUrl Navigator::viewUrl(const QString &module, const QString &view)
+{
+    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/") + QString(module).replace(QLatin1Char('.'), QLatin1Char('/')) +
+                QLatin1Char('/') + view + QStringLiteral(".qml"));
 }
 
 void Navigator::registerScreen(const QString &name, const QUrl &url)

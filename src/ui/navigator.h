@@ -3,10 +3,14 @@
 #include <utility>
 #include <QList>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <functional>
+
+class QQmlEngine;
+class QJSEngine;
 
 namespace ui {
 
@@ -14,6 +18,8 @@ namespace ui {
 // every change on its StackView, so the stack can be inspected and driven without any view at all.
 class Navigator : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
     Q_PROPERTY(QStringList screens READ screens NOTIFY stackChanged)
     Q_PROPERTY(QString top READ top NOTIFY stackChanged)
@@ -21,9 +27,15 @@ public:
     using ResultHandler = std::function<void(const QVariant &)>;
 
     static Navigator *instance();
+    static Navigator *create(QQmlEngine *, QJSEngine *);
+
+    // Where a view of a QML module lives, e.g. ("Market.Shell", "BottomNavBar").
+    static QUrl viewUrl(const QString &module, const QString &view);
 
     // Screen names and where their views live; a later registration of a name replaces the earlier.
     void registerScreen(const QString &name, const QUrl &url);
+    // The usual case: the screen is the view of the same name in `module`.
+    void registerScreen(const QString &name, const QString &module) { registerScreen(name, viewUrl(module, name)); }
     Q_INVOKABLE QUrl urlFor(const QString &name) const;
     // Properties a screen's view always gets (a placeholder's title), under the ones a caller passes.
     void setDefaultProperties(const QString &name, const QVariantMap &properties);
@@ -56,6 +68,8 @@ signals:
     void stackChanged();
 
 private:
+    Navigator() = default;  // one per run: QML and C++ reach it through instance()
+
     struct Entry {
         QString screen;
         ResultHandler onResult;  // of the page pushed on top of this one

@@ -227,7 +227,7 @@ TEST_F(Accounts, ProfileHolderStates)
     server->signIn("provider@demo.ph");
     LoginScreenState login;
     signIn(login, "provider@demo.ph");
-    ProfileProvider holder;
+    ProfileProvider holder(nullptr);
     ProfileScreenState page;
     page.setProvider(&holder);
     EXPECT_EQ(page.view(), "loading");
@@ -277,7 +277,7 @@ TEST_F(Accounts, ProfileDisplayOfAbsentAndEmptyFields)
 {
     MyPrefs::setToken("t&&ab12c");
     MyPrefs::setUserType("Buyer");
-    ProfileProvider holder;
+    ProfileProvider holder(nullptr);
     ProfileScreenState page;
     page.setProvider(&holder);
     server->answerNext("GET", "/api/v1/profile", 200, R"({"status":200,"profile":{"image":""}})");

@@ -9,8 +9,7 @@
 #include <QTemporaryDir>
 
 #include "platform/my_prefs.h"
-#include "shell/prepare_start.h"
-#include "shell/register_types.h"
+#include "shell/root.h"
 #include "wait.h"
 
 namespace {
@@ -45,11 +44,7 @@ TEST(FirstScreen, AFreshInstallationShowsTheIntroductionScreen)
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QQmlApplicationEngine engine;
-    shell::registerTypes(engine);
-    engine.rootContext()->setContextProperty(QStringLiteral("startScreen"), QString());
-    shell::prepareStart();
-    engine.load(QUrl(QStringLiteral("qrc:/qml/shell/MyApp.qml")));
-    ASSERT_FALSE(engine.rootObjects().isEmpty());
+    ASSERT_TRUE(shell::loadRoot(engine));
     QObject *root = engine.rootObjects().constFirst();
 
     EXPECT_TRUE(test_support::waitUntil([&] { return shownScreen(root).startsWith("IntroDuctionScreen"); }, 5000))

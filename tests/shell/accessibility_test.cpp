@@ -11,7 +11,7 @@
 #include <iostream>
 
 #include "platform/my_prefs.h"
-#include "shell/register_types.h"
+#include "shell/root.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
@@ -52,11 +52,7 @@ protected:
     }
     QQuickWindow *start()
     {
-        shell::registerTypes(engine);
-        engine.load(QUrl("qrc:/qml/shell/MyApp.qml"));
-        if (engine.rootObjects().isEmpty())
-            return nullptr;
-        return qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        return shell::loadRoot(engine);
     }
     // Waits for the stack's animation to end and checks every expected node is there.
     void expectAll(QQuickWindow *window, const QList<Node> &expected)

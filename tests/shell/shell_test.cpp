@@ -8,12 +8,13 @@
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "shell/home_tabs.h"
-#include "shell/menu_entries.h"
+#include "accounts/menu_entries.h"
 #include "shell/my_app_state.h"
 #include "shell/tapped_payloads.h"
 #include "ui/navigator.h"
 
 using namespace shell;
+using namespace accounts;
 
 namespace {
 QStringList labels(const QList<HomeTab> &tabs)

@@ -3,14 +3,14 @@
 #include <QQuickStyle>
 #include <QtQuickTest>
 
-#include "shell/register_types.h"
+#include "shell/root.h"
 
 class Setup : public QObject {
     Q_OBJECT
 public:
     Setup() { QQuickStyle::setStyle(QStringLiteral("Material")); }
 public slots:
-    void qmlEngineAvailable(QQmlEngine *engine) { shell::registerTypes(*engine); }
+    void qmlEngineAvailable(QQmlEngine *engine) { shell::prepareEngine(*engine); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(market_views, Setup)

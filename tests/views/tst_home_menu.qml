@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Market
+import Market.Ui
 import ViewTests
 import "Finder.js" as Find
 
@@ -32,7 +32,7 @@ TestCase {
     }
     function test_tabs(data) {
         Views.seed("", data.type, "Test Member", "")
-        const home = makePage("qrc:/qml/shell/BottomNavBar.qml")
+        const home = makePage(Navigator.urlFor("BottomNavBar"))
         compare(Find.labels(home.footer, "homeTab"), data.labels)
         const loader = Find.byObjectName(home, "pageLoader")
         if (data.labels.length === 5) {  // a page of a later part: its placeholder with its title bar
@@ -62,7 +62,7 @@ TestCase {
     }
     function test_menu(data) {
         Views.seed("", data.type, "null", "")
-        const page = makePage("qrc:/qml/shell/PlaceholderPage.qml")
+        const page = makePage("qrc:/qt-project.org/imports/Market/Shell/PlaceholderPage.qml")
         page.hasMenu = true
         page.title = "Chat"
         const menu = page.menu

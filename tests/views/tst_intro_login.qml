@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Market
+import Market.Ui
 import ViewTests
 import "Finder.js" as Find
 
@@ -23,7 +23,7 @@ TestCase {
     function test_introduction() {
         Views.clear()
         Navigator.replaceAll("IntroDuctionScreen")
-        const page = makePage("qrc:/qml/shell/IntroDuctionScreen.qml")
+        const page = makePage(Navigator.urlFor("IntroDuctionScreen"))
     
         for (const text of ["Hello! Welcome", "The one stop marketplace for Real Estate in the", "Philippines"])
             verify(Find.byText(page, text), text)
@@ -36,7 +36,7 @@ TestCase {
     }
 
     function test_validationAfterLoginOnly() {
-        const page = makePage("qrc:/qml/accounts/LoginScreen.qml")
+        const page = makePage(Navigator.urlFor("LoginScreen"))
         verify(!Find.byText(page, "Please enter your email"))
         const email = Find.byText(page, "Email")  // nothing typed: the hint's field
         mouseClick(Find.byText(page, "Login"))
@@ -48,7 +48,7 @@ TestCase {
     }
 
     function test_enterInPasswordSubmits() {
-        const page = makePage("qrc:/qml/accounts/LoginScreen.qml")
+        const page = makePage(Navigator.urlFor("LoginScreen"))
         wait(50)
         keyClick(Qt.Key_Tab)          // email -> password
         keyClick(Qt.Key_Return)       // Enter submits the form
@@ -57,7 +57,7 @@ TestCase {
     }
 
     function test_forgotPasswordValidation() {
-        const page = makePage("qrc:/qml/accounts/ForgotPasswordScreen.qml")
+        const page = makePage(Navigator.urlFor("ForgotPasswordScreen"))
         for (const text of ["Forgot Password", "Please enter your Email to reset your Password",
                             "Password reset Link", "Back to Login", "Don’t have an account?", "Sign Up here"])
             verify(Find.byText(page, text), text)

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Market
+import Market.Ui
 import ViewTests
 import "Finder.js" as Find
 
@@ -13,7 +13,7 @@ TestCase {
     height: 800
 
     function makePage() {
-        const component = Qt.createComponent("qrc:/qml/accounts/ProfileScreen.qml")
+        const component = Qt.createComponent(Navigator.urlFor("ProfileScreen"))
         verify(component.status === Component.Ready, component.errorString())
         return createTemporaryObject(component, test, { width: 400, height: 800 })
     }

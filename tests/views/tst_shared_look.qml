@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
-import Market
-import "qrc:/qml/ui"
+import Market.Ui
 import "Finder.js" as Find
 
 TestCase {

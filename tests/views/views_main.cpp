@@ -8,7 +8,7 @@
 #include "demo_server.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
-#include "shell/register_types.h"
+#include "shell/root.h"
 #include "ui/navigator.h"
 
 class ViewHooks : public QObject {
@@ -50,7 +50,7 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        shell::registerTypes(*engine);
+        shell::prepareEngine(*engine);
         ViewHooks *hooks = m_hooks;
         static bool registered = false;
         if (!registered) {

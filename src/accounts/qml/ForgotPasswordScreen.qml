@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Market
-import "../ui"
+import Market.Ui
+import Market.Accounts
 
 // Asks the server to e-mail a password reset link.
 Page {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Market
-import "../ui"
+import Market.Ui
+import Market.Accounts
 
 // Sign-in with e-mail and password.
 Page {

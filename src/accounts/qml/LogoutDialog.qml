@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import "../ui"
+import Market.Ui
+import Market.Accounts
 
 // "Logout!" asked of the member; "No" closes, "Yes" hands over to the caller.
 BrandDialog {

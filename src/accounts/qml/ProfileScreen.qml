@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Market
-import "../ui"
-import "../shell"
+import Market.Ui
+import Market.Accounts
 
 // The member's profile from the shared holder, and the way out.
 Page {

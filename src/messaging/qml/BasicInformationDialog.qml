@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 import Market.Messaging
-import "../ui"
 
 // "Basic Information": four inputs kept by the thread until a post succeeds, checked on Submit.
 Dialog {
@@ -65,7 +65,7 @@ Dialog {
 
     contentItem: Flickable {
         Accessible.role: Accessible.Dialog
-        Accessible.name: ChatTexts.basicInformation
+        Accessible.name: "Basic Information"
         implicitHeight: form.implicitHeight
         contentHeight: form.implicitHeight
         clip: true
@@ -75,32 +75,32 @@ Dialog {
             spacing: 12
             BrandText {
                 width: parent.width
-                text: ChatTexts.basicInformation
+                text: "Basic Information"
                 font.pixelSize: 22
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.Heading
             }
             Input {
-                label: ChatTexts.name
+                label: "Name"
                 value: dialog.threadState ? dialog.threadState.inquiryName : ""
                 error: dialog.threadState ? dialog.threadState.nameError : ""
                 onEdited: (t) => dialog.threadState.inquiryName = t
             }
             Input {
-                label: ChatTexts.email
+                label: "Email"
                 value: dialog.threadState ? dialog.threadState.inquiryEmail : ""
                 error: dialog.threadState ? dialog.threadState.emailError : ""
                 onEdited: (t) => dialog.threadState.inquiryEmail = t
             }
             Input {
-                label: ChatTexts.phone
+                label: "Phone"
                 value: dialog.threadState ? dialog.threadState.inquiryPhone : ""
                 error: dialog.threadState ? dialog.threadState.phoneError : ""
                 onEdited: (t) => dialog.threadState.inquiryPhone = t
             }
             Input {
-                label: ChatTexts.address
+                label: "Address"
                 lines: 4
                 value: dialog.threadState ? dialog.threadState.inquiryAddress : ""
                 error: dialog.threadState ? dialog.threadState.addressError : ""
@@ -113,7 +113,7 @@ Dialog {
                 height: 40
                 radius: 10
                 fontSize: 16
-                text: ChatTexts.submit
+                text: "Submit"
                 onClicked: if (dialog.threadState.submitInquiry()) dialog.close()
             }
         }

@@ -1,9 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Market
+import Market.Ui
+import Market.Accounts
 import Market.Messaging
-import "../ui"
-import "../shell"
 
 // The chat tab: search, the Recent strip and the Messages rows over one scrolling page.
 Page {
@@ -11,7 +10,7 @@ Page {
     property alias chatState: chatState
     background: Rectangle { color: "white" }
     Accessible.role: Accessible.Pane
-    Accessible.name: ChatTexts.chatTitle
+    Accessible.name: "Chat"
 
     ChatScreenState { id: chatState }
     // After the first frame: push token, list connection, first load.
@@ -41,7 +40,7 @@ Page {
     }
 
     header: BrandTitleBar {
-        title: ChatTexts.chatTitle
+        title: "Chat"
         showMenu: true
         onMenuClicked: drawer.open()
     }
@@ -71,12 +70,12 @@ Page {
                 objectName: "searchField"
                 x: 16
                 width: parent.width - 32
-                placeholderText: ChatTexts.searchHint
+                placeholderText: "Search People"
                 text: chatState.keyword
                 leftPadding: 44
                 font.family: "Nunito Sans"
                 font.pixelSize: 15
-                Accessible.name: ChatTexts.searchHint
+                Accessible.name: "Search People"
                 Accessible.role: Accessible.EditableText
                 background: Rectangle { radius: 12; color: "#F5F5F5" }
                 onTextChanged: chatState.keyword = text
@@ -92,7 +91,7 @@ Page {
             }
             BrandText {
                 x: 16
-                text: ChatTexts.recent
+                text: "Recent"
                 font.pixelSize: 19
                 font.weight: Font.DemiBold
                 Accessible.role: Accessible.Heading
@@ -106,7 +105,7 @@ Page {
                 spacing: 4
                 leftMargin: 12
                 model: chatState.recent
-                Accessible.name: ChatTexts.recent
+                Accessible.name: "Recent"
                 delegate: ItemDelegate {
                     required property int index
                     required property string title
@@ -145,7 +144,7 @@ Page {
             }
             BrandText {
                 x: 16
-                text: ChatTexts.messages
+                text: "Messages"
                 font.pixelSize: 19
                 font.weight: Font.DemiBold
                 Accessible.role: Accessible.Heading

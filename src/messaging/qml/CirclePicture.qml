@@ -1,4 +1,6 @@
 import QtQuick
+import Market.Ui
+import Market.Messaging
 
 // A picture in a circle on white: the placeholder when there is no address, the white circle alone
 // when the picture fails to load.

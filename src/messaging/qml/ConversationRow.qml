@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import "../ui"
+import Market.Ui
+import Market.Messaging
 
 // One row of "Messages": a rounded card with the picture, the title, the subtitle, the last message and
 // the date (or, while searching, the time). Every value arrives display-ready from the list model.

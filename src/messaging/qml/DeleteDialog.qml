@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 import Market.Messaging
 
 // The deletion choices for one message: both for the member's own, "Remove for you" for another's,

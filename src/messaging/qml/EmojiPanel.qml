@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
+import Market.Messaging
 
 // The emoji picker under the input: category tabs, seven columns of size-32 emoji, recents first.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 import Market.Messaging
 
 // The provider's inquiry sheet: one tile that sends the inquiry button into the conversation.
@@ -21,7 +22,7 @@ Popup {
     }
     contentItem: Item {
         Accessible.role: Accessible.Dialog
-        Accessible.name: ChatTexts.sendInquery
+        Accessible.name: "Send Inquery"
     Column {
         anchors.centerIn: parent
         spacing: 6
@@ -30,7 +31,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56
             height: 56
-            text: ChatTexts.sendInquery
+            text: "Send Inquery"
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: text
@@ -49,7 +50,7 @@ Popup {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: ChatTexts.sendInquery
+            text: "Send Inquery"
             font.family: "Nunito Sans"
             font.pixelSize: 14
             color: "black"

@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 import Market.Messaging
-import Market
-import "../ui"
 
 // Stands in for invoice creation and the invoice page until they exist: the title and the id.
 Page {
@@ -11,9 +10,9 @@ Page {
     property string invoiceId
     background: Rectangle { color: "white" }
     Accessible.role: Accessible.Pane
-    Accessible.name: ChatTexts.invoice
+    Accessible.name: "Invoice"
     header: BrandTitleBar {
-        title: ChatTexts.invoice
+        title: "Invoice"
         showBack: true
         onBackClicked: Navigator.pop()
     }

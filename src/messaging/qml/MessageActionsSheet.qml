@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 import Market.Messaging
 
 // The Copy/Delete sheet of a message: a bottom sheet with rounded top corners.
@@ -28,7 +29,7 @@ Popup {
         anchors.centerIn: parent
         spacing: 48
         Repeater {
-            model: [{ label: ChatTexts.copy, glyph: "\ue14d" }, { label: ChatTexts.del, glyph: "\ue872" }]
+            model: [{ label: "Copy", glyph: "\ue14d" }, { label: "Delete", glyph: "\ue872" }]
             delegate: AbstractButton {
                 required property var modelData
                 required property int index

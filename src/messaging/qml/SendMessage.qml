@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Market
+import Market.Ui
 import Market.Messaging
-import "../ui"
 
 // One conversation: title bar, bubbles, emoji panel and the input row.
 Page {
@@ -174,13 +173,13 @@ Page {
                     height: 44
                     color: "#FFEBEE"
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: ChatTexts.notSent + ": " + modelData
+                    Accessible.name: "Not sent" + ": " + modelData
                     Text {
                         anchors.left: parent.left
                         anchors.leftMargin: 12
                         anchors.right: resendButton.left
                         anchors.verticalCenter: parent.verticalCenter
-                        text: ChatTexts.notSent + ": " + modelData
+                        text: "Not sent" + ": " + modelData
                         elide: Text.ElideRight
                         font.family: "Nunito Sans"
                         color: "#B71C1C"
@@ -190,7 +189,7 @@ Page {
                         anchors.right: dismiss.left
                         anchors.verticalCenter: parent.verticalCenter
                         flat: true
-                        text: ChatTexts.resend
+                        text: "Resend"
                         Accessible.name: text
                         onClicked: threadState.resend(index)
                     }
@@ -228,7 +227,7 @@ Page {
                 anchors.verticalCenter: parent.verticalCenter
                 glyph: "\ue8fd"
                 color: "#3F51B5"
-                text: ChatTexts.sendInquery
+                text: "Send Inquery"
                 onClicked: inquirySheet.open()
             }
             TextField {
@@ -240,12 +239,12 @@ Page {
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
                 text: threadState.inputText
-                placeholderText: ChatTexts.typeMessage
+                placeholderText: "Type a message!"
                 leftPadding: 46
                 font.family: "Nunito Sans"
                 font.pixelSize: 15
                 Accessible.role: Accessible.EditableText
-                Accessible.name: ChatTexts.typeMessage
+                Accessible.name: "Type a message!"
                 background: Rectangle { radius: height / 2; color: "#EEEEEE" }
                 onTextEdited: threadState.inputText = text
                 onAccepted: threadState.sendTextMessage()

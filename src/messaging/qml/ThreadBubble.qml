@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 import Market.Messaging
 
 // One message of a thread, drawn by its kind: an ordinary bubble, an inquiry request or an inquiry
@@ -129,7 +130,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 150
                         height: 35
-                        text: ChatTexts.clickHere
+                        text: "Click Here"
                         focusPolicy: Qt.StrongFocus
                         Accessible.role: Accessible.Button
                         Accessible.name: text
@@ -203,7 +204,7 @@ Item {
                             objectName: "createInvoice"
                             width: 120
                             height: 35
-                            text: ChatTexts.createInvoice
+                            text: "Create Invoice"
                             focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.Button
                             Accessible.name: text

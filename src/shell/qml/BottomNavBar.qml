@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Market
-import "../ui"
+import Market.Ui
+import Market.Shell
 
 // The signed-in member's home: the current tab's page above a bar of tabs for their user type.
 Page {

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
+import Market.Shell
 
 // The blank page some tab indexes lead to.
 Page {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Market
-import "../ui"
+import Market.Ui
+import Market.Shell
 
 // The first screen a signed-out member sees.
 Page {

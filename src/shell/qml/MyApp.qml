@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Market
-import "../ui"
+import Market.Ui
+import Market.Shell
 
 // The root: one navigation stack mirrored from the Navigator, with the loading overlay and toasts
 // above every page.
@@ -20,6 +20,7 @@ ApplicationWindow {
     Material.accent: "#3F51B5"
 
     property bool firstFrameSeen: false
+    property string startScreen: ""
 
     MyAppState { id: appState }
     ReviewScreens { id: reviews }
@@ -61,7 +62,7 @@ ApplicationWindow {
         firstFrameSeen = true
         Qt.callLater(function() {
             appState.afterFirstFrame()
-            if (typeof startScreen !== "undefined" && startScreen.length > 0)
+            if (startScreen.length > 0)
                 reviews.open(startScreen)
         })
     }

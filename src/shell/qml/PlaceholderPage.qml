@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Market
-import "../ui"
+import Market.Ui
+import Market.Accounts
+import Market.Shell
 
 // Stands in for a page that another part of the app builds: its title bar and, where the real page
 // has one, the side menu.

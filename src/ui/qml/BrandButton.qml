@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 
 // The rounded brand-gradient button with white text. Named by its label; Enter and Space press it.
 AbstractButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 
 // A modal dialog with a title, a text and a row of buttons, each {text, color}; white labels on a
 // coloured fill, or the plain text button look when no colour is given. Escape closes it.

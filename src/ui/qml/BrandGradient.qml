@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 
 // The brand's three colours, left to right, on title bars, buttons and icon tiles.
 Rectangle {

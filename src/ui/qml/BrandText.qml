@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 
 // Text a member reads: Nunito Sans, exposed to assistive technology as static text with its content.
 Text {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 
 // A form input: leading icon, hint, white fill without a border, and its validation message below.
 // Assistive technology names it by its hint; Enter hands `accepted` to the form.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 
 // Title bar over the brand gradient: centred white title, white icons. The leading button is either a
 // back arrow or the side-menu button; pages say which.

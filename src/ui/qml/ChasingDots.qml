@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 
 // Two dots chasing round a circle, one cycle per two seconds.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 
 // A button that shows one Material icon; assistive technology reads its short name.
 AbstractButton {

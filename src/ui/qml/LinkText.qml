@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Market.Ui
 
 // A text that acts when tapped (e.g. "Forgot?"); a link for assistive technology, reachable by Tab.
 AbstractButton {

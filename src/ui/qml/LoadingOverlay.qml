@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Market.Ui
 
 // The application-wide modal spinner: white ring on a dark box, size 30, radius 5, no text. While it
 // shows, taps and keys do not reach the pages beneath.

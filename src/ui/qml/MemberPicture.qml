@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 
 // A member's picture cut to a circle; named for assistive technology.
 Image {

@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 
 // A picture named for assistive technology.
 Image {

@@ -1,5 +1,5 @@
 import QtQuick
-import Market
+import Market.Ui
 
 // Shown by list pages that hold no data: the "something went wrong" picture above "Please login",
 // which leaves the sign-in screen as the only page.

@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 
 // Three dots growing and shrinking in turn, one cycle per 1.4 seconds.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 
 // A picture from the resources filled with one colour; named for assistive technology.
 Image {

@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 
 // A short message in the centre of the window: indigo background, white text of size 16, about two
 // seconds. Announced to assistive technology as an alert.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import Market.Messaging
-import "qrc:/qml/messaging"
 
 // Bubbles of every kind, both conversation row forms, the deletion dialog's cases and the emoji panel.
 Item {

@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Market
-import "../ui"
-import "../accounts"
+import Market.Ui
+import Market.Accounts
 
 // The side menu: the member's header and the entries of their user type. Its state is made afresh
 // each time it opens, so it shows what is stored at that moment.

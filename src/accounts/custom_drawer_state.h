@@ -1,10 +1,12 @@
 #pragma once
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
 
 // The side menu: the member's header from the stored entries and the entries their user type sees.
 class CustomDrawerState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString userType READ userType CONSTANT)
     Q_PROPERTY(QString imageUrl READ imageUrl CONSTANT)

@@ -4,7 +4,7 @@
 
 // The side menu's entries by the stored user type. "other" is any type but "Buyer", "Agent" and
 // "Services Provider" ("Admin", "", anything unexpected).
-namespace shell {
+namespace accounts {
 
 enum class MenuAction { Close, Push, Logout };
 
@@ -21,4 +21,4 @@ struct MenuEntry {
 
 QList<MenuEntry> menuEntriesFor(const QString &userType);
 
-}  // namespace shell
+}  // namespace accounts

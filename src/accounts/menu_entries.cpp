@@ -1,6 +1,6 @@
-#include "shell/menu_entries.h"
+#include "accounts/menu_entries.h"
 
-namespace shell {
+namespace accounts {
 namespace {
 
 enum Who { Buyer = 1, Agent = 2, Provider = 4, Other = 8 };
@@ -60,4 +60,4 @@ QList<MenuEntry> menuEntriesFor(const QString &userType)
     return entries;
 }
 
-}  // namespace shell
+}  // namespace accounts

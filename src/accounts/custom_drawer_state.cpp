@@ -1,9 +1,9 @@
-#include "shell/custom_drawer_state.h"
+#include "accounts/custom_drawer_state.h"
 
 #include "accounts/logout.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
-#include "shell/menu_entries.h"
+#include "accounts/menu_entries.h"
 #include "ui/navigator.h"
 
 CustomDrawerState::CustomDrawerState(QObject *parent)
@@ -24,7 +24,7 @@ QString CustomDrawerState::imageUrl() const
 QVariantList CustomDrawerState::entries() const
 {
     QVariantList list;
-    for (const shell::MenuEntry &entry : shell::menuEntriesFor(m_userType)) {
+    for (const accounts::MenuEntry &entry : accounts::menuEntriesFor(m_userType)) {
         list << QVariantMap{{QStringLiteral("label"), entry.label},
                             {QStringLiteral("image"), entry.image.isEmpty() ? QString() : QStringLiteral("qrc") + entry.image},
                             {QStringLiteral("glyph"), entry.glyph},
@@ -36,14 +36,14 @@ QVariantList CustomDrawerState::entries() const
 
 void CustomDrawerState::activate(int index)
 {
-    const QList<shell::MenuEntry> entries = shell::menuEntriesFor(m_userType);
+    const QList<accounts::MenuEntry> entries = accounts::menuEntriesFor(m_userType);
     if (index < 0 || index >= entries.size())
         return;
-    const shell::MenuEntry &entry = entries.at(index);
+    const accounts::MenuEntry &entry = entries.at(index);
     switch (entry.action) {
-    case shell::MenuAction::Close: emit closeRequested(); break;
-    case shell::MenuAction::Push: ui::Navigator::instance()->push(entry.screen); break;
-    case shell::MenuAction::Logout: emit logoutDialogRequested(); break;
+    case accounts::MenuAction::Close: emit closeRequested(); break;
+    case accounts::MenuAction::Push: ui::Navigator::instance()->push(entry.screen); break;
+    case accounts::MenuAction::Logout: emit logoutDialogRequested(); break;
     }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+class QQmlEngine;
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace shell {
+// Readies an engine for the app's views: every QML module, the picture providers, the fonts and the
+// pages known to the navigator. The app, the review program and every test that shows a view call it,
+// so all of them see the same views.
+void prepareEngine(QQmlEngine &engine);
+
+// The app's root window, loaded the way the app loads it (platform first, then the root view).
+// nullptr when the root view failed to load.
+QQuickWindow *loadRoot(QQmlApplicationEngine &engine);
+}  // namespace shell
