@@ -3,6 +3,7 @@
 #include "platform/diagnostics.h"
 #include "platform/secret_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -22,14 +23,32 @@ constexpr const char *kImage = "image";
 constexpr const char *kUserType = "user_type";
 constexpr const char *kPushToken = "fcm_token";
 
+// How long start-up waits for the secret service's first answer. When the file holds the token, the file
+// decides it and the answer only tells where to keep it, so a short wait will do. Otherwise the keyring
+// is the only place the token can be, and giving up would show a signed-in member the introduction
+// screen: a keyring that is locked asks for its password first, so the wait leaves a person time to
+// answer. Past it, the token is unknown for the run, not absent (see load()).
 constexpr int kSecretProbeTimeoutMs = 1500;
+constexpr int kSecretAnswerTimeoutMs = 120000;
+// How long quitting waits for the secret service to apply the last change of the token.
+constexpr int kSecretFlushTimeoutMs = 3000;
+
+enum class Keyring {
+    Off,          // not tried
+    Unreachable,  // refused, absent, or no answer in time
+    Answered,
+};
 
 struct Store {
     bool loaded = false;
     bool loading = false;
+    int generation = 0;           // counts loads, so that a late keyring answer for an earlier run is ignored
     QString directory;            // empty: the platform's settings location
     bool trySecretStore = true;
-    bool tokenInSecretStore = false;
+    Keyring keyring = Keyring::Off;
+    // With a keyring that answered: the file holds the token as well, because the keyring has not yet
+    // confirmed the latest value. Whenever the file holds the token, its value wins at the next start.
+    bool tokenInFile = false;
     QMap<QString, QString> values;
 };
 
@@ -51,7 +70,7 @@ void save()
     Store &s = store();
     QJsonObject object;
     for (auto it = s.values.cbegin(); it != s.values.cend(); ++it) {
-        if (s.tokenInSecretStore && it.key() == QLatin1String(kToken))
+        if (s.keyring == Keyring::Answered && !s.tokenInFile && it.key() == QLatin1String(kToken))
             continue;
         object.insert(it.key(), it.value());
     }
@@ -69,15 +88,53 @@ void save()
         diag(QStringLiteral("Preferences: cannot save ") + file.fileName());
 }
 
-void reportTokenPlace(bool secret)
+void reportTokenPlace(const secret_store::ProbeResult &probe)
 {
     static bool reported = false;
     if (reported)
         return;
     reported = true;
-    diag(secret ? QStringLiteral("Preferences: bearer token kept in the desktop secret store")
-                : QStringLiteral("Preferences: no secret service; bearer token kept in the owner-only "
-                                 "preferences file"));
+    if (probe.available)
+        diag(QStringLiteral("Preferences: bearer token kept in the desktop secret store"));
+    else if (probe.timedOut)
+        diag(QStringLiteral("Preferences: the secret service did not answer in time; bearer token kept in the "
+                            "owner-only preferences file for this run"));
+    else
+        diag(QStringLiteral("Preferences: no secret service; bearer token kept in the owner-only "
+                            "preferences file"));
+}
+
+// Gives the keyring the token's latest value. The file goes on holding the token until the keyring
+// confirms, and takes it back for good if the keyring refuses, so that no outcome of the write, nor a
+// quit or crash before it ends, can bring back an older token at the next start.
+void sendToKeyring(const QString &token)
+{
+    const int generation = store().generation;
+    auto settle = [generation, token](bool applied) {
+        Store &s = store();
+        // A later value is on its way and settles the file itself.
+        if (s.generation != generation || !s.loaded || s.values.value(QLatin1String(kToken)) != token)
+            return;
+        if (s.tokenInFile == !applied)
+            return;
+        s.tokenInFile = !applied;
+        save();
+    };
+    // An empty token is no token: a member who signed out leaves nothing in the keyring.
+    if (token.isEmpty())
+        secret_store::remove(settle);
+    else
+        secret_store::write(token, settle);
+}
+
+void finishPendingWorkOnQuit()
+{
+    static bool connected = false;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (connected || !app)
+        return;
+    connected = true;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { MyPrefs::finishPendingWork(); });
 }
 
 void load()
@@ -86,6 +143,7 @@ void load()
     if (s.loaded || s.loading)
         return;
     s.loading = true;
+    ++s.generation;
     s.values.clear();
     QFile file(MyPrefs::storagePath());
     if (file.open(QIODevice::ReadOnly)) {
@@ -95,23 +153,32 @@ void load()
                 s.values.insert(it.key(), it.value().toString());
         }
     }
-    s.tokenInSecretStore = false;
+    s.keyring = Keyring::Off;
+    s.tokenInFile = false;
     if (s.trySecretStore) {
-        const secret_store::ProbeResult probe = secret_store::probe(kSecretProbeTimeoutMs);
+        // A token in the file was written by a run the keyring did not answer, or not yet confirmed by
+        // the keyring: it is newer than whatever the keyring holds, an empty one (signed out) included.
+        const bool fileHasToken = s.values.contains(QLatin1String(kToken));
+        const secret_store::ProbeResult probe =
+            secret_store::probe(fileHasToken ? kSecretProbeTimeoutMs : kSecretAnswerTimeoutMs);
         if (probe.available) {
-            s.tokenInSecretStore = true;
-            const QString fileToken = s.values.value(QLatin1String(kToken));
-            if (probe.value) {
+            s.keyring = Keyring::Answered;
+            finishPendingWorkOnQuit();
+            s.tokenInFile = fileHasToken;
+            if (fileHasToken)
+                sendToKeyring(s.values.value(QLatin1String(kToken)));
+            else if (probe.value)
                 s.values.insert(QLatin1String(kToken), *probe.value);
-            } else if (s.values.contains(QLatin1String(kToken))) {
-                // Saved by a run without a secret service: move it over.
-                secret_store::write(fileToken);
-            }
-            if (file.exists() && s.values.contains(QLatin1String(kToken)))
-                save();  // drops the token from the file
+        } else {
+            // The keyring may still hold a token this run cannot see. Nothing here is taken as its
+            // absence: the keyring is left alone, and the token this run ends with goes to the file,
+            // which outranks the keyring at the next start.
+            s.keyring = Keyring::Unreachable;
         }
+        reportTokenPlace(probe);
+    } else {
+        reportTokenPlace({});
     }
-    reportTokenPlace(s.tokenInSecretStore);
     s.loaded = true;
     s.loading = false;
 }
@@ -128,9 +195,10 @@ void MyPrefs::set(const char *key, const QString &value)
     load();
     Store &s = store();
     s.values.insert(QLatin1String(key), value);
-    if (s.tokenInSecretStore && qstrcmp(key, kToken) == 0)
-        secret_store::write(value);
-    else
+    const bool token = qstrcmp(key, kToken) == 0;
+    if (token && s.keyring == Keyring::Answered)
+        sendToKeyring(value);
+    if (!token || s.keyring != Keyring::Answered || s.tokenInFile)
         save();
 }
 
@@ -139,8 +207,15 @@ void MyPrefs::clearAll()
     load();
     Store &s = store();
     s.values.clear();
-    if (s.tokenInSecretStore)
-        secret_store::remove();
+    if (s.keyring != Keyring::Off) {
+        // Signing out outlasts the run even where the keyring's copy cannot be removed now: the empty
+        // token in the file outranks it, and the next run the keyring answers removes it there.
+        s.values.insert(QLatin1String(kToken), QString());
+        if (s.keyring == Keyring::Answered) {
+            s.tokenInFile = true;
+            sendToKeyring(QString());
+        }
+    }
     save();
 }
 
@@ -159,20 +234,34 @@ void MyPrefs::setPushToken(const QString &value) { set(kPushToken, value); }
 
 void MyPrefs::useStorageDirectory(const QString &dir)
 {
-    store().directory = dir;
     reload();
+    store().directory = dir;
 }
 
 void MyPrefs::useSecretStore(bool enabled)
 {
-    store().trySecretStore = enabled;
     reload();
+    store().trySecretStore = enabled;
 }
 
 void MyPrefs::open() { load(); }
 
+void MyPrefs::finishPendingWork()
+{
+    if (secret_store::flush(kSecretFlushTimeoutMs))
+        return;
+    Store &s = store();
+    // The keyring did not confirm in time: the file's copy outranks it at the next start.
+    if (s.loaded && s.keyring == Keyring::Answered && !s.tokenInFile) {
+        s.tokenInFile = true;
+        save();
+    }
+}
+
 void MyPrefs::reload()
 {
+    // A run ends by quitting, which finishes the keyring's work; the next one starts from what is stored.
+    finishPendingWork();
     Store &s = store();
     s.loaded = false;
     s.values.clear();

@@ -7,7 +7,9 @@
 // Served from an in-memory copy loaded on first use, so every call completes before it returns: a read
 // issued after a write sees it even before the disk does, and a clear cannot reach back into a read that
 // already returned. Every write is saved at once, atomically, to an owner-only file under the platform's
-// settings location. The bearer token goes to the desktop's secret store instead when one answers.
+// settings location. The bearer token goes to the desktop's secret store instead when one answers. The
+// file keeps it in a run the secret store does not answer, and until the secret store confirms a change;
+// a token in the file (an empty one too) outranks the secret store's at the next start.
 class MyPrefs {
 public:
     static QString getToken();
@@ -23,7 +25,9 @@ public:
     static QString getPushToken();
     static void setPushToken(const QString &value);
 
-    // Removes every entry, these six and any other the file may hold.
+    // Removes every entry, these six and any other the file may hold. The secret store's copy of the
+    // token goes at once when the secret store answers, otherwise at the next start that reaches it; the
+    // file keeps an empty token until then.
     static void clearAll();
 
     // Where the file lives (default: the platform's settings location). Takes effect on the next
@@ -36,7 +40,12 @@ public:
     // local event loop; start-up calls this before any screen exists, so that wait can never run a
     // screen's events in the middle of another screen being built.
     static void open();
-    // Forgets the in-memory copy; the next operation loads from disk as a fresh start of the app does.
+    // Waits, a bounded time in a local event loop, for the secret store to apply the token changes made
+    // so far; a change it has not confirmed by then is kept in the file, which outranks the secret store
+    // at the next start. Runs when the application quits.
+    static void finishPendingWork();
+    // Finishes pending work and forgets the in-memory copy; the next operation loads from disk as a
+    // fresh start of the app does.
     static void reload();
     // The file the entries are saved to.
     static QString storagePath();

@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace secret_store {
 namespace {
 const QString kService = QStringLiteral("market_client");
@@ -14,6 +17,8 @@ struct Writer {
     bool busy = false;
     bool hasPending = false;
     std::optional<QString> pending;  // nullopt: remove
+    Done pendingDone;
+    std::vector<QEventLoop *> flushes;  // innermost last
 };
 
 Writer &writer()
@@ -22,12 +27,19 @@ Writer &writer()
     return w;
 }
 
+bool idle()
+{
+    const Writer &w = writer();
+    return !w.busy && !w.hasPending;
+}
+
 void startNext()
 {
     Writer &w = writer();
     if (w.busy || !w.hasPending)
         return;
     const std::optional<QString> value = std::move(w.pending);
+    Done done = std::move(w.pendingDone);
     w.hasPending = false;
     w.busy = true;
     QKeychain::Job *job;
@@ -40,17 +52,28 @@ void startNext()
     }
     job->setKey(kKey);
     job->setAutoDelete(true);
-    QObject::connect(job, &QKeychain::Job::finished, [](QKeychain::Job *) {
+    const bool removing = !value;
+    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done), removing](QKeychain::Job *job) {
+        // Removing what is not there leaves the store as asked.
+        const bool applied = job->error() == QKeychain::NoError ||
+                             (removing && job->error() == QKeychain::EntryNotFound);
         writer().busy = false;
+        if (done)
+            done(applied);
         startNext();
+        if (idle()) {
+            for (QEventLoop *loop : writer().flushes)
+                loop->quit();
+        }
     });
     job->start();
 }
 
-void enqueue(std::optional<QString> value)
+void enqueue(std::optional<QString> value, Done done)
 {
     Writer &w = writer();
     w.pending = std::move(value);
+    w.pendingDone = std::move(done);
     w.hasPending = true;
     startNext();
 }
@@ -79,11 +102,25 @@ ProbeResult probe(int timeoutMs)
     job->start();
     if (!done)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    result.timedOut = !done;
     return result;
 }
 
-void write(const QString &value) { enqueue(value); }
-void remove() { enqueue(std::nullopt); }
+void write(const QString &value, Done done) { enqueue(value, std::move(done)); }
+void remove(Done done) { enqueue(std::nullopt, std::move(done)); }
+
+bool flush(int timeoutMs)
+{
+    if (idle())
+        return true;
+    Writer &w = writer();
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    w.flushes.push_back(&loop);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    w.flushes.erase(std::find(w.flushes.begin(), w.flushes.end(), &loop));
+    return idle();
+}
 
 }  // namespace secret_store
 
@@ -91,8 +128,9 @@ void remove() { enqueue(std::nullopt); }
 
 namespace secret_store {
 ProbeResult probe(int) { return {}; }
-void write(const QString &) {}
-void remove() {}
+void write(const QString &, Done) {}
+void remove(Done) {}
+bool flush(int) { return true; }
 }  // namespace secret_store
 
 #endif

@@ -1,0 +1,266 @@
+// The bearer token kept in a real secret service: the gnome-keyring-daemon that with_test_keyring.sh
+// starts on a private bus. Each run of the application is its own process (prefs_run); a run cut off
+// from the bus stands for a desktop without a keyring, and a run started while the daemon is stopped
+// stands for a keyring that takes its time (locked, asking the member for its password).
+#include "platform/my_prefs.h"
+#include "platform/secret_store.h"
+#include "wait.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Past the short wait start-up allows a keyring when the file already decides the token (1.5 s), so a
+// run that gives up on the keyring as soon as that would is caught.
+constexpr int kStallMs = 2000;
+
+enum class Keyring { Answers, Missing, Stalled };
+
+struct AppRun {
+    Keyring keyring;
+    std::string seesToken;  // the token the run starts with
+    QStringList actions;    // prefs_run actions
+};
+
+struct Case {
+    const char *name;
+    std::vector<AppRun> runs;
+    std::string tokenAfter;  // what the next run with a keyring starts with
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+const std::string kFirst = "first&&device-1";
+const std::string kSecond = "second&&device-1";
+const std::string kThird = "third&&device-1";
+
+QString setToken(const std::string &token) { return QStringLiteral("set-token=") + QString::fromStdString(token); }
+const QString kClearAll = QStringLiteral("clear-all");
+
+// Holds the secret service still, as a keyring waiting for its password does, until resumed.
+class StalledKeyring {
+public:
+    StalledKeyring()
+    {
+        const auto pid =
+            QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets"));
+        m_pid = pid.isValid() ? pid_t(pid.value()) : 0;
+        if (m_pid > 0)
+            ::kill(m_pid, SIGSTOP);
+    }
+    ~StalledKeyring() { resume(); }
+    bool stalled() const { return m_pid > 0; }
+    void resume()
+    {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGCONT);
+        m_pid = 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
+class KeyringTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The one entry the application uses is wiped below: never a member's own.
+        if (!qEnvironmentVariableIsSet("MARKET_TEST_KEYRING"))
+            GTEST_SKIP() << "needs the private keyring that with_test_keyring.sh sets up";
+        ASSERT_TRUE(dir.isValid());
+        secret_store::remove();
+        ASSERT_TRUE(test_support::waitUntil([] { return !secret_store::probe(5000).value; }, 10000));
+    }
+
+    // Starts the application's run in the test's folder and returns the token it started with.
+    std::string runApp(const AppRun &run)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (run.keyring == Keyring::Missing)
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=/nonexistent/market-test-bus"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        std::optional<StalledKeyring> stall;
+        if (run.keyring == Keyring::Stalled) {
+            stall.emplace();
+            EXPECT_TRUE(stall->stalled()) << "no secret service to hold still";
+        }
+        process.start(QStringLiteral(PREFS_RUN_PATH), QStringList{dir.path()} + run.actions);
+        if (stall) {
+            process.waitForFinished(kStallMs);
+            stall->resume();
+        }
+        EXPECT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        for (const QString &line : out.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("token=[")) && line.endsWith(QLatin1Char(']')))
+                return line.mid(7, line.size() - 8).toStdString();
+        }
+        ADD_FAILURE() << "no token line in: " << out.toStdString();
+        return {};
+    }
+
+    std::optional<std::string> keyringEntry()
+    {
+        const secret_store::ProbeResult probe = secret_store::probe(5000);
+        EXPECT_TRUE(probe.available);
+        return probe.value ? std::optional(probe.value->toStdString()) : std::nullopt;
+    }
+
+    QJsonObject fileContent() const
+    {
+        QFile file(dir.path() + QStringLiteral("/preferences.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    QTemporaryDir dir;
+};
+
+class KeyringRunsTest : public KeyringTest, public ::testing::WithParamInterface<Case> {};
+
+const Case kCases[] = {
+    {"SignedInWithAKeyring", {{Keyring::Answers, "", {setToken(kFirst)}}}, kFirst},
+    {"SignedOutWithAKeyring",
+     {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Answers, kFirst, {kClearAll}}},
+     ""},
+    {"SignedOutFromTheProfilePageWithAKeyring",
+     {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Answers, kFirst, {kClearAll, setToken("")}}},
+     ""},
+    // A run without the keyring cannot see the token kept there; signing out in it must still stick.
+    {"SignedOutWithoutAKeyring",
+     {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Missing, "", {kClearAll}}},
+     ""},
+    {"SignedOutFromTheProfilePageWithoutAKeyring",
+     {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Missing, "", {kClearAll, setToken("")}}},
+     ""},
+    {"SignedInAgainWithoutAKeyring",
+     {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Missing, "", {setToken(kSecond)}}},
+     kSecond},
+    {"SignedInBeforeTheKeyringCame", {{Keyring::Missing, "", {setToken(kFirst)}}}, kFirst},
+    {"SlowKeyringIsWaitedFor",
+     {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Stalled, kFirst, {}}},
+     kFirst},
+    {"SignedOutWhileTheKeyringIsSlow",
+     {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Stalled, kFirst, {kClearAll}}},
+     ""},
+    // The file already holds the token here, so the run need not wait; what it writes must win later.
+    {"SlowKeyringWhileTheFileHoldsTheToken",
+     {{Keyring::Answers, "", {setToken(kFirst)}},
+      {Keyring::Missing, "", {setToken(kSecond)}},
+      {Keyring::Stalled, kSecond, {setToken(kThird)}}},
+     kThird},
+    {"SignedOutWithoutAKeyringThenSlowKeyring",
+     {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Missing, "", {kClearAll}}, {Keyring::Stalled, "", {}}},
+     ""},
+};
+
+TEST_P(KeyringRunsTest, NextRunWithTheKeyringStartsWithTheLastTokenAndSettlesIt)
+{
+    const Case &c = GetParam();
+    for (std::size_t i = 0; i < c.runs.size(); ++i)
+        EXPECT_EQ(runApp(c.runs[i]), c.runs[i].seesToken) << "run " << i + 1;
+
+    EXPECT_EQ(runApp({Keyring::Answers, c.tokenAfter, {}}), c.tokenAfter);
+    // That run finished what earlier runs left for the keyring: a sign-out made there, the token moved
+    // there and out of the plain file.
+    EXPECT_EQ(keyringEntry(), c.tokenAfter.empty() ? std::nullopt : std::optional(c.tokenAfter));
+    EXPECT_FALSE(fileContent().contains(QStringLiteral("api_token")));
+    EXPECT_EQ(runApp({Keyring::Answers, c.tokenAfter, {}}), c.tokenAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, KeyringRunsTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+// The application's own process from here on, with the changes it hands the keyring in flight.
+class KeyringInProcessTest : public KeyringTest {
+protected:
+    void SetUp() override
+    {
+        KeyringTest::SetUp();
+        if (IsSkipped())
+            return;
+        MyPrefs::useStorageDirectory(dir.path());
+        MyPrefs::useSecretStore(true);
+    }
+    void TearDown() override { MyPrefs::useSecretStore(false); }
+
+    std::string fileToken() const { return fileContent().value(QStringLiteral("api_token")).toString().toStdString(); }
+};
+
+TEST_F(KeyringInProcessTest, FinishPendingWorkHandsTheChangesToTheKeyringBeforeItReturns)
+{
+    // No event loop runs between the change and the other process's read but the one waiting here.
+    MyPrefs::setToken(QString::fromStdString(kFirst));
+    MyPrefs::finishPendingWork();
+    EXPECT_EQ(runApp({Keyring::Answers, kFirst, {}}), kFirst);
+    EXPECT_FALSE(fileContent().contains(QStringLiteral("api_token")));
+
+    MyPrefs::clearAll();
+    MyPrefs::finishPendingWork();
+    EXPECT_EQ(keyringEntry(), std::nullopt);
+    EXPECT_EQ(runApp({Keyring::Answers, "", {}}), "");
+}
+
+TEST_F(KeyringInProcessTest, ChangeTheKeyringDoesNotConfirmBeforeQuitStaysInTheFile)
+{
+    MyPrefs::setToken(QString::fromStdString(kFirst));
+    MyPrefs::finishPendingWork();
+    {
+        StalledKeyring stall;
+        ASSERT_TRUE(stall.stalled());
+        MyPrefs::setToken(QString::fromStdString(kSecond));
+        MyPrefs::finishPendingWork();
+        EXPECT_EQ(fileToken(), kSecond);
+    }
+    EXPECT_EQ(runApp({Keyring::Answers, kSecond, {}}), kSecond);
+}
+
+// Locking the keyring cannot be undone here without a person to type its password, so this runs in a
+// session of its own.
+using LockedKeyringTest = KeyringInProcessTest;
+
+TEST_F(LockedKeyringTest, ChangeTheKeyringRefusesStaysInTheFileAndWinsTheNextRun)
+{
+    MyPrefs::setToken(QString::fromStdString(kFirst));
+    MyPrefs::finishPendingWork();
+
+    QDBusInterface service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                           QStringLiteral("org.freedesktop.Secret.Service"));
+    const QDBusReply<QDBusObjectPath> collection = service.call(QStringLiteral("ReadAlias"), QStringLiteral("default"));
+    ASSERT_TRUE(collection.isValid()) << collection.error().message().toStdString();
+    const QDBusMessage locked =
+        service.call(QStringLiteral("Lock"), QVariant::fromValue(QList<QDBusObjectPath>{collection.value()}));
+    ASSERT_EQ(locked.type(), QDBusMessage::ReplyMessage) << locked.errorMessage().toStdString();
+
+    // Writing to a locked keyring asks for its password, and with no one to answer it is refused.
+    MyPrefs::setToken(QString::fromStdString(kSecond));
+    MyPrefs::finishPendingWork();
+    EXPECT_EQ(fileToken(), kSecond);
+    // The next run finds the keyring still locked, and the file decides.
+    EXPECT_EQ(runApp({Keyring::Answers, kSecond, {}}), kSecond);
+}
+
+}  // namespace
