@@ -22,15 +22,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("Socket.IO chat server URL."), QStringLiteral("URL"));
     const QCommandLineOption paymentUrl(QStringLiteral("payment-url"),
         QStringLiteral("Web payment base URL (ends in /)."), QStringLiteral("URL"));
-    const QCommandLineOption screen(QStringLiteral("screen"),
-        QStringLiteral("Open this named screen at start (for reviews; see scripts/screenshot)."),
-        QStringLiteral("NAME"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
         QStringLiteral("Write a PNG of the window to FILE once the screen has settled, then quit."),
         QStringLiteral("FILE"));
     const QCommandLineOption delay(QStringLiteral("screenshot-delay"),
         QStringLiteral("Milliseconds to wait before the screenshot (default 1500)."), QStringLiteral("MS"));
-    parser.addOptions({server, baseUrl, chatUrl, paymentUrl, screen, screenshot, delay});
+    parser.addOptions({server, baseUrl, chatUrl, paymentUrl, screenshot, delay});
     parser.process(arguments);
 
     app_config::Addresses addresses = app_config::addresses();
@@ -45,7 +42,6 @@ CommandLine parseCommandLine(const QStringList &arguments)
     app_config::setAddresses(addresses);
 
     CommandLine result;
-    result.screen = parser.value(screen);
     result.screenshot = parser.value(screenshot);
     if (parser.isSet(delay))
         result.screenshotDelayMs = parser.value(delay).toInt();

@@ -4,7 +4,6 @@
 
 // What the command line asks of this run. Addresses are applied to app_config by apply().
 struct CommandLine {
-    QString screen;      // a named screen to open at once (for screenshots and reviews)
     QString screenshot;  // write a PNG of the window here, then quit
     int screenshotDelayMs = 1500;
     bool ok = true;

@@ -3,12 +3,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <optional>
 
 #include "command_line.h"
-#include "platform/my_prefs.h"
 #include "shell/push_set_up.h"
 #include "shell/root.h"
 
@@ -22,20 +19,10 @@ int main(int argc, char *argv[])
 
     const CommandLine commandLine = parseCommandLine(app.arguments());
 
-    // A review run (--screen) signs sample members in: keep that away from the member's own store.
-    std::optional<QTemporaryDir> reviewStore;
-    if (!commandLine.screen.isEmpty()) {
-        reviewStore.emplace();
-        MyPrefs::useStorageDirectory(reviewStore->path());
-        MyPrefs::useSecretStore(false);
-    }
-
     QQmlApplicationEngine engine;
     QQuickWindow *window = shell::loadRoot(engine);
     if (!window)
         return 1;
-    if (!commandLine.screen.isEmpty())
-        window->setProperty("startScreen", commandLine.screen);
     // The window is up: push messaging set-up follows, off the path of the first frame.
     QTimer::singleShot(0, &app, &shell::runPushSetUp);
 

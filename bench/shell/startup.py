@@ -57,12 +57,24 @@ try:
             port = m.group(1).decode()
             break
         time.sleep(0.1)
+    # A signed-in agent, as sign-in would have left the store: the app itself opens at home.
+    import json, urllib.parse, urllib.request
+    body = urllib.parse.urlencode({"email": "agent@demo.ph", "password": "demo1234", "device_id": "ab12c"}).encode()
+    answer = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/api/v1/login", body))
+    user = answer["data"]["user"] if "data" in answer else answer["user"]
+    config = tempfile.mkdtemp()
+    os.makedirs(os.path.join(config, "market-client"))
+    with open(os.path.join(config, "market-client", "preferences.json"), "w") as f:
+        json.dump({"api_token": f"{user['api_token']}&&ab12c", "id": str(user.get("id", "")),
+                   "name": str(user.get("name", "")), "image": "null", "user_type": "Agent"}, f)
     shot = os.path.join(tempfile.mkdtemp(), "home.png")
-    home = peak_kb([client, "--server", f"http://127.0.0.1:{port}", "--screen", "home-agent",
-                    "--screenshot", shot, "--screenshot-delay", "3000"])
+    home = peak_kb([client, "--server", f"http://127.0.0.1:{port}", "--screenshot", shot,
+                    "--screenshot-delay", "3000"], {"XDG_CONFIG_HOME": config})
     bare = peak_kb([probe, "bare"])
+    controls = peak_kb([probe, "controls"])
     print(f"peak memory at the home screen (agent, 3 s after start): {home / 1024:.1f} MiB "
-          f"(bare Qt Quick window to its first frame: {bare / 1024:.1f} MiB)")
+          f"(to their first frame: bare Qt Quick window {bare / 1024:.1f} MiB, Controls window "
+          f"{controls / 1024:.1f} MiB; home - Controls = {(home - controls) / 1024:.1f} MiB)")
 finally:
     server.terminate()
     server.wait()

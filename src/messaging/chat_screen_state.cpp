@@ -105,26 +105,6 @@ void ChatScreenState::openRecent(int row)
         ui::Navigator::instance()->push(QStringLiteral("SendMessage"), args);
 }
 
-QString ChatScreenState::takeReviewAction()
-{
-    auto *navigator = ui::Navigator::instance();
-    for (const char *role : {"buyer", "provider", "agent", "admin"})
-        for (const char *action : {"search", "thread", "emoji", "emoji-smileys", "sheet", "delete-mine", "delete-theirs",
-                                   "delete-removed", "inquiry", "inquiry-errors", "invoice"})
-            if (navigator->takeReviewAction(QStringLiteral("chat-%1-%2").arg(QLatin1String(role), QLatin1String(action))))
-                return QString::fromLatin1(action);
-    return {};
-}
-
-void ChatScreenState::openRowForReview(int row, const QString &action)
-{
-    QVariantMap args = m_rows.threadArgs(row);
-    if (args.isEmpty())
-        return;
-    args.insert(QStringLiteral("reviewAction"), action);
-    ui::Navigator::instance()->push(QStringLiteral("SendMessage"), args);
-}
-
 void ChatScreenState::threadClosed(const QVariant &result)
 {
     diag(QStringLiteral("Result__") + result.toString());

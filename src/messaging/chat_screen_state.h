@@ -42,10 +42,6 @@ public:
     // Open the thread of a Messages row (the list reloads when it closes with true) or of a Recent item.
     Q_INVOKABLE void openRow(int row);
     Q_INVOKABLE void openRecent(int row);
-    // Review runs (--screen chat-ROLE-ACTION): the list's part of the action, and the thread it opens
-    // with the rest of it.
-    Q_INVOKABLE QString takeReviewAction();
-    Q_INVOKABLE void openRowForReview(int row, const QString &action);
     // What a thread hands back when it closes.
     void threadClosed(const QVariant &result);
 

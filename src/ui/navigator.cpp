@@ -99,12 +99,4 @@ void Navigator::replaceRoot(const QString &screen, const QVariantMap &properties
 
 void Navigator::pushHome() { push(QString::fromLatin1(homeScreen)); }
 
-bool Navigator::takeReviewAction(const QString &action)
-{
-    if (m_reviewAction != action)
-        return false;
-    m_reviewAction.clear();
-    return true;
-}
-
 }  // namespace ui

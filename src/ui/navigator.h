@@ -56,10 +56,6 @@ public:
     // Several pages' back arrows open a new home screen on top instead of going back.
     Q_INVOKABLE void pushHome();
 
-    // For review runs (--screen): a one-shot action the named page performs when it appears.
-    Q_INVOKABLE bool takeReviewAction(const QString &action);
-    void setReviewAction(const QString &action) { m_reviewAction = action; }
-
 signals:
     void pushed(const QUrl &url, const QVariantMap &properties);
     void popped();
@@ -77,7 +73,6 @@ private:
     QList<Entry> m_stack;
     QHash<QString, QUrl> m_urls;
     QHash<QString, QVariantMap> m_defaults;
-    QString m_reviewAction;
 };
 
 inline constexpr auto homeScreen = "BottomNavBar";

@@ -13,15 +13,6 @@ Drawer {
     focus: true
     interactive: enabled
 
-    // Review runs (--screen menu-*, logout-menu) open the menu of the first page that has one.
-    Component.onCompleted: {
-        if (!enabled)
-            return
-        if (Navigator.takeReviewAction("menu"))
-            Qt.callLater(open)
-        else if (Navigator.takeReviewAction("logout-menu"))
-            Qt.callLater(openLogoutDialog)
-    }
 
     function openLogoutDialog() {
         logoutRequested = true

@@ -100,9 +100,5 @@ Page {
         onTriggered: close()
     }
 
-    Component.onCompleted: {
-        emailField.input.forceActiveFocus()
-        if (Navigator.takeReviewAction("login-errors"))
-            login.validate()
-    }
+    Component.onCompleted: emailField.input.forceActiveFocus()
 }

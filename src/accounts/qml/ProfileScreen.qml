@@ -177,11 +177,5 @@ Page {
         }
     }
 
-    Component.onCompleted: {
-        profile.start()
-        if (Navigator.takeReviewAction("logout-profile"))
-            logoutButton.clicked()
-        else
-            Navigator.takeReviewAction("profile")
-    }
+    Component.onCompleted: profile.start()
 }

@@ -14,30 +14,7 @@ Page {
 
     ChatScreenState { id: chatState }
     // After the first frame: push token, list connection, first load.
-    property string reviewAction
-    Component.onCompleted: Qt.callLater(function() {
-        reviewAction = chatState.takeReviewAction()
-        chatState.start()
-    })
-    // Review runs: the list settles first, then the action runs on it.
-    Connections {
-        target: chatState
-        function onLoadingChanged() {
-            if (chatState.loading || !page.reviewAction.length) return
-            const action = page.reviewAction
-            page.reviewAction = ""
-            if (action === "search") chatState.keyword = "ana"
-            else {
-                // The thread with the provider shows every bubble kind; the one with the agent holds
-                // the other member's removed message.
-                const wanted = action === "delete-removed" ? "Jose Reyes" : "Ana Cruz"
-                let row = 0
-                for (let i = 0; i < chatState.rows.count; ++i)
-                    if (chatState.rows.threadArgs(i).name === wanted) row = i
-                chatState.openRowForReview(row, action)
-            }
-        }
-    }
+    Component.onCompleted: Qt.callLater(chatState.start)
 
     header: BrandTitleBar {
         title: "Chat"

@@ -33,42 +33,6 @@ Page {
         onToast: (text) => toast.show(text)
     }
     Component.onCompleted: Qt.callLater(threadState.start)
-    // Review runs only: what to show once the thread has loaded.
-    property string reviewAction
-    Connections {
-        target: threadState
-        function onLoaded() {
-            const a = page.reviewAction
-            page.reviewAction = ""
-            const rows = threadState.messages
-            function last(mine) {
-                for (let i = rows.count - 1; i >= 0; --i)
-                    if (rows.get(i).mine === mine && rows.get(i).kind === "ordinary") return i
-                return rows.count - 1
-            }
-            if (a === "emoji") threadState.toggleEmojiKeyboardContainer()
-            else if (a === "emoji-smileys") {
-                threadState.toggleEmojiKeyboardContainer()
-                threadState.emoji.currentCategory = 1
-            }
-            else if (a === "invoice") {
-                for (let i = 0; i < rows.count; ++i)
-                    if (rows.get(i).showCreateInvoice) { threadState.createInvoice(i); break }
-            }
-            else if (a === "inquiry") inquiryDialog.open()
-            else if (a === "inquiry-errors") { inquiryDialog.open(); threadState.submitInquiry() }
-            else if (a === "sheet") page.openSheet(last(true))
-            else if (a === "delete-mine") { page.openSheet(last(true)); page.openDeleteDialog(last(true)) }
-            else if (a === "delete-theirs") { page.openSheet(last(false)); page.openDeleteDialog(last(false)) }
-            else if (a === "delete-removed") {
-                let row = last(false)
-                for (let i = 0; i < rows.count; ++i) if (!rows.get(i).mine && rows.get(i).deleted) row = i
-                page.openSheet(row)
-                page.openDeleteDialog(row)
-            }
-        }
-    }
-
     function openSheet(row) {
         actionsSheet.row = row
         actionsSheet.open()

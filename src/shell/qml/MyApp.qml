@@ -20,10 +20,8 @@ ApplicationWindow {
     Material.accent: "#3F51B5"
 
     property bool firstFrameSeen: false
-    property string startScreen: ""
 
     MyAppState { id: appState }
-    ReviewScreens { id: reviews }
 
     StackView {
         id: stack
@@ -60,10 +58,6 @@ ApplicationWindow {
         if (firstFrameSeen)
             return
         firstFrameSeen = true
-        Qt.callLater(function() {
-            appState.afterFirstFrame()
-            if (startScreen.length > 0)
-                reviews.open(startScreen)
-        })
+        Qt.callLater(appState.afterFirstFrame)
     }
 }

@@ -1,0 +1,72 @@
+// The review program: the app's root against a (demo) server, brought to a named screen by pressing
+// what a member presses, then optionally written to a PNG. Sample members sign in here, so it keeps
+// its own throw-away preference store and never touches a member's.
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "platform/app_config.h"
+#include "platform/my_prefs.h"
+#include "review_screens.h"
+#include "shell/root.h"
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("market-review"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Opens the member client at a named screen for reviews."));
+    parser.addHelpOption();
+    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Server root (the demo server)."),
+                                    QStringLiteral("ROOT"));
+    const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("The named screen to open."),
+                                    QStringLiteral("NAME"));
+    const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print the screen names and quit."));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Write a PNG of the window to FILE, then quit."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption delay(QStringLiteral("screenshot-delay"),
+                                   QStringLiteral("Milliseconds the screen settles before the screenshot (default 1500)."),
+                                   QStringLiteral("MS"), QStringLiteral("1500"));
+    parser.addOptions({server, screen, list, screenshot, delay});
+    parser.process(app);
+    if (parser.isSet(list)) {
+        std::printf("%s\n", qPrintable(review::screenNames().join(u'\n')));
+        return 0;
+    }
+    if (parser.isSet(server))
+        app_config::setAddresses(app_config::forServerRoot(parser.value(server)));
+
+    QTemporaryDir store;
+    MyPrefs::useStorageDirectory(store.path());
+    MyPrefs::useSecretStore(false);
+
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = shell::loadRoot(engine);
+    if (!window)
+        return 1;
+
+    const QString name = parser.value(screen);
+    const QString file = parser.value(screenshot);
+    const int settleMs = parser.value(delay).toInt();
+    // After the first frame, as a member's first tap would come.
+    QTimer::singleShot(0, &app, [=] {
+        const bool opened = name.isEmpty() || review::openScreen(window, name);
+        if (!opened)
+            std::fprintf(stderr, "review: could not open %s\n", qPrintable(name));
+        if (file.isEmpty())
+            return;
+        QTimer::singleShot(settleMs, window, [=] {
+            const bool saved = window->grabWindow().save(file);
+            QCoreApplication::exit(opened && saved ? 0 : 2);
+        });
+    });
+    return app.exec();
+}

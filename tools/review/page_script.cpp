@@ -1,0 +1,90 @@
+#include "page_script.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+#include <cstdio>
+
+namespace review {
+namespace {
+
+QQuickItem *findByClass(QQuickItem *item, const char *className)
+{
+    if (item->inherits(className))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findByClass(child, className))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *findByObjectName(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findByObjectName(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *topPage(QQuickWindow *window, bool inTab)
+{
+    QQuickItem *stack = findByClass(window->contentItem(), "QQuickStackView");
+    auto *page = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    if (page && inTab) {
+        QQuickItem *loader = findByObjectName(page, QStringLiteral("pageLoader"));
+        page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    }
+    return page;
+}
+
+template <class Condition>
+bool waitFor(Condition condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+QVariant evaluate(QQuickItem *page, const QString &script)
+{
+    QQmlExpression expression(qmlContext(page), page, script);
+    const QVariant value = expression.evaluate();
+    if (expression.hasError())
+        std::fprintf(stderr, "review script: %s\n", qPrintable(expression.error().toString()));
+    return value;
+}
+
+}  // namespace
+
+QQuickItem *waitForPage(QQuickWindow *window, const QString &type, bool inTab, int timeoutMs)
+{
+    QQuickItem *page = nullptr;
+    waitFor([&] {
+        page = topPage(window, inTab);
+        return page && QString::fromLatin1(page->metaObject()->className()).startsWith(type);
+    }, timeoutMs);
+    return page && QString::fromLatin1(page->metaObject()->className()).startsWith(type) ? page : nullptr;
+}
+
+bool waitUntilTrue(QQuickItem *page, const QString &condition, int timeoutMs)
+{
+    return waitFor([&] { return evaluate(page, condition).toBool(); }, timeoutMs);
+}
+
+void run(QQuickItem *page, const QString &script)
+{
+    evaluate(page, script);
+}
+
+}  // namespace review

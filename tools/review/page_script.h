@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace review {
+
+// The page on top of the root's stack (a home screen's tab page when `inTab`), once it is a page of
+// `type` (its QML type name); nullptr when none appeared within timeoutMs.
+QQuickItem *waitForPage(QQuickWindow *window, const QString &type, bool inTab = false, int timeoutMs = 8000);
+
+// Waits until `condition` (a JavaScript expression in the page's own scope) is true.
+bool waitUntilTrue(QQuickItem *page, const QString &condition, int timeoutMs = 8000);
+
+// Runs `script` (JavaScript) in the page's own scope, as a line of the page would.
+void run(QQuickItem *page, const QString &script);
+
+}  // namespace review

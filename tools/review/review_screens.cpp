@@ -1,0 +1,170 @@
+#include "review_screens.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <cstdio>
+
+#include "member.h"
+#include "page_script.h"
+
+namespace review {
+namespace {
+
+const QString samplePassword = QStringLiteral("demo1234");
+const QStringList roles = {QStringLiteral("buyer"), QStringLiteral("agent"), QStringLiteral("provider"),
+                           QStringLiteral("admin")};
+const QStringList chatActions = {QStringLiteral("search"),        QStringLiteral("thread"),
+                                 QStringLiteral("emoji"),         QStringLiteral("emoji-smileys"),
+                                 QStringLiteral("sheet"),         QStringLiteral("delete-mine"),
+                                 QStringLiteral("delete-theirs"), QStringLiteral("delete-removed"),
+                                 QStringLiteral("inquiry"),       QStringLiteral("inquiry-errors"),
+                                 QStringLiteral("invoice")};
+
+bool fail(const QString &why)
+{
+    std::fprintf(stderr, "review: %s\n", qPrintable(why));
+    return false;
+}
+
+// A tap, as on a touch screen: a review shows what a member sees after the tap.
+bool activate(driver::Member &member, QAccessible::Role role, const QString &name)
+{
+    QAccessibleInterface *node = member.find(role, name);
+    return node ? member.tap(node) : fail(member.lastError());
+}
+
+bool signIn(QQuickWindow *window, const QString &role)
+{
+    driver::Member member(window);
+    if (!activate(member, QAccessible::Button, QStringLiteral("Lets Go")))
+        return false;
+    // Return in the e-mail field moves on to the password, and Return there signs in.
+    if (!member.type(QAccessible::EditableText, QStringLiteral("Email"), role + QStringLiteral("@demo.ph")))
+        return fail(member.lastError());
+    member.key(Qt::Key_Return);
+    member.typeHere(samplePassword);
+    member.key(Qt::Key_Return);
+    return waitForPage(window, QStringLiteral("BottomNavBar"), false, 10000) != nullptr ||
+           fail(QStringLiteral("sign-in did not reach the home screen"));
+}
+
+// What a thread shows for each review action, run in the thread page's own scope once it has loaded.
+QString threadScript(const QString &action)
+{
+    const QString last = QStringLiteral(
+        "function last(mine) { const rows = threadState.messages;"
+        "  for (let i = rows.count - 1; i >= 0; --i)"
+        "    if (rows.get(i).mine === mine && rows.get(i).kind === 'ordinary') return i;"
+        "  return rows.count - 1 }\n");
+    if (action == QLatin1String("emoji"))
+        return QStringLiteral("threadState.toggleEmojiKeyboardContainer()");
+    if (action == QLatin1String("emoji-smileys"))
+        return QStringLiteral("threadState.toggleEmojiKeyboardContainer(); threadState.emoji.currentCategory = 1");
+    if (action == QLatin1String("invoice"))
+        return QStringLiteral("(function() { const rows = threadState.messages;"
+                              "  for (let i = 0; i < rows.count; ++i)"
+                              "    if (rows.get(i).showCreateInvoice) { threadState.createInvoice(i); break } })()");
+    if (action == QLatin1String("inquiry"))
+        return QStringLiteral("inquiryDialog.open()");
+    if (action == QLatin1String("inquiry-errors"))
+        return QStringLiteral("inquiryDialog.open(); threadState.submitInquiry()");
+    if (action == QLatin1String("sheet"))
+        return QStringLiteral("(function() {") + last + QStringLiteral("page.openSheet(last(true)) })()");
+    if (action == QLatin1String("delete-mine") || action == QLatin1String("delete-theirs")) {
+        const QString mine = action == QLatin1String("delete-mine") ? QStringLiteral("true") : QStringLiteral("false");
+        return QStringLiteral("(function() {") + last + QStringLiteral("const row = last(%1);"
+                              "page.openSheet(row); page.openDeleteDialog(row) })()").arg(mine);
+    }
+    if (action == QLatin1String("delete-removed"))
+        return QStringLiteral("(function() {") + last + QStringLiteral(
+            "let row = last(false); const rows = threadState.messages;"
+            "for (let i = 0; i < rows.count; ++i) if (!rows.get(i).mine && rows.get(i).deleted) row = i;"
+            "page.openSheet(row); page.openDeleteDialog(row) })()");
+    return {};
+}
+
+bool openChat(QQuickWindow *window, const QString &action)
+{
+    QQuickItem *chat = waitForPage(window, QStringLiteral("ChatScreen"), true);
+    if (!chat || !waitUntilTrue(chat, QStringLiteral("!chatState.loading && chatState.rows.count > 0")))
+        return fail(QStringLiteral("the chat tab did not load"));
+    if (action == QLatin1String("search")) {
+        driver::Member member(window);
+        return member.type(QAccessible::EditableText, QStringLiteral("Search People"), QStringLiteral("ana")) ||
+               fail(member.lastError());
+    }
+    // The thread with the provider shows every bubble kind; the one with the agent holds the other
+    // member's removed message.
+    const QString wanted = action == QLatin1String("delete-removed") ? QStringLiteral("Jose Reyes") : QStringLiteral("Ana Cruz");
+    run(chat, QStringLiteral("(function() { let row = 0;"
+                             "  for (let i = 0; i < chatState.rows.count; ++i)"
+                             "    if (chatState.rows.threadArgs(i).name === '%1') row = i;"
+                             "  Navigator.push('SendMessage', chatState.rows.threadArgs(row)) })()").arg(wanted));
+    QQuickItem *thread = waitForPage(window, QStringLiteral("SendMessage"));
+    if (!thread || !waitUntilTrue(thread, QStringLiteral("!threadState.loading && threadState.messages.count > 0")))
+        return fail(QStringLiteral("the thread did not load"));
+    const QString script = threadScript(action);
+    if (!script.isEmpty())
+        run(thread, script);
+    return true;
+}
+
+}  // namespace
+
+QStringList screenNames()
+{
+    QStringList names = {QStringLiteral("intro"), QStringLiteral("login"), QStringLiteral("login-errors"),
+                         QStringLiteral("forgot")};
+    for (const QString &role : roles)
+        names << QStringLiteral("home-") + role;
+    for (const QString &role : roles)
+        names << QStringLiteral("menu-") + role;
+    names << QStringLiteral("profile") << QStringLiteral("logout-profile") << QStringLiteral("logout-menu");
+    for (const QString &role : roles)
+        for (const QString &action : chatActions)
+            names << QStringLiteral("chat-%1-%2").arg(role, action);
+    return names;
+}
+
+bool openScreen(QQuickWindow *window, const QString &name)
+{
+    if (!screenNames().contains(name))
+        return fail(QStringLiteral("unknown screen ") + name + QStringLiteral("; known: ") + screenNames().join(u' '));
+    driver::Member member(window);
+    if (name == QLatin1String("intro"))
+        return waitForPage(window, QStringLiteral("IntroDuctionScreen")) != nullptr;
+    if (name == QLatin1String("login") || name == QLatin1String("login-errors") || name == QLatin1String("forgot")) {
+        if (!activate(member, QAccessible::Button, QStringLiteral("Lets Go")) ||
+            !waitForPage(window, QStringLiteral("LoginScreen")))
+            return false;
+        if (name == QLatin1String("login-errors"))
+            return activate(member, QAccessible::Button, QStringLiteral("Login"));
+        if (name == QLatin1String("forgot"))
+            return activate(member, QAccessible::Button, QStringLiteral("Forgot?")) &&
+                   waitForPage(window, QStringLiteral("ForgotPasswordScreen"));
+        return true;
+    }
+    const QString role = name.section(u'-', 1, 1);
+    if (name.startsWith(QLatin1String("home-")))
+        return signIn(window, role);
+    if (name.startsWith(QLatin1String("menu-")))
+        return signIn(window, role) && activate(member, QAccessible::Button, QStringLiteral("Menu"));
+    if (name.startsWith(QLatin1String("chat-")))
+        return signIn(window, role) && openChat(window, name.section(u'-', 2));
+    if (name == QLatin1String("logout-menu"))
+        return signIn(window, QStringLiteral("agent")) && activate(member, QAccessible::Button, QStringLiteral("Menu")) &&
+               activate(member, QAccessible::ListItem, QStringLiteral("Logout"));
+    // profile, logout-profile: a services provider's profile, reached from the side menu.
+    if (!signIn(window, QStringLiteral("provider")) || !activate(member, QAccessible::Button, QStringLiteral("Menu")) ||
+        !activate(member, QAccessible::ListItem, QStringLiteral("Profile")))
+        return false;
+    QQuickItem *profile = waitForPage(window, QStringLiteral("ProfileScreen"));
+    if (!profile)
+        return fail(QStringLiteral("the profile did not open"));
+    if (name == QLatin1String("logout-profile"))
+        return waitUntilTrue(profile, QStringLiteral("!profile.loading")) &&
+               activate(member, QAccessible::Button, QStringLiteral("Logout"));
+    return true;
+}
+
+}  // namespace review
