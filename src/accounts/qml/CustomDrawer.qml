@@ -148,7 +148,7 @@ Drawer {
                         BrandText {
                             width: column.width - 24
                             horizontalAlignment: Text.AlignHCenter
-                            text: "App Version 1.0.5"
+                            text: menuState.versionText
                             color: "#9E9E9E"
                             font.pixelSize: 15
                             font.bold: true
