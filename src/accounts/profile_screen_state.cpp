@@ -36,8 +36,10 @@ void ProfileScreenState::start()
 
 QString ProfileScreenState::view() const
 {
+    // Without a profile to show, the spinner stays while a fetch runs and after an answer that carries
+    // no `profile`; only a failed fetch leaves it for the error text.
     if (!m_provider->hasProfile())
-        return m_provider->answered() ? QStringLiteral("error") : QStringLiteral("loading");
+        return m_provider->failed() && !m_provider->loading() ? QStringLiteral("error") : QStringLiteral("loading");
     return m_provider->error() ? QStringLiteral("error") : QStringLiteral("profile");
 }
 
