@@ -1,5 +1,7 @@
 #include "accounts/forgot_password_screen_state.h"
 
+#include <QPointer>
+
 #include "core/field_errors.h"
 #include "platform/diagnostics.h"
 #include "ui/feedback.h"
@@ -26,10 +28,13 @@ void ForgotPasswordScreenState::submit()
 void ForgotPasswordScreenState::checkAPI()
 {
     ui::Feedback::instance()->showOverlay();
-    postAnonymousRecord<Answer>(QStringLiteral("/forgot-password"), {{QStringLiteral("email"), m_email}}, this,
-                                &answerFromJson, [this](Loaded<Answer> answer) {
+    // Awaited by the overlay's owner, as in sign-in: the overlay ends even when this page is gone.
+    QPointer<ForgotPasswordScreenState> page(this);
+    postAnonymousRecord<Answer>(QStringLiteral("/forgot-password"), {{QStringLiteral("email"), m_email}},
+                                ui::Feedback::instance(), &answerFromJson, [page](Loaded<Answer> answer) {
                                     ui::Feedback::instance()->dismissOverlay();
-                                    onAnswer(answer);
+                                    if (page)
+                                        page->onAnswer(answer);
                                 });
 }
 

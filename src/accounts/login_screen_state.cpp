@@ -1,5 +1,7 @@
 #include "accounts/login_screen_state.h"
 
+#include <QPointer>
+
 #include "core/device_id.h"
 #include "core/field_errors.h"
 #include "core/text_form.h"
@@ -63,10 +65,15 @@ void LoginScreenState::checkAPI()
     const FormFields fields = {{QStringLiteral("email"), m_email},
                                {QStringLiteral("password"), m_password},
                                {QStringLiteral("device_id"), deviceId}};
-    postAnonymousRecord<Answer>(QStringLiteral("/login"), fields, this, &answerFromJson,
-                                [this, deviceId](Loaded<Answer> answer) {
+    // The overlay covers the whole app, so the answer is awaited by the overlay's owner: a page replaced
+    // meanwhile (a tapped notification resets the stack) must not leave it up for good. Only the page's
+    // own work goes with the page.
+    QPointer<LoginScreenState> page(this);
+    postAnonymousRecord<Answer>(QStringLiteral("/login"), fields, ui::Feedback::instance(), &answerFromJson,
+                                [page, deviceId](Loaded<Answer> answer) {
                                     ui::Feedback::instance()->dismissOverlay();
-                                    onAnswer(answer, deviceId);
+                                    if (page)
+                                        page->onAnswer(answer, deviceId);
                                 });
 }
 

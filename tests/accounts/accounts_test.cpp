@@ -48,7 +48,11 @@ protected:
         ui::Navigator::instance()->push("LoginScreen");
         setDiagnosticsSink([this](const QString &line) { lines << line; });
     }
-    void TearDown() override { setDiagnosticsSink({}); }
+    void TearDown() override
+    {
+        setDiagnosticsSink({});
+        ui::Feedback::instance()->dismissOverlay();  // one failed test must not fail the next
+    }
 
     // Runs one sign-in and waits until the overlay has come and gone.
     void signIn(LoginScreenState &login, const QString &email, const QString &password = "demo1234")
@@ -275,6 +279,46 @@ TEST_F(Accounts, ProfileHolderStates)
     holder.fetchData();
     ASSERT_TRUE(waitUntil([&] { return !holder.loading(); })) << lines.join('\n').toStdString();
     EXPECT_TRUE(holder.error());
+}
+
+TEST_F(Accounts, OverlayEndsWhenThePageThatRaisedItIsGone)
+{
+    const QByteArray signedIn = R"({"status":200,"msg":"ok","user":{"id":9,"api_token":"tok","user_type":"Agent"}})";
+    const struct {
+        const char *what;
+        bool reset;  // password reset rather than sign-in
+        bool drop;
+        QByteArray body;
+    } cases[] = {
+        {"sign-in answered", false, false, signedIn},
+        {"sign-in without answer", false, true, {}},
+        {"reset answered", true, false, R"({"status":200,"msg":"sent"})"},
+        {"reset without answer", true, true, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.reset ? "/api/v1/forgot-password" : "/api/v1/login";
+        c.drop ? server->dropNext("POST", path) : server->answerNext("POST", path, 200, c.body);
+        const QStringList screens = ui::Navigator::instance()->screens();
+        if (c.reset) {
+            auto *reset = new ForgotPasswordScreenState;
+            reset->setEmail("buyer@demo.ph");
+            reset->submit();
+            ASSERT_TRUE(ui::Feedback::instance()->overlayVisible());
+            delete reset;  // a tapped notification replaced the stack while the request was out
+        } else {
+            auto *login = new LoginScreenState;
+            login->setEmail("buyer@demo.ph");
+            login->setPassword("demo1234");
+            login->checkAPI();
+            ASSERT_TRUE(ui::Feedback::instance()->overlayVisible());
+            delete login;
+        }
+        ASSERT_TRUE(waitUntil([] { return !ui::Feedback::instance()->overlayVisible(); }, 5000));
+        // The page's own work went with the page.
+        EXPECT_EQ(stored().token, "");
+        EXPECT_EQ(ui::Navigator::instance()->screens(), screens);
+    }
 }
 
 TEST_F(Accounts, ProfilePageShowsTheSpinnerWhileAFetchRunsAndTheErrorOnlyAfterAFailure)
