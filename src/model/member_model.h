@@ -3,6 +3,7 @@
 // Records of the conversation list.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -80,18 +81,13 @@ struct Conversation {
     }
 };
 
-struct MemberModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MemberModel : model::ResponseEnvelope {
     std::optional<std::vector<Conversation>> conversations;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("conversations", conversations);
     }
 };
