@@ -8,13 +8,12 @@
 #include "platform/connectivity.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
+#include "platform/qstring_text.h"
 #include "platform/record_request.h"
 #include "ui/feedback.h"
 #include "ui/navigator.h"
 
-namespace {
-QString q(const std::string &text) { return QString::fromStdString(text); }
-}
+using qstring_text::q;
 
 LoginScreenState::LoginScreenState(QObject *parent) : QObject(parent) {}
 

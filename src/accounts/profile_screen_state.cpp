@@ -6,11 +6,10 @@
 #include "core/text_form.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
+#include "platform/qstring_text.h"
 #include "ui/navigator.h"
 
-namespace {
-QString q(const std::string &text) { return QString::fromStdString(text); }
-}
+using qstring_text::q;
 
 ProfileScreenState::ProfileScreenState(QObject *parent) : QObject(parent)
 {
