@@ -4,6 +4,7 @@
 #include "accounts/profile_provider.h"
 #include "core/display.h"
 #include "core/text_form.h"
+#include "model/user_type.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
 #include "platform/qstring_text.h"
@@ -40,6 +41,11 @@ QString ProfileScreenState::view() const
     if (!m_provider->hasProfile())
         return m_provider->failed() && !m_provider->loading() ? QStringLiteral("error") : QStringLiteral("loading");
     return m_provider->error() ? QStringLiteral("error") : QStringLiteral("profile");
+}
+
+bool ProfileScreenState::showProviderCards() const
+{
+    return model::userTypeFromText(m_storedUserType.toStdString()) == model::UserType::SERVICES_PROVIDER;
 }
 
 QString ProfileScreenState::errorText() const

@@ -10,6 +10,7 @@
 #include "messaging/delete_controller.h"
 #include "messaging/messaging_texts.h"
 #include "messaging/record_adapters.h"
+#include "model/user_type.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
@@ -51,7 +52,10 @@ QString SendMessageState::pictureSource() const
     return m_picture.isEmpty() ? ConversationListModel::placeholder : m_picture;
 }
 
-bool SendMessageState::isProvider() const { return m_userType == texts::servicesProvider; }
+bool SendMessageState::isProvider() const
+{
+    return model::userTypeFromText(m_userType.toStdString()) == model::UserType::SERVICES_PROVIDER;
+}
 
 void SendMessageState::socketConnect()
 {

@@ -4,6 +4,7 @@
 
 #include "core/fields.h"
 #include "model/response_envelope.h"
+#include "model/user_type.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,8 +14,8 @@
 
 namespace member_model {
 
-enum class UserType { ADMIN, AGENT, BUYER, EMPTY, SERVICES_PROVIDER };
-inline const core::EnumValues<UserType> userTypeValues{{"Admin", UserType::ADMIN}, {"Agent", UserType::AGENT}, {"Buyer", UserType::BUYER}, {"", UserType::EMPTY}, {"Services Provider", UserType::SERVICES_PROVIDER}};
+using model::UserType;
+using model::userTypeValues;
 
 enum class Subscription { DIAMOND, EMPTY, GOLD };
 inline const core::EnumValues<Subscription> subscriptionValues{{"Diamond", Subscription::DIAMOND}, {"", Subscription::EMPTY}, {"Gold", Subscription::GOLD}};
