@@ -94,7 +94,11 @@ void SendMessageState::getMessageDetail(bool showSpinner)
             m_hasModel = true;
             emit loaded();
         },
-        [](const LoadError &error) { diag(QStringLiteral("conversation not loaded: ") + error.text()); },
+        [](const LoadError &error) {
+            // The network layer has already written the other failures.
+            if (error.kind == LoadError::Decode)
+                diag(QStringLiteral("conversation answer did not decode: ") + error.message);
+        },
         showSpinner ? LoadMode::Spinner : LoadMode::Quiet);
 }
 
