@@ -5,11 +5,11 @@
 #include "core/html_text.h"
 #include "core/text_form.h"
 #include "messaging/inquiry_rules.h"
+#include "platform/qstring_text.h"
 
 namespace messaging {
 namespace {
-QString q(const std::optional<std::string> &text) { return text ? QString::fromStdString(*text) : QString(); }
-QString q(const std::string &text) { return QString::fromStdString(text); }
+using qstring_text::q;
 // Absent values (missing or null) show as empty text.
 QString anyText(const core::Any &value) { return value && !value->is_null() ? q(core::textForm(*value)) : QString(); }
 std::optional<QString> presentText(const core::Any &value)

@@ -10,6 +10,7 @@
 #include "messaging/delete_controller.h"
 #include "messaging/messaging_texts.h"
 #include "messaging/record_adapters.h"
+#include "model/user_type.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
@@ -28,6 +29,7 @@ QJsonObject jsonObject(const QByteArray &body)
 SendMessageState::SendMessageState(QObject *parent)
     : QObject(parent), m_userId(MyPrefs::getid()), m_userType(MyPrefs::getUserType())
 {
+    connect(&m_load, &LoadState::changed, this, &SendMessageState::loadingChanged);
     DeleteController::obtain();
     socketConnect();
 }
@@ -50,7 +52,10 @@ QString SendMessageState::pictureSource() const
     return m_picture.isEmpty() ? ConversationListModel::placeholder : m_picture;
 }
 
-bool SendMessageState::isProvider() const { return m_userType == texts::servicesProvider; }
+bool SendMessageState::isProvider() const
+{
+    return model::userTypeFromText(m_userType.toStdString()) == model::UserType::SERVICES_PROVIDER;
+}
 
 void SendMessageState::socketConnect()
 {
@@ -78,37 +83,23 @@ void SendMessageState::start()
     getMessageDetail(true);
 }
 
-void SendMessageState::setLoading(bool loading)
-{
-    if (loading == m_loading)
-        return;
-    m_loading = loading;
-    emit loadingChanged();
-}
-
 void SendMessageState::getMessageDetail(bool showSpinner)
 {
-    if (showSpinner)
-        setLoading(true);
-    server_access::get(QStringLiteral("/conversations/") + server_access::encode(m_conversationId), this,
-                       [this](const ServerReply &reply) {
-                           // Whatever the outcome, the spinner ends with the load.
-                           if (reply.ok()) {
-                               auto decoded = message_detail_model::messageDetailModelFromJson(
-                                   std::string_view(reply.body.constData(), size_t(reply.body.size())));
-                               if (decoded.ok()) {
-                                   m_membersId = messaging::receivers(*decoded);
-                                   m_messages.setMessages(threadMessages(*decoded));
-                                   m_hasModel = true;
-                                   setLoading(false);
-                                   emit loaded();
-                                   return;
-                               }
-                               diag(QStringLiteral("conversation answer did not decode: ")
-                                    + QString::fromStdString(decoded.error));
-                           }
-                           setLoading(false);
-                       });
+    fetchRecord<message_detail_model::MessageDetailModel>(
+        QStringLiteral("/conversations/") + server_access::encode(m_conversationId), &m_load,
+        &message_detail_model::messageDetailModelFromJson,
+        [this](message_detail_model::MessageDetailModel model) {
+            m_membersId = messaging::receivers(model);
+            m_messages.setMessages(threadMessages(model));
+            m_hasModel = true;
+            emit loaded();
+        },
+        [](const LoadError &error) {
+            // The network layer has already written the other failures.
+            if (error.kind == LoadError::Decode)
+                diag(QStringLiteral("conversation answer did not decode: ") + error.message);
+        },
+        showSpinner ? LoadMode::Spinner : LoadMode::Quiet);
 }
 
 void SendMessageState::setInputText(const QString &text)

@@ -9,6 +9,7 @@
 #include "messaging/emoji_panel_model.h"
 #include "messaging/thread_model.h"
 
+#include "platform/screen_load.h"
 #include "platform/socketio/socket_io_client.h"
 
 namespace messaging {
@@ -62,7 +63,7 @@ public:
     QString userId() const { return m_userId; }
     QString userType() const { return m_userType; }
     bool isProvider() const;
-    bool loading() const { return m_loading; }
+    bool loading() const { return m_load.loading(); }
     bool hasModel() const { return m_hasModel; }
     ThreadModel *messages() { return &m_messages; }
     EmojiPanelModel *emoji() { return &m_emoji; }
@@ -121,14 +122,14 @@ signals:
 
 private:
     void socketConnect();
-    void setLoading(bool loading);
     void setEmojiPanel(bool shown);
     void keepUnsent(const QString &text);
     void showToast(const QString &text);
 
     QString m_conversationId, m_name, m_picture, m_subtitle;
     QString m_userId, m_userType;
-    bool m_loading = false;
+    // The thread's loads and their spinner; its answers die with the thread.
+    LoadState m_load;
     bool m_hasModel = false;
     QJsonArray m_membersId;
     ThreadModel m_messages;

@@ -78,7 +78,7 @@ QVariant role(const QAbstractItemModel &model, int row, const char *name)
 TEST(ThreadModel, BubblesKnowWhoseTheyAreAndWhatTheyOffer)
 {
     ThreadModel model;
-    model.setContext(QStringLiteral("7"), QStringLiteral("12"), texts::servicesProvider);
+    model.setContext(QStringLiteral("7"), QStringLiteral("12"), QStringLiteral("Services Provider"));
     ThreadMessage answer = message(4, "<p>Name: Ann<br>Email: a@b.co</p>", "5");
     answer.inquiryDataId = QStringLiteral("31");
     ThreadMessage invoice = message(5, "<p>Invoice made</p>", "12");
