@@ -14,7 +14,7 @@ Dialog {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
-    background: Rectangle { radius: 16; color: "white" }
+    background: Rectangle { radius: 16; color: Theme.white }
 
     component Input: Column {
         id: input
@@ -33,10 +33,10 @@ Dialog {
             placeholderText: input.label
             wrapMode: input.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
             height: input.lines > 1 ? Math.min(Math.max(implicitHeight, 4 * 22 + 16), 7 * 22 + 16) : implicitHeight
-            font.family: "verdana_regular"
+            font.family: Theme.inquiryFormFamily
             font.pixelSize: 16
-            color: "black"
-            placeholderTextColor: "#9E9E9E"
+            color: Theme.black
+            placeholderTextColor: Theme.grey500
             Accessible.role: Accessible.EditableText
             Accessible.name: input.label
             Accessible.description: input.error
@@ -49,15 +49,15 @@ Dialog {
             background: Rectangle {
                 radius: 8
                 border.width: 1
-                border.color: field.activeFocus ? "#2196F3" : (input.error.length ? "#D32F2F" : "#9E9E9E")
+                border.color: field.activeFocus ? Theme.blue : (input.error.length ? Theme.errorText : Theme.grey500)
             }
         }
         Text {
             visible: input.error.length > 0
             text: input.error
-            color: "#D32F2F"
-            font.family: "Nunito Sans"
-            font.pixelSize: 12
+            color: Theme.errorText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.errorSize
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }

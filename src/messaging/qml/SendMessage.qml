@@ -14,7 +14,7 @@ Page {
     property alias sheet: actionsSheet
     property alias deleteDialog: deleteDialog
     property alias inquiryDialog: inquiryDialog
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.white }
     Accessible.role: Accessible.Pane
     Accessible.name: name
     focus: true
@@ -46,15 +46,15 @@ Page {
 
     header: Rectangle {
         height: threadState.titleBarHeight
-        color: "white"
+        color: Theme.white
         Accessible.role: Accessible.TitleBar
         Accessible.name: page.name
         IconButton {
             id: back
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            glyph: "\ue5c4"
-            color: "#3F51B5"
+            glyph: Icons.arrowBack
+            color: Theme.indigo
             text: "Back"
             onClicked: threadState.close()
         }
@@ -75,7 +75,7 @@ Page {
             BrandText {
                 width: parent.width
                 text: page.name
-                font.pixelSize: 18
+                font.pixelSize: Theme.titleSize
                 font.bold: true
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -90,7 +90,7 @@ Page {
                 wrapMode: Text.Wrap
             }
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E0E0E0" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
     // A tap on the page outside the controls puts the keyboard away.
@@ -102,7 +102,7 @@ Page {
     ThreeBounce {
         anchors.centerIn: parent
         visible: threadState.loading
-        color: "#3F51B5"
+        color: Theme.indigo
         size: 50
     }
 
@@ -135,7 +135,7 @@ Page {
                     required property int index
                     width: unsentColumn.width
                     height: 44
-                    color: "#FFEBEE"
+                    color: Theme.unsentBackground
                     Accessible.role: Accessible.StaticText
                     Accessible.name: "Not sent" + ": " + modelData
                     Text {
@@ -145,8 +145,8 @@ Page {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Not sent" + ": " + modelData
                         elide: Text.ElideRight
-                        font.family: "Nunito Sans"
-                        color: "#B71C1C"
+                        font.family: Theme.fontFamily
+                        color: Theme.unsentText
                     }
                     Button {
                         id: resendButton
@@ -161,8 +161,8 @@ Page {
                         id: dismiss
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        glyph: "\ue5cd"
-                        color: "#B71C1C"
+                        glyph: Icons.close
+                        color: Theme.unsentText
                         text: "Dismiss"
                         onClicked: threadState.dismissUnsent(index)
                     }
@@ -189,8 +189,8 @@ Page {
                 anchors.left: parent.left
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
-                glyph: "\ue8fd"
-                color: "#3F51B5"
+                glyph: Icons.helpOutline
+                color: Theme.indigo
                 text: "Send Inquery"
                 onClicked: inquirySheet.open()
             }
@@ -205,19 +205,19 @@ Page {
                 text: threadState.inputText
                 placeholderText: "Type a message!"
                 leftPadding: 46
-                font.family: "Nunito Sans"
+                font.family: Theme.fontFamily
                 font.pixelSize: 15
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "Type a message!"
-                background: Rectangle { radius: height / 2; color: "#EEEEEE" }
+                background: Rectangle { radius: height / 2; color: Theme.grey200 }
                 onTextEdited: threadState.inputText = text
                 onAccepted: threadState.sendTextMessage()
                 IconButton {
                     objectName: "emojiToggle"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    glyph: "\ue7f2"
-                    color: "#757575"
+                    glyph: Icons.mood
+                    color: Theme.grey600
                     text: "Emoji"
                     onClicked: threadState.toggleEmojiKeyboardContainer()
                 }
@@ -236,12 +236,12 @@ Page {
                 Accessible.name: text
                 onClicked: threadState.sendTextMessage()
                 Keys.onReturnPressed: clicked()
-                background: Rectangle { radius: 10; color: "#E8EAF6"; border.width: sendButton.visualFocus ? 2 : 0; border.color: "#FFC107" }
+                background: Rectangle { radius: 10; color: Theme.indigo50; border.width: sendButton.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                 contentItem: Text {
-                    text: "\ue163"
-                    font.family: "Material Icons"
-                    font.pixelSize: 24
-                    color: "#3F51B5"
+                    text: Icons.send
+                    font.family: Icons.family
+                    font.pixelSize: Theme.iconSize
+                    color: Theme.indigo
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     Accessible.ignored: true
