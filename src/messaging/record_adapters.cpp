@@ -1,5 +1,7 @@
 #include "messaging/record_adapters.h"
 
+#include <QJsonDocument>
+
 #include "core/display.h"
 #include "core/email_pattern.h"
 #include "core/html_text.h"
@@ -88,6 +90,12 @@ QJsonArray receivers(const message_detail_model::MessageDetailModel &model)
         for (std::int64_t id : *model.members_id)
             ids.append(qint64(id));
     return ids;
+}
+
+QJsonObject answerObject(const QByteArray &body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    return doc.isObject() ? doc.object() : QJsonObject();
 }
 
 }  // namespace messaging

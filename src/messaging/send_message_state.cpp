@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "messaging/chat_connection.h"
@@ -18,13 +17,6 @@
 #include "ui/navigator.h"
 
 namespace messaging {
-namespace {
-QJsonObject jsonObject(const QByteArray &body)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(body);
-    return doc.isObject() ? doc.object() : QJsonObject();
-}
-}  // namespace
 
 SendMessageState::SendMessageState(QObject *parent)
     : QObject(parent), m_userId(MyPrefs::getid()), m_userType(MyPrefs::getUserType())
@@ -102,100 +94,12 @@ void SendMessageState::getMessageDetail(bool showSpinner)
         showSpinner ? LoadMode::Spinner : LoadMode::Quiet);
 }
 
-void SendMessageState::setInputText(const QString &text)
+std::optional<QJsonArray> SendMessageState::receivers() const
 {
-    if (text == m_input)
-        return;
-    m_input = text;
-    m_hasText = !text.isEmpty();
-    emit inputChanged();
+    if (!m_hasModel)
+        return std::nullopt;
+    return m_membersId;
 }
-
-void SendMessageState::sendTextMessage()
-{
-    if (!m_hasText)
-        return;
-    const QString text = m_input;
-    setInputText(QString());
-    sendMessage(text);
-}
-
-void SendMessageState::sendMessage(const QString &text)
-{
-    server_access::postForm(QStringLiteral("/conversations/message/send"),
-                            {{QStringLiteral("cid"), m_conversationId}, {QStringLiteral("message"), text}}, this,
-                            [this, text](const ServerReply &reply) {
-                                if (!reply.ok()) {
-                                    keepUnsent(text);
-                                    emit sent(false);
-                                    return;
-                                }
-                                const QJsonValue message = jsonObject(reply.body).value(QLatin1String("message"));
-                                if (m_hasModel)
-                                    SharedChatConnection::emitEventSend(m_membersId, message);
-                                else
-                                    getMessageDetail(false);  // no receivers known yet: show it by reloading
-                                emit sent(true);
-                            });
-}
-
-void SendMessageState::keepUnsent(const QString &text)
-{
-    // The member's words are never dropped: back into an empty input, or kept for a resend.
-    if (m_input.isEmpty()) {
-        setInputText(text);
-    } else {
-        m_unsent.append(text);
-        emit unsentChanged();
-    }
-    showToast(texts::notSent);
-}
-
-void SendMessageState::resend(int index)
-{
-    if (index < 0 || index >= m_unsent.size())
-        return;
-    const QString text = m_unsent.takeAt(index);
-    emit unsentChanged();
-    sendMessage(text);
-}
-
-void SendMessageState::dismissUnsent(int index)
-{
-    if (index < 0 || index >= m_unsent.size())
-        return;
-    m_unsent.removeAt(index);
-    emit unsentChanged();
-}
-
-void SendMessageState::pickEmoji(const QString &emoji)
-{
-    m_emoji.picked(emoji);
-    setInputText(m_input + emoji);
-}
-
-void SendMessageState::setEmojiPanel(bool shown)
-{
-    if (shown == m_emojiPanel)
-        return;
-    m_emojiPanel = shown;
-    if (shown)
-        m_emoji.reset();
-    emit emojiPanelShownChanged();
-}
-
-void SendMessageState::toggleEmojiKeyboardContainer()
-{
-    if (m_emojiPanel) {
-        emit showKeyboard();
-        setEmojiPanel(false);
-    } else {
-        emit hideKeyboard();
-        setEmojiPanel(true);
-    }
-}
-
-void SendMessageState::hideEmojiContainer() { setEmojiPanel(false); }
 
 bool SendMessageState::tapBubble(int row)
 {
@@ -235,53 +139,6 @@ void SendMessageState::deleteMessage(int row, const QString &deleteType)
     if (!m || !m->id)
         return;
     DeleteController::obtain()->getDataCalling(*m->id, deleteType, this, [this] { getMessageDetail(true); });
-}
-
-void SendMessageState::sendInquiryRequest() { sendMessage(inquiryButtonHtml(m_conversationId)); }
-
-bool SendMessageState::submitInquiry()
-{
-    const BasicInformationErrors errors =
-        checkBasicInformation(m_inquiryName, m_inquiryEmail, m_inquiryPhone, m_inquiryAddress);
-    m_errors[0] = errors.name;
-    m_errors[1] = errors.email;
-    m_errors[2] = errors.phone;
-    m_errors[3] = errors.address;
-    emit inquiryErrorsChanged();
-    if (!errors.ok())
-        return false;
-    inquiryPost(m_inquiryName, m_inquiryEmail, m_inquiryPhone, m_inquiryAddress);
-    return true;
-}
-
-void SendMessageState::inquiryPost(const QString &name, const QString &email, const QString &phone,
-                                   const QString &address)
-{
-    const FormFields fields{{QStringLiteral("conv_id"), m_conversationId},
-                            {QStringLiteral("name"), name},
-                            {QStringLiteral("email"), email},
-                            {QStringLiteral("phone"), phone},
-                            {QStringLiteral("address"), address}};
-    server_access::postForm(QStringLiteral("/invoice/invoice-inquiry-data"), fields, this,
-                            [this](const ServerReply &reply) {
-                                if (!reply.ok()) {
-                                    // What the member typed stays for the next opening of the dialog.
-                                    showToast(texts::inquiryNotSent);
-                                    emit inquiryPosted(false);
-                                    return;
-                                }
-                                m_inquiryName.clear();
-                                m_inquiryEmail.clear();
-                                m_inquiryPhone.clear();
-                                m_inquiryAddress.clear();
-                                emit inquiryChanged();
-                                getMessageDetail(false);
-                                const QJsonObject answer = jsonObject(reply.body);
-                                SharedChatConnection::emitEventSend(
-                                    answer.value(QLatin1String("receivers_id")).toArray(),
-                                    answer.value(QLatin1String("message")));
-                                emit inquiryPosted(true);
-                            });
 }
 
 void SendMessageState::createInvoice(int row)

@@ -3,10 +3,10 @@ import QtQuick.Controls
 import Market.Ui
 import Market.Messaging
 
-// "Basic Information": four inputs kept by the thread until a post succeeds, checked on Submit.
+// "Basic Information": four inputs kept by the form until a post succeeds, checked on Submit.
 Dialog {
     id: dialog
-    property var threadState
+    property InquiryForm form
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(360, parent ? parent.width - 32 : 360)
@@ -83,28 +83,28 @@ Dialog {
             }
             Input {
                 label: "Name"
-                value: dialog.threadState ? dialog.threadState.inquiryName : ""
-                error: dialog.threadState ? dialog.threadState.nameError : ""
-                onEdited: (t) => dialog.threadState.inquiryName = t
+                value: dialog.form ? dialog.form.name : ""
+                error: dialog.form ? dialog.form.nameError : ""
+                onEdited: (t) => dialog.form.name = t
             }
             Input {
                 label: "Email"
-                value: dialog.threadState ? dialog.threadState.inquiryEmail : ""
-                error: dialog.threadState ? dialog.threadState.emailError : ""
-                onEdited: (t) => dialog.threadState.inquiryEmail = t
+                value: dialog.form ? dialog.form.email : ""
+                error: dialog.form ? dialog.form.emailError : ""
+                onEdited: (t) => dialog.form.email = t
             }
             Input {
                 label: "Phone"
-                value: dialog.threadState ? dialog.threadState.inquiryPhone : ""
-                error: dialog.threadState ? dialog.threadState.phoneError : ""
-                onEdited: (t) => dialog.threadState.inquiryPhone = t
+                value: dialog.form ? dialog.form.phone : ""
+                error: dialog.form ? dialog.form.phoneError : ""
+                onEdited: (t) => dialog.form.phone = t
             }
             Input {
                 label: "Address"
                 lines: 4
-                value: dialog.threadState ? dialog.threadState.inquiryAddress : ""
-                error: dialog.threadState ? dialog.threadState.addressError : ""
-                onEdited: (t) => dialog.threadState.inquiryAddress = t
+                value: dialog.form ? dialog.form.address : ""
+                error: dialog.form ? dialog.form.addressError : ""
+                onEdited: (t) => dialog.form.address = t
             }
             BrandButton {
                 objectName: "submit"
@@ -114,7 +114,7 @@ Dialog {
                 radius: 10
                 fontSize: 16
                 text: "Submit"
-                onClicked: if (dialog.threadState.submitInquiry()) dialog.close()
+                onClicked: if (dialog.form.submit()) dialog.close()
             }
         }
     }

@@ -28,9 +28,12 @@ Page {
         picture: page.picture
         subtitle: page.subtitle
         onLoaded: Qt.callLater(function() { if (messageList.visible) messageList.positionViewAtEnd() })
-        onShowKeyboard: input.forceActiveFocus()
-        onHideKeyboard: page.forceActiveFocus()
         onToast: (text) => toast.show(text)
+    }
+    Connections {
+        target: threadState.composer
+        function onShowKeyboard() { inputRow.focusInput() }
+        function onHideKeyboard() { page.forceActiveFocus() }
     }
     Component.onCompleted: Qt.callLater(threadState.start)
     function openSheet(row) {
@@ -125,128 +128,25 @@ Page {
                 onCreateInvoice: (row) => threadState.createInvoice(row)
             }
         }
-        Column {
+        UnsentTexts {
             id: unsentColumn
             width: parent.width
-            Repeater {
-                model: threadState.unsent
-                delegate: Rectangle {
-                    required property string modelData
-                    required property int index
-                    width: unsentColumn.width
-                    height: 44
-                    color: Theme.unsentBackground
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: "Not sent" + ": " + modelData
-                    Text {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 12
-                        anchors.right: resendButton.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Not sent" + ": " + modelData
-                        elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        color: Theme.unsentText
-                    }
-                    Button {
-                        id: resendButton
-                        anchors.right: dismiss.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        flat: true
-                        text: "Resend"
-                        Accessible.name: text
-                        onClicked: threadState.resend(index)
-                    }
-                    IconButton {
-                        id: dismiss
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        glyph: Icons.close
-                        color: Theme.unsentText
-                        text: "Dismiss"
-                        onClicked: threadState.dismissUnsent(index)
-                    }
-                }
-            }
+            composer: threadState.composer
         }
         EmojiPanel {
             id: emojiPanel
             objectName: "emojiPanel"
             width: parent.width
-            visible: threadState.emojiPanelShown
-            model: threadState.emoji
-            onPicked: (emoji) => threadState.pickEmoji(emoji)
+            visible: threadState.composer.emojiPanelShown
+            model: threadState.composer.emoji
+            onPicked: (emoji) => threadState.composer.pickEmoji(emoji)
         }
-        Item {
+        ComposerRow {
             id: inputRow
             width: parent.width
-            height: Math.max(56, input.implicitHeight + 16)
-            IconButton {
-                id: inquiryControl
-                objectName: "inquiryControl"
-                visible: threadState.isProvider
-                width: visible ? 44 : 0
-                anchors.left: parent.left
-                anchors.leftMargin: 4
-                anchors.verticalCenter: parent.verticalCenter
-                glyph: Icons.helpOutline
-                color: Theme.indigo
-                text: "Send Inquery"
-                onClicked: inquirySheet.open()
-            }
-            TextField {
-                id: input
-                objectName: "messageInput"
-                anchors.left: inquiryControl.right
-                anchors.leftMargin: 6
-                anchors.right: sendButton.left
-                anchors.rightMargin: 6
-                anchors.verticalCenter: parent.verticalCenter
-                text: threadState.inputText
-                placeholderText: "Type a message!"
-                leftPadding: 46
-                font.family: Theme.fontFamily
-                font.pixelSize: 15
-                Accessible.role: Accessible.EditableText
-                Accessible.name: "Type a message!"
-                background: Rectangle { radius: height / 2; color: Theme.grey200 }
-                onTextEdited: threadState.inputText = text
-                onAccepted: threadState.sendTextMessage()
-                IconButton {
-                    objectName: "emojiToggle"
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    glyph: Icons.mood
-                    color: Theme.grey600
-                    text: "Emoji"
-                    onClicked: threadState.toggleEmojiKeyboardContainer()
-                }
-            }
-            AbstractButton {
-                id: sendButton
-                objectName: "sendButton"
-                anchors.right: parent.right
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: 44
-                height: 44
-                text: "Send"
-                focusPolicy: Qt.StrongFocus
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                onClicked: threadState.sendTextMessage()
-                Keys.onReturnPressed: clicked()
-                background: Rectangle { radius: 10; color: Theme.indigo50; border.width: sendButton.visualFocus ? 2 : 0; border.color: Theme.focusRing }
-                contentItem: Text {
-                    text: Icons.send
-                    font.family: Icons.family
-                    font.pixelSize: Theme.iconSize
-                    color: Theme.indigo
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    Accessible.ignored: true
-                }
-            }
+            composer: threadState.composer
+            inquiryControlShown: threadState.isProvider
+            onInquiryRequested: inquirySheet.open()
         }
     }
 
@@ -261,11 +161,11 @@ Page {
     }
     InquirySheet {
         id: inquirySheet
-        onSendInquery: threadState.sendInquiryRequest()
+        onSendInquery: threadState.composer.sendInquiryRequest()
     }
     BasicInformationDialog {
         id: inquiryDialog
-        threadState: threadState
+        form: threadState.inquiry
     }
     Toast {
         id: toast
