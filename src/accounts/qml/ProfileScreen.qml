@@ -145,6 +145,7 @@ Page {
                 Accessible.name: "Logout"
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
+                Accessible.onPressAction: if (enabled) clicked()
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 4

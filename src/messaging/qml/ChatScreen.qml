@@ -95,6 +95,8 @@ Page {
                     Accessible.name: title
                     onClicked: chatState.openRecent(index)
                     Keys.onReturnPressed: chatState.openRecent(index)
+                    Keys.onEnterPressed: chatState.openRecent(index)
+                    Accessible.onPressAction: if (enabled) clicked()
                     background: Rectangle { color: parent.visualFocus ? "#E8EAF6" : "transparent"; radius: 8 }
                     contentItem: Column {
                         spacing: 6

@@ -37,6 +37,8 @@ Popup {
             Accessible.name: text
             onClicked: sheet.sendInquery()
             Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Accessible.onPressAction: if (enabled) clicked()
             background: Rectangle { radius: width / 2; color: "#3F51B5"; border.width: parent.visualFocus ? 2 : 0; border.color: "#FFC107" }
             contentItem: Text {
                 text: "\ue8fd"

@@ -156,6 +156,9 @@ Page {
                         text: "Resend"
                         Accessible.name: text
                         onClicked: threadState.resend(index)
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        Accessible.onPressAction: if (enabled) clicked()
                     }
                     IconButton {
                         id: dismiss
@@ -236,6 +239,8 @@ Page {
                 Accessible.name: text
                 onClicked: threadState.sendTextMessage()
                 Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                Accessible.onPressAction: if (enabled) clicked()
                 background: Rectangle { radius: 10; color: "#E8EAF6"; border.width: sendButton.visualFocus ? 2 : 0; border.color: "#FFC107" }
                 contentItem: Text {
                     text: "\ue163"

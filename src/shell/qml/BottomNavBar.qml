@@ -57,6 +57,7 @@ Page {
                     Accessible.checked: selected
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
+                    Accessible.onPressAction: if (enabled) clicked()
                     onClicked: homeState.tapTab(index)
                     background: Rectangle {
                         color: tab.selected ? "#E8EAF6" : "transparent"
