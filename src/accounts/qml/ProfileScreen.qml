@@ -4,7 +4,7 @@ import Market.Ui
 import Market.Accounts
 
 // The member's profile from the shared holder, and the way out.
-Page {
+BrandPage {
     id: page
     Accessible.role: Accessible.Pane
     Accessible.name: "My Profile"

@@ -5,7 +5,7 @@ import Market.Accounts
 import Market.Messaging
 
 // The chat tab: search, the Recent strip and the Messages rows over one scrolling page.
-Page {
+BrandPage {
     id: page
     property alias chatState: chatState
     background: Rectangle { color: "white" }
