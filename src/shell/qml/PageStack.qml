@@ -44,4 +44,20 @@ StackView {
         }
         function onRootReplaced(url, properties) { stack.swapRoot(url, properties) }
     }
+
+    // The keyboard goes with the page on top, also when it was pushed from a popup that had the focus
+    // (an entry of the side menu): Tab starts there, and the back keys below reach this stack.
+    onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
+
+    // The platform's back action: the top page closes when a page lies below it (the sign-in screen
+    // after logout or after a password reset, any pushed page). Popups and the drawer take their own
+    // Escape first.
+    Keys.onEscapePressed: (event) => event.accepted = stack.goBack()
+    Keys.onBackPressed: (event) => event.accepted = stack.goBack()
+    function goBack() {
+        if (Navigator.depth <= 1)
+            return false
+        Navigator.pop()
+        return true
+    }
 }
