@@ -1,5 +1,5 @@
 'use strict';
-// Request dispatch: test overrides, pictures, payment pages, then the REST routes.
+// Request dispatch: test control (overrides, request log), pictures, payment pages, then the REST routes.
 
 const http = require('http');
 const { Router, HttpError, sendJson, sendText, errorBody, readBody, parseBody } = require('./http');
@@ -49,7 +49,12 @@ function createApp(options) {
       url: (p) => (p === null || p === undefined || p === '' ? p : /^https?:/.test(p) ? p : root + p),
     };
 
+    let logged = null;
     if (control) {
+      if (path === '/__test/requests') {
+        if (method !== 'GET') return sendJson(res, 405, errorBody(405, 'Use GET'));
+        return sendJson(res, 200, control.requests);
+      }
       if (path === '/__test/override' || path === '/__test/reset') {
         if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
         const raw = await readBody(req);
@@ -57,9 +62,10 @@ function createApp(options) {
         else control.add(parseJson(raw));
         return sendJson(res, 200, { ok: true });
       }
+      logged = control.record(method, url, req);
       const o = control.take(method, req.url);
       if (o) {
-        req.resume();
+        logged.body(await readBody(req));
         if (o.drop) return req.socket.destroy();
         return sendText(res, o.status, 'application/json', o.body);
       }
@@ -74,7 +80,11 @@ function createApp(options) {
 
     if (path.startsWith('/web/api/v1/')) {
       ctx.path = path;
-      if (method === 'POST') ctx.body = parseBody(req, await readBody(req));
+      if (method === 'POST') {
+        const raw = await readBody(req);
+        if (logged) logged.body(raw);
+        ctx.body = parseBody(req, raw);
+      }
       return handleWeb(ctx, store);
     }
 
@@ -85,8 +95,10 @@ function createApp(options) {
         : sendJson(res, 404, errorBody(404, 'Not found'));
     }
     ctx.params = found.params;
+    const raw = await readBody(req);
+    if (logged) logged.body(raw);
     if (!found.opts.anonymous) ctx.user = auth.authenticate(req);
-    ctx.body = parseBody(req, await readBody(req));
+    ctx.body = parseBody(req, raw);
     const answer = await found.handler(ctx);
     return sendJson(res, 200, answer);
   }

@@ -1,11 +1,42 @@
 'use strict';
-// Canned answers and dropped connections for client tests (only with --test-control).
+// Canned answers, dropped connections and a log of what arrived, for client tests (only with
+// --test-control).
 
-const { HttpError } = require('./http');
+const { HttpError, parseBody } = require('./http');
+
+// A request body as the log shows it: form and JSON fields as sent, file parts by their size, and
+// a body that does not parse as its text.
+function loggedBody(req, raw) {
+  let body;
+  try {
+    body = parseBody(req, raw);
+  } catch (e) {
+    return { text: raw.toString('utf8') };
+  }
+  const out = {};
+  for (const [k, v] of Object.entries(body)) out[k] = Buffer.isBuffer(v) ? { bytes: v.length } : v;
+  return out;
+}
 
 class TestControl {
   constructor() {
     this.overrides = [];
+    this.requests = [];
+  }
+
+  // Logs a request as it arrives; its body is added once it has been read.
+  record(method, url, req) {
+    const entry = {
+      method,
+      path: url.pathname.replace(/\/{2,}/g, '/'),
+      query: Object.fromEntries(url.searchParams),
+      body: {},
+      authorization: req.headers.authorization === undefined ? null : req.headers.authorization,
+    };
+    this.requests.push(entry);
+    return {
+      body: (raw) => { entry.body = loggedBody(req, raw); },
+    };
   }
 
   add(rule) {
@@ -28,8 +59,10 @@ class TestControl {
     this.overrides.push(entry);
   }
 
+  // Forgets the overrides and the requests logged so far.
   reset() {
     this.overrides = [];
+    this.requests = [];
   }
 
   // Takes one use of the first override matching this request, if any.

@@ -1,5 +1,5 @@
 'use strict';
-// Test control (canned answers, dropped connections), bad requests, and start-up flags.
+// Test control (canned answers, dropped connections, the request log), bad requests, and start-up flags.
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -46,6 +46,33 @@ test('drop closes the connection without an answer, and reset clears overrides',
   assert.equal((await get('/my-services')).status, 200);
 });
 
+test('the request log shows each request since the last reset, as the server read it', async () => {
+  await control('reset', {});
+  await call(server, 'POST', '/login', { form: { email: 'buyer@demo.ph', password: 'x y', device_id: 'a1b2c' } });
+  await call(server, 'POST', '/update-fcm-token', { json: { fcm_token: 'k3x9q' }, token: member.bearer });
+  await get('/invoice/created/all?page=2');
+  await control('override', { method: 'GET', path: '/api/v1/profile', status: 500, body: '' });
+  await get('/profile');
+  await call(server, 'POST', '/login', { raw: '{"email":', headers: { 'Content-Type': 'application/json' } });
+  const log = (await call(server, 'GET', `${server.root}/__test/requests`)).data;
+  assert.deepEqual(log, [
+    { method: 'POST', path: '/api/v1/login', query: {}, body: { email: 'buyer@demo.ph', password: 'x y', device_id: 'a1b2c' }, authorization: null },
+    { method: 'POST', path: '/api/v1/update-fcm-token', query: {}, body: { fcm_token: 'k3x9q' }, authorization: `Bearer ${member.bearer}` },
+    { method: 'GET', path: '/api/v1/invoice/created/all', query: { page: '2' }, body: {}, authorization: `Bearer ${member.bearer}` },
+    { method: 'GET', path: '/api/v1/profile', query: {}, body: {}, authorization: `Bearer ${member.bearer}` },
+    { method: 'POST', path: '/api/v1/login', query: {}, body: { text: '{"email":' }, authorization: null },
+  ]);
+  const form = new FormData();
+  form.append('note', 'hello');
+  form.append('photo', new Blob([Buffer.alloc(10)]), 'p.png');
+  await control('reset', {});
+  await call(server, 'POST', '/update-fcm-token', { raw: form, token: member.bearer });
+  assert.deepEqual((await call(server, 'GET', `${server.root}/__test/requests`)).data.map((r) => r.body), [{ note: 'hello', photo: { bytes: 10 } }]);
+  assert.equal((await call(server, 'POST', `${server.root}/__test/requests`, { json: {} })).status, 405);
+  await control('reset', {});
+  assert.deepEqual((await call(server, 'GET', `${server.root}/__test/requests`)).data, []);
+});
+
 test('malformed control requests are refused', async () => {
   for (const body of ['{nope', { path: '/x', status: 200 }, { method: 'GET', path: 'x', status: 200 }, { method: 'GET', path: '/x' },
     { method: 'GET', path: '/x', status: 200, count: 0 }]) {
@@ -84,6 +111,7 @@ test('without --test-control there is no control endpoint', async () => {
   try {
     const r = await call(plain, 'POST', `${plain.root}/__test/override`, { json: { method: 'GET', path: '/api/v1/profile', status: 500 } });
     assert.equal(r.status, 404);
+    assert.equal((await call(plain, 'GET', `${plain.root}/__test/requests`)).status, 404);
   } finally {
     await plain.stop();
   }

@@ -30,6 +30,24 @@ TEST(DemoServerFixture, StartsOnAFreePortAndLeavesNoProcessBehind)
     EXPECT_FALSE(processAlive(secondPid));
 }
 
+TEST(DemoServerFixture, ReadsWhatTheServerReceivedSinceTheLastReset)
+{
+    test_support::DemoServer server;
+    ASSERT_TRUE(server.isRunning());
+    const QString token = server.signIn(QStringLiteral("agent@demo.ph"), QStringLiteral("demo1234"), QStringLiteral("x1y2z"));
+    ASSERT_FALSE(token.isEmpty());
+    QList<test_support::ReceivedRequest> received = server.receivedRequests();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0].method, "POST");
+    EXPECT_EQ(received[0].path, "/api/v1/login");
+    EXPECT_EQ(received[0].body.value("email").toString(), "agent@demo.ph");
+    EXPECT_EQ(received[0].body.value("device_id").toString(), "x1y2z");
+    EXPECT_TRUE(received[0].authorization.isEmpty());
+
+    ASSERT_TRUE(server.resetControl());
+    EXPECT_TRUE(server.receivedRequests().isEmpty());
+}
+
 TEST(DemoServerFixture, RestartKeepsThePort)
 {
     test_support::DemoServer server;

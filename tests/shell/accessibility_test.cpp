@@ -99,11 +99,11 @@ TEST_F(Accessibility, IntroductionLoginAndHomeAreNamed)
     MyPrefs::setUserType("Buyer");
     MyPrefs::setName("Maria Santos");
     nav.replaceAll("BottomNavBar");
-    // Qt Quick Controls report every clickable control as a button; the tabs carry their checked state.
-    expectAll(window, {{QAccessible::Button, "Chat"},
-                       {QAccessible::Button, "My Order"},
-                       {QAccessible::Button, "Profile"},
+    // The home tabs read as tabs; every other clickable control as a button.
+    expectAll(window, {{QAccessible::PageTab, "Chat"},
+                       {QAccessible::PageTab, "My Order"},
+                       {QAccessible::PageTab, "Profile"},
                        {QAccessible::Button, "Menu"}});
     const QSet<Node> home = visibleTree(window);
-    EXPECT_FALSE(home.contains({QAccessible::Button, "Wallet"}));  // a buyer has three tabs
+    EXPECT_FALSE(home.contains({QAccessible::PageTab, "Wallet"}));  // a buyer has three tabs
 }

@@ -1,6 +1,7 @@
 #include "demo_server.h"
 
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -17,14 +18,16 @@
 
 namespace test_support {
 namespace {
-QByteArray post(const QString &url, const QByteArray &contentType, const QByteArray &body, int *status)
+// Waits for the answer in a local event loop; `body` null makes it a GET.
+QByteArray send(const QString &url, const QByteArray &contentType, const QByteArray *body, int *status)
 {
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    if (body)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     request.setRawHeader("Accept", "application/json");
     request.setTransferTimeout(10000);
-    QNetworkReply *reply = manager.post(request, body);
+    QNetworkReply *reply = body ? manager.post(request, *body) : manager.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
@@ -32,6 +35,11 @@ QByteArray post(const QString &url, const QByteArray &contentType, const QByteAr
     const QByteArray answer = reply->readAll();
     reply->deleteLater();
     return answer;
+}
+
+QByteArray post(const QString &url, const QByteArray &contentType, const QByteArray &body, int *status)
+{
+    return send(url, contentType, &body, status);
 }
 }  // namespace
 
@@ -115,6 +123,23 @@ bool DemoServer::resetControl()
     int status = 0;
     post(root() + QStringLiteral("/__test/reset"), "application/json", "{}", &status);
     return status == 200;
+}
+
+QList<ReceivedRequest> DemoServer::receivedRequests()
+{
+    int status = 0;
+    const QByteArray answer = send(root() + QStringLiteral("/__test/requests"), {}, nullptr, &status);
+    QList<ReceivedRequest> requests;
+    if (status != 200)
+        return requests;
+    for (const QJsonValue &value : QJsonDocument::fromJson(answer).array()) {
+        const QJsonObject o = value.toObject();
+        requests.append({o.value(QStringLiteral("method")).toString(), o.value(QStringLiteral("path")).toString(),
+                         o.value(QStringLiteral("query")).toObject().toVariantMap(),
+                         o.value(QStringLiteral("body")).toObject().toVariantMap(),
+                         o.value(QStringLiteral("authorization")).toString()});
+    }
+    return requests;
 }
 
 QString DemoServer::signIn(const QString &email, const QString &password, const QString &deviceId)

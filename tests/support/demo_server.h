@@ -1,9 +1,20 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
+#include <QVariantMap>
 
 namespace test_support {
+
+// One request as the server read it (test control only).
+struct ReceivedRequest {
+    QString method;
+    QString path;         // without the query, e.g. /api/v1/login
+    QVariantMap query;
+    QVariantMap body;     // form or JSON fields; a file part as {bytes: N}
+    QString authorization;  // the header as sent; empty when absent
+};
 
 // The demo marketplace server, started for one test on a free loopback port and stopped with this
 // object (and with the test process, should the test crash).
@@ -27,7 +38,10 @@ public:
     bool answerNext(const QString &method, const QString &path, int status, const QByteArray &body,
                     int count = 1);
     bool dropNext(const QString &method, const QString &path, int count = 1);
+    // Forgets the overrides and the requests received so far.
     bool resetControl();
+    // Every request received since the start or the last reset, in order of arrival.
+    QList<ReceivedRequest> receivedRequests();
 
     void stop();
     // Starts again on the same port (for reconnection tests). Returns false when the port was taken.

@@ -41,10 +41,20 @@ bool waitFor(Condition condition, int timeoutMs)
     return true;
 }
 
+// The window's node, with every control made since the last look announced to accessibility. A
+// screen reader's bridge reports accessibility as active, and each control builds its accessible side
+// (names from labels, roles, the password flag) as it is made; offscreen no bridge reports that, so a
+// control made after the first announcement would stay as no screen reader ever sees it.
+QAccessibleInterface *shownRoot(QQuickWindow *window)
+{
+    QAccessible::setActive(true);
+    return QAccessible::queryAccessibleInterface(window);
+}
+
 QAccessibleInterface *findIn(QQuickWindow *window, QAccessible::Role role, const QString &name)
 {
     QAccessibleInterface *found = nullptr;
-    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *node, int) {
+    walk(shownRoot(window), [&](QAccessibleInterface *node, int) {
         if (!found && node->role() == role && node->text(QAccessible::Name) == name)
             found = node;
         return !found;
@@ -55,7 +65,7 @@ QAccessibleInterface *findIn(QQuickWindow *window, QAccessible::Role role, const
 bool reads(QQuickWindow *window, const QString &text)
 {
     bool found = false;
-    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *node, int) {
+    walk(shownRoot(window), [&](QAccessibleInterface *node, int) {
         found = found || node->text(QAccessible::Name) == text || node->text(QAccessible::Value) == text;
         return !found;
     });
@@ -76,6 +86,13 @@ QString roleName(QAccessible::Role role)
     case QAccessible::Dialog: return QStringLiteral("Dialog");
     case QAccessible::Graphic: return QStringLiteral("Graphic");
     case QAccessible::CheckBox: return QStringLiteral("CheckBox");
+    case QAccessible::TitleBar: return QStringLiteral("TitleBar");
+    case QAccessible::Heading: return QStringLiteral("Heading");
+    case QAccessible::Pane: return QStringLiteral("Pane");
+    case QAccessible::PageTabList: return QStringLiteral("PageTabList");
+    case QAccessible::AlertMessage: return QStringLiteral("AlertMessage");
+    case QAccessible::Link: return QStringLiteral("Link");
+    case QAccessible::Animation: return QStringLiteral("Animation");
     default: return QStringLiteral("role ") + QString::number(int(role));
     }
 }
@@ -201,10 +218,33 @@ QString Member::valueOf(QAccessible::Role role, const QString &name, int timeout
     return node ? node->text(QAccessible::Value) : QString();
 }
 
+QAccessibleInterface *Member::focused() const
+{
+    // Focus scopes on the way to the focused control read as focused too; the control is the deepest.
+    QAccessibleInterface *found = nullptr;
+    walk(shownRoot(m_window), [&](QAccessibleInterface *node, int) {
+        if (node->state().focused && node->role() != QAccessible::Window)
+            found = node;
+        return true;
+    });
+    return found;
+}
+
+QStringList Member::namesOf(QAccessible::Role role) const
+{
+    QStringList names;
+    walk(shownRoot(m_window), [&](QAccessibleInterface *node, int) {
+        if (node->role() == role)
+            names << node->text(QAccessible::Name);
+        return true;
+    });
+    return names;
+}
+
 QStringList Member::visibleTexts() const
 {
     QStringList texts;
-    walk(QAccessible::queryAccessibleInterface(m_window), [&](QAccessibleInterface *node, int) {
+    walk(shownRoot(m_window), [&](QAccessibleInterface *node, int) {
         const QString name = node->text(QAccessible::Name);
         if (!name.isEmpty() && node->role() != QAccessible::Window && node->role() != QAccessible::Client)
             texts << name;
@@ -216,7 +256,7 @@ QStringList Member::visibleTexts() const
 QString Member::dump() const
 {
     QString out;
-    walk(QAccessible::queryAccessibleInterface(m_window), [&](QAccessibleInterface *node, int depth) {
+    walk(shownRoot(m_window), [&](QAccessibleInterface *node, int depth) {
         out += QString(depth, QLatin1Char(' ')) + roleName(node->role()) + QStringLiteral(" \"") +
                node->text(QAccessible::Name) + QLatin1Char('"');
         const QString value = node->text(QAccessible::Value);

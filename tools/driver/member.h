@@ -36,8 +36,12 @@ public:
     // One key press and release to whatever has the focus.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+    // The shown control that has the keyboard focus, or nullptr.
+    QAccessibleInterface *focused() const;
     // What an input holds now, or a null string when it is not shown.
     QString valueOf(QAccessible::Role role, const QString &name, int timeoutMs = 5000);
+    // The names of the shown nodes with this role, in reading order.
+    QStringList namesOf(QAccessible::Role role) const;
     // Every text the member can read now (static texts, names of controls), in reading order.
     QStringList visibleTexts() const;
     // The shown tree, one node a line ("role name"), for a failing test's message.

@@ -103,6 +103,7 @@ Drawer {
                                 Accessible.name: modelData.label
                                 Keys.onReturnPressed: clicked()
                                 Keys.onEnterPressed: clicked()
+                                Accessible.onPressAction: if (enabled) clicked()
                                 onClicked: {
                                     const depth = Navigator.depth
                                     menuState.activate(index)

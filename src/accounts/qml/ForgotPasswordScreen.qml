@@ -4,7 +4,7 @@ import Market.Ui
 import Market.Accounts
 
 // Asks the server to e-mail a password reset link.
-Page {
+BrandPage {
     id: page
     Accessible.role: Accessible.Pane
     Accessible.name: "Forgot Password"

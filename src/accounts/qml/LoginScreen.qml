@@ -4,7 +4,7 @@ import Market.Ui
 import Market.Accounts
 
 // Sign-in with e-mail and password.
-Page {
+BrandPage {
     id: page
     Accessible.role: Accessible.Pane
     Accessible.name: "Login"

@@ -4,7 +4,7 @@ import Market.Ui
 import Market.Accounts
 
 // The member's profile from the shared holder, and the way out.
-Page {
+BrandPage {
     id: page
     Accessible.role: Accessible.Pane
     Accessible.name: "My Profile"
@@ -145,6 +145,7 @@ Page {
                 Accessible.name: "Logout"
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
+                Accessible.onPressAction: if (enabled) clicked()
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 4

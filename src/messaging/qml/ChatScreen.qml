@@ -5,7 +5,7 @@ import Market.Accounts
 import Market.Messaging
 
 // The chat tab: search, the Recent strip and the Messages rows over one scrolling page.
-Page {
+BrandPage {
     id: page
     property alias chatState: chatState
     background: Rectangle { color: Theme.white }
@@ -95,6 +95,8 @@ Page {
                     Accessible.name: title
                     onClicked: chatState.openRecent(index)
                     Keys.onReturnPressed: chatState.openRecent(index)
+                    Keys.onEnterPressed: chatState.openRecent(index)
+                    Accessible.onPressAction: if (enabled) clicked()
                     background: Rectangle { color: parent.visualFocus ? Theme.indigo50 : "transparent"; radius: 8 }
                     contentItem: Column {
                         spacing: 6

@@ -34,6 +34,7 @@ ItemDelegate {
     Accessible.name: accessibleName
     Keys.onReturnPressed: opened(index)
     Keys.onEnterPressed: opened(index)
+    Accessible.onPressAction: if (enabled) clicked()
     onClicked: opened(index)
     background: Rectangle {
         radius: 10

@@ -40,6 +40,8 @@ Dialog {
                         dialog.close()
                     }
                     Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Accessible.onPressAction: if (enabled) clicked()
                     contentItem: Row {
                         layoutDirection: dialog.mine ? Qt.RightToLeft : Qt.LeftToRight
                         spacing: 12

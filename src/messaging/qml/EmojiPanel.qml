@@ -28,6 +28,9 @@ Rectangle {
                 Accessible.role: Accessible.PageTab
                 Accessible.name: text
                 onClicked: panel.model.currentCategory = index
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                Accessible.onPressAction: if (enabled) clicked()
                 contentItem: Text {
                     text: panel.model.categoryIcons[index]
                     font.family: Theme.emojiFamily
@@ -67,6 +70,9 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: modelData
             onClicked: panel.picked(modelData)
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Accessible.onPressAction: if (enabled) clicked()
             contentItem: Text {
                 text: parent.text
                 font.family: Theme.emojiFamily

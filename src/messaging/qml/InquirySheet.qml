@@ -37,6 +37,8 @@ Popup {
             Accessible.name: text
             onClicked: sheet.sendInquery()
             Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Accessible.onPressAction: if (enabled) clicked()
             background: Rectangle { radius: width / 2; color: Theme.indigo; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
             contentItem: Text {
                 text: Icons.helpOutline

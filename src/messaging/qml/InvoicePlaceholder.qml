@@ -4,7 +4,7 @@ import Market.Ui
 import Market.Messaging
 
 // Stands in for invoice creation and the invoice page until they exist: the title and the id.
-Page {
+BrandPage {
     id: page
     property string inquiryId
     property string invoiceId

@@ -42,6 +42,8 @@ Popup {
                 Accessible.name: text
                 onClicked: index === 0 ? sheet.copyRequested(sheet.row) : sheet.deleteRequested(sheet.row)
                 Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                Accessible.onPressAction: if (enabled) clicked()
                 background: Rectangle { radius: 8; color: "transparent"; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                 contentItem: Column {
                     spacing: 4

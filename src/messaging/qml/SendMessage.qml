@@ -4,7 +4,7 @@ import Market.Ui
 import Market.Messaging
 
 // One conversation: title bar, bubbles, emoji panel and the input row.
-Page {
+BrandPage {
     id: page
     property string conversationId
     property string name

@@ -59,6 +59,8 @@ Item {
                 Accessible.name: bubble.accessibleName
                 onClicked: bubble.tapped(bubble.index)
                 Keys.onReturnPressed: bubble.tapped(bubble.index)
+                Keys.onEnterPressed: bubble.tapped(bubble.index)
+                Accessible.onPressAction: if (enabled) clicked()
                 background: Rectangle {
                     radius: 8
                     color: bubble.deleted ? "transparent" : bubble.mine ? Theme.bubbleMine : Theme.bubbleTheirs
@@ -136,6 +138,8 @@ Item {
                         Accessible.name: text
                         onClicked: bubble.clickHere(bubble.index)
                         Keys.onReturnPressed: bubble.clickHere(bubble.index)
+                        Keys.onEnterPressed: bubble.clickHere(bubble.index)
+                        Accessible.onPressAction: if (enabled) clicked()
                         background: Rectangle { radius: 18; color: Theme.white; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                         contentItem: Text {
                             text: parent.text
@@ -210,6 +214,8 @@ Item {
                             Accessible.name: text
                             onClicked: bubble.createInvoice(bubble.index)
                             Keys.onReturnPressed: bubble.createInvoice(bubble.index)
+                            Keys.onEnterPressed: bubble.createInvoice(bubble.index)
+                            Accessible.onPressAction: if (enabled) clicked()
                             background: Rectangle { radius: 18; color: Theme.indigo; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                             contentItem: Text {
                                 text: parent.text

@@ -35,6 +35,9 @@ Column {
                 text: "Resend"
                 Accessible.name: text
                 onClicked: unsentColumn.composer.resend(index)
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                Accessible.onPressAction: if (enabled) clicked()
             }
             IconButton {
                 id: dismiss

@@ -4,7 +4,7 @@ import Market.Ui
 import Market.Shell
 
 // The signed-in member's home: the current tab's page above a bar of tabs for their user type.
-Page {
+BrandPage {
     id: home
     Accessible.role: Accessible.Pane
     Accessible.name: "Home"
@@ -40,7 +40,8 @@ Page {
             anchors.fill: parent
             Repeater {
                 model: homeState.tabs
-                delegate: AbstractButton {
+                // A TabButton, not a plain button, so a screen reader reads each one as a tab.
+                delegate: TabButton {
                     id: tab
                     required property var modelData
                     required property int index
@@ -57,6 +58,7 @@ Page {
                     Accessible.checked: selected
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
+                    Accessible.onPressAction: if (enabled) clicked()
                     onClicked: homeState.tapTab(index)
                     background: Rectangle {
                         color: tab.selected ? Theme.indigo50 : "transparent"

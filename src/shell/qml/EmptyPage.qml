@@ -4,6 +4,6 @@ import Market.Ui
 import Market.Shell
 
 // The blank page some tab indexes lead to.
-Page {
+BrandPage {
     background: Rectangle { color: Theme.white }
 }

@@ -4,7 +4,7 @@ import Market.Ui
 import Market.Shell
 
 // The first screen a signed-out member sees.
-Page {
+BrandPage {
     id: page
     background: Rectangle { color: Theme.grey100 }
     Accessible.role: Accessible.Pane

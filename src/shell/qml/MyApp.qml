@@ -23,24 +23,10 @@ ApplicationWindow {
 
     MyAppState { id: appState }
 
-    StackView {
+    PageStack {
         id: stack
         anchors.fill: parent
         focus: true
-    }
-
-    Connections {
-        target: Navigator
-        function onPushed(url, properties) { stack.push(url, properties) }
-        function onPopped() { stack.pop() }
-        function onReplacedAll(url, properties) {
-            stack.clear(StackView.Immediate)
-            stack.push(url, properties, StackView.Immediate)
-        }
-        function onRootReplaced(url, properties) {
-            if (stack.depth <= 1)
-                stack.replace(url, properties, StackView.Immediate)
-        }
     }
 
     LoadingOverlay {

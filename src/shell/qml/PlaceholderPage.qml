@@ -6,7 +6,7 @@ import Market.Shell
 
 // Stands in for a page that another part of the app builds: its title bar and, where the real page
 // has one, the side menu.
-Page {
+BrandPage {
     id: page
     property string name          // the conversation screen is titled by the other member's name
     property string conversationId

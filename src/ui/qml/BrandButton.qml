@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Market.Ui
 
-// The rounded brand-gradient button with white text. Named by its label; Enter and Space press it.
+// The rounded brand-gradient button with white text. Named by its label; Return, Enter, Space and a
+// screen reader's press action press it.
 AbstractButton {
     id: control
     property real radius: 25
@@ -15,6 +16,8 @@ AbstractButton {
     Accessible.name: text.trim().length > 0 ? text.trim() : Accessible.name
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    // Qt 6.4 leaves a button's accessibility press action without effect unless the control handles it.
+    Accessible.onPressAction: if (enabled) clicked()
 
     background: BrandGradient {
         radius: control.radius

@@ -23,39 +23,53 @@ Dialog {
         color: dialog.palette.windowText
         wrapMode: Text.Wrap
     }
-    footer: Row {
-        layoutDirection: Qt.RightToLeft
-        spacing: 8
-        padding: 12
-        Repeater {
-            model: dialog.buttons.slice().reverse()
-            delegate: Button {
-                required property var modelData
-                text: modelData.text
-                flat: !modelData.color
-                focusPolicy: Qt.StrongFocus
-                Accessible.name: modelData.text
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-                background: Rectangle {
-                    implicitWidth: 64
-                    implicitHeight: 40
-                    radius: 4
-                    color: modelData.color ? modelData.color : "transparent"
-                    border.width: parent.visualFocus ? 2 : 0
-                    border.color: Theme.focusRing
-                }
-                contentItem: Text {
+    // Buttons in reading order, right-aligned, so Tab and Shift+Tab follow what the member reads.
+    footer: Item {
+        implicitHeight: buttonRow.implicitHeight
+        Row {
+            id: buttonRow
+            anchors.right: parent.right
+            spacing: 8
+            padding: 12
+            Repeater {
+                id: buttonRepeater
+                model: dialog.buttons
+                delegate: Button {
+                    required property var modelData
+                    required property int index
                     text: modelData.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 15
-                    font.bold: true
-                    color: modelData.color ? Theme.white : Theme.indigo
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                    flat: !modelData.color
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.name: modelData.text
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Accessible.onPressAction: if (enabled) clicked()
+                    background: Rectangle {
+                        implicitWidth: 64
+                        implicitHeight: 40
+                        radius: 4
+                        color: modelData.color ? modelData.color : "transparent"
+                        border.width: parent.visualFocus ? 2 : 0
+                        border.color: Theme.focusRing
+                    }
+                    contentItem: Text {
+                        text: modelData.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                        font.bold: true
+                        color: modelData.color ? Theme.white : Theme.indigo
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onClicked: dialog.triggered(index, modelData.text)
                 }
-                onClicked: dialog.triggered(dialog.buttons.length - 1 - index, modelData.text)
             }
         }
+    }
+    // The first button answers Return and Space at once; Escape still closes.
+    onOpened: {
+        const first = buttonRepeater.itemAt(0)
+        if (first)
+            first.forceActiveFocus()
     }
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Market.Ui
 
 // A form input: leading icon, hint, white fill without a border, and its validation message below.
-// Assistive technology names it by its hint; Enter hands `accepted` to the form.
+// Assistive technology names it by its hint, a password field too; Enter hands `accepted` to the form.
 Column {
     id: field
     property alias text: input.text
@@ -61,6 +61,10 @@ Column {
             Accessible.role: Accessible.EditableText
             Accessible.name: field.hint
             Accessible.description: field.errorText
+            // Qt 6.4 reports no name at all for an item whose Accessible object carries the password
+            // flag, which TextField sets from its echo mode. The item's accessible state still reports a
+            // password field from the echo mode itself, so lifting the flag here keeps the name.
+            Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
             onAccepted: field.accepted()
         }
         Row {

@@ -15,6 +15,7 @@ AbstractButton {
     Accessible.name: text
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    Accessible.onPressAction: if (enabled) clicked()
     background: Rectangle {
         radius: width / 2
         color: control.pressed ? Theme.pressedOnBrand : "transparent"

@@ -14,6 +14,7 @@ AbstractButton {
     Accessible.name: text
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    Accessible.onPressAction: if (enabled) clicked()
     background: Rectangle {
         color: "transparent"
         border.width: link.visualFocus ? 1 : 0

@@ -1,0 +1,167 @@
+#include "journey.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+#include "platform/app_config.h"
+#include "platform/my_prefs.h"
+#include "shell/root.h"
+
+namespace test_support {
+namespace {
+
+QMutex problemsMutex;
+QStringList problems;
+QtMessageHandler previousHandler = nullptr;
+
+bool aboutQml(const QMessageLogContext &context, const QString &message)
+{
+    return message.contains(QLatin1String("qrc:")) || message.contains(QLatin1String(".qml:")) ||
+           QLatin1String(context.file ? context.file : "").startsWith(QLatin1String("qrc:"));
+}
+
+void recordProblem(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && aboutQml(context, message)) {
+        QMutexLocker lock(&problemsMutex);
+        problems << message;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+}  // namespace
+
+QmlProblems::QmlProblems()
+{
+    QMutexLocker lock(&problemsMutex);
+    problems.clear();
+    previousHandler = qInstallMessageHandler(recordProblem);
+}
+
+QmlProblems::~QmlProblems() { qInstallMessageHandler(previousHandler); }
+
+QStringList QmlProblems::seen() const
+{
+    QMutexLocker lock(&problemsMutex);
+    return problems;
+}
+
+DemoServer *Journey::s_server = nullptr;
+
+Journey::Journey() = default;
+Journey::~Journey() = default;
+
+void Journey::SetUpTestSuite()
+{
+    static const bool styled = [] {  // once per run: later calls only complain
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    Q_UNUSED(styled);
+    MyPrefs::useSecretStore(false);
+    s_server = new DemoServer;
+    app_config::setAddresses(app_config::forServerRoot(s_server->root()));
+}
+
+void Journey::TearDownTestSuite()
+{
+    delete s_server;
+    s_server = nullptr;
+}
+
+void Journey::SetUp()
+{
+    ASSERT_TRUE(s_server->isRunning()) << s_server->output().toStdString();
+    ASSERT_TRUE(m_store.isValid());
+    ASSERT_TRUE(s_server->resetControl());
+    MyPrefs::useStorageDirectory(m_store.path());
+    MyPrefs::clearAll();
+    m_problems = std::make_unique<QmlProblems>();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QQuickWindow *window = shell::loadRoot(*m_engine);
+    ASSERT_TRUE(window) << "the root did not load";
+    m_member = std::make_unique<driver::Member>(window);
+}
+
+void Journey::TearDown()
+{
+    m_member.reset();
+    m_engine.reset();
+    // Pages and answers the closed root left behind go before the next journey's root.
+    driver::Member::settle(50);
+    if (m_problems)
+        EXPECT_TRUE(m_problems->seen().isEmpty()) << "QML problems during the journey:\n"
+                                                  << m_problems->seen().join(QLatin1Char('\n')).toStdString();
+    m_problems.reset();
+}
+
+::testing::AssertionResult Journey::press(QAccessible::Role role, const QString &name)
+{
+    if (m_member->press(role, name))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << m_member->lastError().toStdString();
+}
+
+::testing::AssertionResult Journey::type(QAccessible::Role role, const QString &name, const QString &text)
+{
+    if (m_member->type(role, name, text))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << m_member->lastError().toStdString();
+}
+
+::testing::AssertionResult Journey::clear(QAccessible::Role role, const QString &name)
+{
+    if (!m_member->type(role, name, QString()))
+        return ::testing::AssertionFailure() << m_member->lastError().toStdString();
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Backspace);
+    const QString left = m_member->valueOf(role, name);
+    if (left.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << name.toStdString() << "\" still holds " << left.size() << " characters";
+}
+
+::testing::AssertionResult Journey::shows(QAccessible::Role role, const QString &name, int timeoutMs)
+{
+    if (m_member->find(role, name, timeoutMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << m_member->lastError().toStdString();
+}
+
+::testing::AssertionResult Journey::sees(const QString &text, int timeoutMs)
+{
+    if (m_member->sees(text, timeoutMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << m_member->lastError().toStdString();
+}
+
+::testing::AssertionResult Journey::doesNotSee(const QString &text)
+{
+    if (m_member->doesNotSee(text))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << m_member->lastError().toStdString() << "; the screen shows:\n"
+                                         << m_member->dump().toStdString();
+}
+
+QString Journey::focusedName()
+{
+    QAccessibleInterface *node = m_member->focused();
+    return node ? node->text(QAccessible::Name) : QString();
+}
+
+QList<ReceivedRequest> Journey::received(const QString &method, const QString &path)
+{
+    QList<ReceivedRequest> matching;
+    for (const ReceivedRequest &request : s_server->receivedRequests())
+        if (request.method == method && request.path == QStringLiteral("/api/v1") + path)
+            matching << request;
+    return matching;
+}
+
+void Journey::resetServer() { ASSERT_TRUE(s_server->resetControl()); }
+
+}  // namespace test_support

@@ -1,0 +1,76 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+
+#include "demo_server.h"
+#include "member.h"
+
+// Failed comparisons print texts as texts.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace test_support {
+
+// Warnings and errors Qt prints about QML (a handler that throws, a failed binding) while one of these
+// exists. They still reach the output.
+class QmlProblems {
+public:
+    QmlProblems();
+    ~QmlProblems();
+    QmlProblems(const QmlProblems &) = delete;
+    QmlProblems &operator=(const QmlProblems &) = delete;
+    QStringList seen() const;
+};
+
+// A member at the real app: the demo server with test control (shared by the suite), a throw-away
+// preference store, the root loaded as the app loads it, and a driver that reaches the app only through
+// the accessibility tree and the keyboard. A QML problem printed during the test fails it.
+class Journey : public ::testing::Test {
+protected:
+    Journey();
+    ~Journey() override;
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    DemoServer &server() { return *s_server; }
+    driver::Member &member() { return *m_member; }
+
+    // Each step fails with what the member saw instead.
+    ::testing::AssertionResult press(QAccessible::Role role, const QString &name);
+    ::testing::AssertionResult type(QAccessible::Role role, const QString &name, const QString &text);
+    // Moves the keyboard focus to the control, as a screen reader's focus action does.
+    ::testing::AssertionResult focus(QAccessible::Role role, const QString &name) { return type(role, name, QString()); }
+    // Focuses the input and removes what it holds, as select-all and delete do.
+    ::testing::AssertionResult clear(QAccessible::Role role, const QString &name);
+    ::testing::AssertionResult shows(QAccessible::Role role, const QString &name, int timeoutMs = 5000);
+    ::testing::AssertionResult sees(const QString &text, int timeoutMs = 5000);
+    ::testing::AssertionResult doesNotSee(const QString &text);
+    // The accessible name of the control that has the keyboard focus ("" when none has it).
+    QString focusedName();
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { m_member->key(key, modifiers); }
+
+    // Requests the server received since the journey began (or since resetServer), with that method
+    // and path (the path without /api/v1).
+    QList<ReceivedRequest> received(const QString &method, const QString &path);
+    // Forgets the requests received so far and any canned answer not yet used.
+    void resetServer();
+
+private:
+    static DemoServer *s_server;
+    QTemporaryDir m_store;
+    std::unique_ptr<QmlProblems> m_problems;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<driver::Member> m_member;
+};
+
+}  // namespace test_support
