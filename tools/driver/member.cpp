@@ -28,19 +28,6 @@ bool walk(QAccessibleInterface *node, const std::function<bool(QAccessibleInterf
     return true;
 }
 
-template <class Condition>
-bool waitFor(Condition condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 // The window's node, with every control made since the last look announced to accessibility. A
 // screen reader's bridge reports accessibility as active, and each control builds its accessible side
 // (names from labels, roles, the password flag) as it is made; offscreen no bridge reports that, so a

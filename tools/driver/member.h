@@ -1,4 +1,7 @@
 #pragma once
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QAccessible>
 #include <QString>
 #include <QStringList>
@@ -6,6 +9,20 @@
 class QQuickWindow;
 
 namespace driver {
+
+// Runs the event loop until the condition holds or the time is up; the condition's last value.
+template <class Condition>
+bool waitFor(Condition condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
 
 // A member at the screen, as a screen reader or an automation tool sees it: controls are found by
 // role and accessible name in the accessibility tree, pressed through their accessibility action and

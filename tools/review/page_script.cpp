@@ -9,8 +9,12 @@
 #include <QThread>
 #include <cstdio>
 
+#include "member.h"
+
 namespace review {
 namespace {
+
+using driver::waitFor;
 
 QQuickItem *findByClass(QQuickItem *item, const char *className)
 {
@@ -41,19 +45,6 @@ QQuickItem *topPage(QQuickWindow *window, bool inTab)
         page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
     }
     return page;
-}
-
-template <class Condition>
-bool waitFor(Condition condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 QVariant evaluate(QQuickItem *page, const QString &script)
