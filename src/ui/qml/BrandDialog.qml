@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Market.Ui
 
 // A modal dialog with a title, a text and a row of buttons, each {text, color}; white labels on a
@@ -11,6 +12,9 @@ Dialog {
     signal triggered(int index, string label)
 
     modal: true
+    // The elevation shadow is a layer that kept the size of the dialog's first frame, so the fill covered
+    // only the title; a flat card draws whole.
+    Material.elevation: 0
     focus: true
     closePolicy: Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay
