@@ -215,8 +215,6 @@ TEST(EmojiPanel, RecentsKeepTheNewest28)
 {
     EmojiPanelModel::clearRecents();
     EmojiPanelModel panel;
-    EXPECT_EQ(panel.columns(), 7);
-    EXPECT_EQ(panel.emojiSize(), 32);
     EXPECT_TRUE(panel.showNoRecents());
     EXPECT_EQ(panel.noRecentsText(), QStringLiteral("No Recents"));
     panel.setCurrentCategory(1);

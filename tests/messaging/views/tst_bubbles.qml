@@ -201,6 +201,7 @@ Item {
             verify(grid.count > 7)
             const spy = createTemporaryObject(spyComponent, root, { target: panel, signalName: "picked" })
             waitForRendering(grid)
+            compare(grid.itemAtIndex(0).contentItem.font.pixelSize, 32)
             mouseClick(grid.itemAtIndex(0))
             compare(spy.count, 1)
         }
