@@ -27,9 +27,9 @@ QVariantList CustomDrawerState::entries() const
     for (const accounts::MenuEntry &entry : accounts::menuEntriesFor(m_userType)) {
         list << QVariantMap{{QStringLiteral("label"), entry.label},
                             {QStringLiteral("image"), entry.image.isEmpty() ? QString() : QStringLiteral("qrc") + entry.image},
-                            {QStringLiteral("glyph"), entry.glyph},
-                            {QStringLiteral("tint"), entry.tint},
-                            {QStringLiteral("labelSize"), entry.labelSize}};
+                            {QStringLiteral("icon"), entry.icon},
+                            {QStringLiteral("greyIcon"), entry.greyIcon},
+                            {QStringLiteral("largeLabel"), entry.largeLabel}};
     }
     return list;
 }

@@ -28,25 +28,26 @@ const QList<Row> &rows()
 {
     static const QList<Row> table = {
         {Buyer | Agent | Provider | Other,
-         {"Chat", ":/assets/images/chat.png", "", "#9E9E9E", 16, MenuAction::Close, ""}},
-        {Agent, {"Property", ":/assets/images/services.png", "", "", 18, MenuAction::Push, "MyPropertyScreen"}},
+         {.label = "Chat", .image = ":/assets/images/chat.png", .greyIcon = true, .action = MenuAction::Close}},
+        {Agent,
+         {.label = "Property", .image = ":/assets/images/services.png", .largeLabel = true, .screen = "MyPropertyScreen"}},
         // The products catalog is otherwise unreachable; providers sell products, so they get it here.
         {Provider,
-         {"My Product", ":/assets/images/product.png", "", "", 16, MenuAction::Push, "MyNewProductScreen"}},
+         {.label = "My Product", .image = ":/assets/images/product.png", .screen = "MyNewProductScreen"}},
         {Agent | Provider | Other,
-         {"My Order", ":/assets/images/order.png", "", "", 16, MenuAction::Push, "Example"}},
+         {.label = "My Order", .image = ":/assets/images/order.png", .screen = "Example"}},
         {Provider | Other,
-         {"My Services", ":/assets/images/services.png", "", "", 16, MenuAction::Push, "MyNewServicesScreen222"}},
-        {Provider | Other, {"Wallet", ":/assets/images/wallet.png", "", "", 16, MenuAction::Push, "WalletScreen"}},
+         {.label = "My Services", .image = ":/assets/images/services.png", .screen = "MyNewServicesScreen222"}},
+        {Provider | Other, {.label = "Wallet", .image = ":/assets/images/wallet.png", .screen = "WalletScreen"}},
         {Agent | Other,
-         {"Booked Schedules", "", "\ue598", "#9E9E9E", 16, MenuAction::Push, "BookSchduleScreen"}},
+         {.label = "Booked Schedules", .icon = "bookmarkAdd", .greyIcon = true, .screen = "BookSchduleScreen"}},
         {Agent | Provider | Other,
-         {"Profile", ":/assets/images/profile.png", "", "", 16, MenuAction::Push, "ProfileScreen"}},
+         {.label = "Profile", .image = ":/assets/images/profile.png", .screen = "ProfileScreen"}},
         {Provider | Other,
-         {"Order", ":/assets/images/order_list.png", "", "", 16, MenuAction::Push, "OrderScreenNew"}},
+         {.label = "Order", .image = ":/assets/images/order_list.png", .screen = "OrderScreenNew"}},
         {Provider | Other,
-         {"Invoices", ":/assets/images/invoice.png", "", "", 16, MenuAction::Push, "AllCreatedInvoicesScreen"}},
-        {Buyer | Agent | Provider | Other, {"Logout", "", "\ue9ba", "", 16, MenuAction::Logout, ""}},
+         {.label = "Invoices", .image = ":/assets/images/invoice.png", .screen = "AllCreatedInvoicesScreen"}},
+        {Buyer | Agent | Provider | Other, {.label = "Logout", .icon = "logout", .action = MenuAction::Logout}},
     };
     return table;
 }

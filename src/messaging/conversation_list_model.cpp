@@ -1,7 +1,5 @@
 #include "messaging/conversation_list_model.h"
 
-#include <QFont>
-
 namespace messaging {
 
 ConversationListModel::ConversationListModel(bool followsKeyword, QObject *parent)
@@ -79,15 +77,8 @@ QVariant ConversationListModel::data(const QModelIndex &index, int role) const
     case TrailingRole: return search ? c.updatedAtJm : c.formattedDate;
     case PictureRole: return hasPicture ? c.pictureUrl : placeholder;
     case HasPictureRole: return hasPicture;
-    case PictureRadiusRole: return search ? 20 : (hasPicture ? 25 : 26);
-    case TitleWeightRole:
-        return search ? int(QFont::DemiBold) : (c.seen ? int(QFont::Medium) : int(QFont::Bold));
-    case TitleSizeRole: return search ? 16 : (c.seen ? 16 : 15);
-    // "" leaves the theme's default text colour.
-    case TitleColorRole: return search || !c.seen ? QStringLiteral("#000000") : QString();
-    case SubTitleWeightRole: return search ? int(QFont::Bold) : int(QFont::Medium);
-    case SubTitleColorRole: return search ? QStringLiteral("#616161") : QStringLiteral("#3F51B5");
-    case MessageWeightRole: return c.seen ? int(QFont::Normal) : int(QFont::Bold);
+    case UnreadRole: return !c.seen;
+    case SearchModeRole: return search;
     case AccessibleNameRole: {
         QString name = c.title.value_or(QString());
         if (!c.subTitle.isEmpty())
@@ -109,10 +100,8 @@ QHash<int, QByteArray> ConversationListModel::roleNames() const
 {
     return {{ConversationIdRole, "conversationId"}, {TitleRole, "title"}, {SubTitleRole, "subTitle"},
             {ShowSubTitleRole, "showSubTitle"}, {LastMessageRole, "lastMessage"}, {TrailingRole, "trailing"},
-            {PictureRole, "picture"}, {HasPictureRole, "hasPicture"}, {PictureRadiusRole, "pictureRadius"},
-            {TitleWeightRole, "titleWeight"}, {TitleSizeRole, "titleSize"}, {TitleColorRole, "titleColor"},
-            {SubTitleWeightRole, "subTitleWeight"}, {SubTitleColorRole, "subTitleColor"},
-            {MessageWeightRole, "messageWeight"}, {AccessibleNameRole, "accessibleName"}};
+            {PictureRole, "picture"}, {HasPictureRole, "hasPicture"}, {UnreadRole, "unread"},
+            {SearchModeRole, "searchMode"}, {AccessibleNameRole, "accessibleName"}};
 }
 
 }  // namespace messaging

@@ -32,9 +32,9 @@ public:
         ConversationIdRole = Qt::UserRole + 1,
         TitleRole, SubTitleRole, ShowSubTitleRole, LastMessageRole, TrailingRole,
         PictureRole,              // the image URL or the placeholder asset
-        HasPictureRole, PictureRadiusRole,
-        TitleWeightRole, TitleSizeRole, TitleColorRole,
-        SubTitleWeightRole, SubTitleColorRole, MessageWeightRole,
+        HasPictureRole,
+        UnreadRole,               // the member has not seen the last message
+        SearchModeRole,           // a keyword is set: the row shows the search form
         AccessibleNameRole,
     };
     Q_ENUM(Role)

@@ -5,8 +5,8 @@
 
 namespace messaging {
 
-// The emoji picker under a thread: seven columns of size-32 emoji by category, opening on the recently
-// used ones. Recents are kept for the run (at most 28, newest first), shared by every thread.
+// The emoji picker under a thread: emoji by category, opening on the recently used ones. Recents are
+// kept for the run (at most 28, newest first), shared by every thread.
 class EmojiPanelModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -15,8 +15,6 @@ class EmojiPanelModel : public QObject {
     Q_PROPERTY(int currentCategory READ currentCategory WRITE setCurrentCategory NOTIFY changed)
     Q_PROPERTY(QStringList emojis READ emojis NOTIFY changed)
     Q_PROPERTY(bool showNoRecents READ showNoRecents NOTIFY changed)
-    Q_PROPERTY(int columns READ columns CONSTANT)
-    Q_PROPERTY(int emojiSize READ emojiSize CONSTANT)
     Q_PROPERTY(QString noRecentsText READ noRecentsText CONSTANT)
 public:
     static constexpr int maxRecents = 28;
@@ -29,8 +27,6 @@ public:
     void setCurrentCategory(int index);
     QStringList emojis() const;
     bool showNoRecents() const { return m_current == 0 && recents().isEmpty(); }
-    int columns() const { return 7; }
-    int emojiSize() const { return 32; }
     QString noRecentsText() const;
 
     // Remembers a picked emoji as the most recent one.

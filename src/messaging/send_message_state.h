@@ -26,7 +26,6 @@ class SendMessageState : public QObject, private ThreadLink {
     Q_PROPERTY(QString subtitle READ subtitle WRITE setSubtitle NOTIFY inputsChanged)
     Q_PROPERTY(QString pictureSource READ pictureSource NOTIFY inputsChanged)
     Q_PROPERTY(QString subtitleLine READ subtitleLine NOTIFY headerChanged)
-    Q_PROPERTY(int titleBarHeight READ titleBarHeight NOTIFY inputsChanged)
     Q_PROPERTY(QString userId READ userId NOTIFY headerChanged)
     Q_PROPERTY(QString userType READ userType NOTIFY headerChanged)
     Q_PROPERTY(bool isProvider READ isProvider NOTIFY headerChanged)
@@ -49,7 +48,6 @@ public:
     void setSubtitle(const QString &v) { m_subtitle = v; emit inputsChanged(); emit headerChanged(); }
     QString pictureSource() const;
     QString subtitleLine() const { return m_subtitle.isEmpty() ? m_userType : m_subtitle; }
-    int titleBarHeight() const { return m_subtitle.isEmpty() ? 60 : 75; }
     QString userId() const { return m_userId; }
     QString userType() const { return m_userType; }
     bool isProvider() const;

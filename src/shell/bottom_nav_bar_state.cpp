@@ -43,9 +43,8 @@ QVariantList BottomNavBarState::tabs() const
     for (const shell::HomeTab &tab : shell::homeTabsFor(m_userType)) {
         list << QVariantMap{{QStringLiteral("label"), tab.label},
                             {QStringLiteral("image"), QStringLiteral("qrc") + tab.image},
-                            {QStringLiteral("imageWidth"), tab.imageWidth},
-                            {QStringLiteral("imageHeight"), tab.imageHeight},
-                            {QStringLiteral("idleTint"), tab.idleTint}};
+                            {QStringLiteral("smallPicture"), tab.smallPicture},
+                            {QStringLiteral("darkWhenIdle"), tab.darkWhenIdle}};
     }
     return list;
 }

@@ -12,16 +12,13 @@ std::optional<UserType> typeOf(const std::optional<QString> &userType)
     return userType ? model::userTypeFromText(userType->toStdString()) : std::nullopt;
 }
 
-const QString grey = QStringLiteral("#9E9E9E");
-const QString grey800 = QStringLiteral("#424242");
-
-HomeTab chat() { return {"Chat", ":/assets/images/chat.png", 30, 30, grey}; }
-HomeTab property() { return {"Property", ":/assets/images/property.png", 30, 30, grey800}; }
-HomeTab services() { return {"My Services", ":/assets/images/services.png", 30, 30, grey}; }
-HomeTab order() { return {"My Order", ":/assets/images/order.png", 30, 30, grey}; }
-HomeTab buyerOrder() { return {"My Order", ":/assets/images/order_list.png", 20, 33, grey}; }
-HomeTab wallet() { return {"Wallet", ":/assets/images/wallet.png", 20, 33, grey}; }
-HomeTab profile() { return {"Profile", ":/assets/images/profile.png", 20, 33, grey}; }
+HomeTab chat() { return {.label = "Chat", .image = ":/assets/images/chat.png"}; }
+HomeTab property() { return {.label = "Property", .image = ":/assets/images/property.png", .darkWhenIdle = true}; }
+HomeTab services() { return {.label = "My Services", .image = ":/assets/images/services.png"}; }
+HomeTab order() { return {.label = "My Order", .image = ":/assets/images/order.png"}; }
+HomeTab buyerOrder() { return {.label = "My Order", .image = ":/assets/images/order_list.png", .smallPicture = true}; }
+HomeTab wallet() { return {.label = "Wallet", .image = ":/assets/images/wallet.png", .smallPicture = true}; }
+HomeTab profile() { return {.label = "Profile", .image = ":/assets/images/profile.png", .smallPicture = true}; }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // Display rules of the chat screens: bubble kinds, the inquiry form, conversation rows, the emoji panel.
 #include <gtest/gtest.h>
 
-#include <QFont>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -181,40 +180,41 @@ TEST(ConversationList, KeywordFiltersRowsButNotTheStrip)
     EXPECT_EQ(titles(rows), (QStringList{"Ann", "JOANNA", "Hannah"}));
     EXPECT_EQ(strip.rowCount(), 5);
     EXPECT_EQ(role(rows, 0, "trailing").toString(), QStringLiteral("2:05 PM"));
-    EXPECT_EQ(role(rows, 0, "pictureRadius").toInt(), 20);
+    EXPECT_TRUE(role(rows, 0, "searchMode").toBool());
+    EXPECT_FALSE(role(strip, 0, "searchMode").toBool());  // the strip keeps its one form
     EXPECT_EQ(rows.threadArgs(0).value(QStringLiteral("picture")).toString(), QString());
 
     rows.setKeyword(QString());
     EXPECT_EQ(rows.rowCount(), 5);
     EXPECT_EQ(role(rows, 0, "trailing").toString(), QStringLiteral("2 days ago"));
+    EXPECT_FALSE(role(rows, 0, "searchMode").toBool());
     EXPECT_EQ(rows.threadArgs(0).value(QStringLiteral("picture")).toString(), QStringLiteral("http://x/p.png"));
     EXPECT_EQ(strip.threadArgs(0).value(QStringLiteral("picture")).toString(), QString());
 }
 
-TEST(ConversationList, SeenDecidesWeights)
+TEST(ConversationList, SeenDecidesUnread)
 {
     ConversationListModel rows(true);
     ConversationRow noPicture = conversation("C", false);
     noPicture.pictureUrl.clear();
     rows.setRows({conversation("A", true, "Aircon"), conversation("B", false), noPicture});
-    EXPECT_EQ(role(rows, 0, "titleWeight").toInt(), int(QFont::Medium));
-    EXPECT_EQ(role(rows, 0, "messageWeight").toInt(), int(QFont::Normal));
+    EXPECT_FALSE(role(rows, 0, "unread").toBool());
     EXPECT_TRUE(role(rows, 0, "showSubTitle").toBool());
-    EXPECT_EQ(role(rows, 1, "titleWeight").toInt(), int(QFont::Bold));
-    EXPECT_EQ(role(rows, 1, "messageWeight").toInt(), int(QFont::Bold));
+    EXPECT_TRUE(role(rows, 0, "hasPicture").toBool());
+    EXPECT_TRUE(role(rows, 1, "unread").toBool());
     EXPECT_FALSE(role(rows, 1, "showSubTitle").toBool());
+    EXPECT_EQ(role(rows, 1, "accessibleName").toString(), QStringLiteral("B, 2 days ago, unread"));
     EXPECT_EQ(role(rows, 2, "picture").toString(), ConversationListModel::placeholder);
-    EXPECT_EQ(role(rows, 2, "pictureRadius").toInt(), 26);
-    rows.setKeyword(QStringLiteral("a"));
-    EXPECT_EQ(role(rows, 0, "titleWeight").toInt(), int(QFont::DemiBold));  // search form ignores seen
+    EXPECT_FALSE(role(rows, 2, "hasPicture").toBool());
+    rows.setKeyword(QStringLiteral("b"));
+    EXPECT_TRUE(role(rows, 0, "searchMode").toBool());
+    EXPECT_TRUE(role(rows, 0, "unread").toBool());  // the search form still knows what is unread
 }
 
 TEST(EmojiPanel, RecentsKeepTheNewest28)
 {
     EmojiPanelModel::clearRecents();
     EmojiPanelModel panel;
-    EXPECT_EQ(panel.columns(), 7);
-    EXPECT_EQ(panel.emojiSize(), 32);
     EXPECT_TRUE(panel.showNoRecents());
     EXPECT_EQ(panel.noRecentsText(), QStringLiteral("No Recents"));
     panel.setCurrentCategory(1);

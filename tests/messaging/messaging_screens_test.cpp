@@ -235,12 +235,12 @@ TEST_F(MessagingScreens, ThreadShowsEveryBubbleKindAndTheTitleBarForm)
     EXPECT_GE(findRow(m, "kind", QStringLiteral("inquiryRequest")), 0);
     EXPECT_GE(findRow(m, "kind", QStringLiteral("inquiryAnswer")), 0);
     EXPECT_GE(findRow(m, "hasInvoice", true), 0);
-    EXPECT_EQ(thread->titleBarHeight(), 60);
+    EXPECT_TRUE(thread->subtitle().isEmpty());  // the short title bar
     EXPECT_EQ(thread->subtitleLine(), QStringLiteral("Buyer"));
     EXPECT_EQ(thread->pictureSource(), ConversationListModel::placeholder);
     EXPECT_EQ(thread->membersId(), (QJsonArray{1, 3}));
     thread->setSubtitle(QStringLiteral("Aircon cleaning"));
-    EXPECT_EQ(thread->titleBarHeight(), 75);
+    EXPECT_EQ(thread->subtitleLine(), QStringLiteral("Aircon cleaning"));
     EXPECT_FALSE(thread->isProvider());
 }
 

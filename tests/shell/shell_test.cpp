@@ -52,16 +52,16 @@ TEST(HomeTabs, LabelsPerUserType)
         EXPECT_EQ(labels(homeTabsFor(c.userType)), c.labels) << c.userType.value_or("<absent>").toStdString();
 }
 
-TEST(HomeTabs, PicturesSizesAndIdleTints)
+TEST(HomeTabs, PicturesAndTheirLooks)
 {
     const QList<HomeTab> buyer = homeTabsFor(QString("Buyer"));
-    EXPECT_EQ(buyer[1], (HomeTab{"My Order", ":/assets/images/order_list.png", 20, 33, "#9E9E9E"}));
+    EXPECT_EQ(buyer[1], (HomeTab{.label = "My Order", .image = ":/assets/images/order_list.png", .smallPicture = true}));
     const QList<HomeTab> agent = homeTabsFor(QString("Agent"));
-    EXPECT_EQ(agent[0], (HomeTab{"Chat", ":/assets/images/chat.png", 30, 30, "#9E9E9E"}));
-    EXPECT_EQ(agent[1], (HomeTab{"Property", ":/assets/images/property.png", 30, 30, "#424242"}));
-    EXPECT_EQ(agent[2], (HomeTab{"My Order", ":/assets/images/order.png", 30, 30, "#9E9E9E"}));
-    EXPECT_EQ(agent[3], (HomeTab{"Wallet", ":/assets/images/wallet.png", 20, 33, "#9E9E9E"}));
-    EXPECT_EQ(agent[4], (HomeTab{"Profile", ":/assets/images/profile.png", 20, 33, "#9E9E9E"}));
+    EXPECT_EQ(agent[0], (HomeTab{.label = "Chat", .image = ":/assets/images/chat.png"}));
+    EXPECT_EQ(agent[1], (HomeTab{.label = "Property", .image = ":/assets/images/property.png", .darkWhenIdle = true}));
+    EXPECT_EQ(agent[2], (HomeTab{.label = "My Order", .image = ":/assets/images/order.png"}));
+    EXPECT_EQ(agent[3], (HomeTab{.label = "Wallet", .image = ":/assets/images/wallet.png", .smallPicture = true}));
+    EXPECT_EQ(agent[4], (HomeTab{.label = "Profile", .image = ":/assets/images/profile.png", .smallPicture = true}));
     EXPECT_EQ(homeTabsFor(QString("Services Provider"))[1].image, ":/assets/images/services.png");
 }
 
@@ -119,19 +119,31 @@ TEST(MenuEntries, WhatEachEntryDoes)
         const QList<MenuEntry> &entries;
         int index;
         QString screen;
-        int labelSize;
+        bool largeLabel;
     } pushes[] = {
-        {agent, 1, "MyPropertyScreen", 18},      {agent, 3, "BookSchduleScreen", 16},
-        {provider, 1, "MyNewProductScreen", 16}, {provider, 2, "Example", 16},
-        {provider, 3, "MyNewServicesScreen222", 16}, {provider, 4, "WalletScreen", 16},
-        {provider, 5, "ProfileScreen", 16},      {provider, 6, "OrderScreenNew", 16},
-        {provider, 7, "AllCreatedInvoicesScreen", 16},
+        {agent, 1, "MyPropertyScreen", true},       {agent, 3, "BookSchduleScreen", false},
+        {provider, 1, "MyNewProductScreen", false}, {provider, 2, "Example", false},
+        {provider, 3, "MyNewServicesScreen222", false}, {provider, 4, "WalletScreen", false},
+        {provider, 5, "ProfileScreen", false},      {provider, 6, "OrderScreenNew", false},
+        {provider, 7, "AllCreatedInvoicesScreen", false},
     };
     for (const auto &p : pushes) {
         EXPECT_EQ(p.entries[p.index].action, MenuAction::Push) << p.screen.toStdString();
         EXPECT_EQ(p.entries[p.index].screen, p.screen);
-        EXPECT_EQ(p.entries[p.index].labelSize, p.labelSize) << p.screen.toStdString();
+        EXPECT_EQ(p.entries[p.index].largeLabel, p.largeLabel) << p.screen.toStdString();
     }
+}
+
+TEST(MenuEntries, PicturesIconsAndGreyOnes)
+{
+    const QList<MenuEntry> agent = menuEntriesFor("Agent");
+    EXPECT_EQ(agent[0], (MenuEntry{.label = "Chat", .image = ":/assets/images/chat.png", .greyIcon = true,
+                                   .action = MenuAction::Close}));
+    EXPECT_EQ(agent[3], (MenuEntry{.label = "Booked Schedules", .icon = "bookmarkAdd", .greyIcon = true,
+                                   .screen = "BookSchduleScreen"}));
+    EXPECT_EQ(agent[5], (MenuEntry{.label = "Logout", .icon = "logout", .action = MenuAction::Logout}));
+    for (const MenuEntry &entry : menuEntriesFor("Services Provider"))
+        EXPECT_NE(entry.image.isEmpty(), entry.icon.isEmpty()) << entry.label.toStdString();  // one or the other
 }
 
 TEST(Navigator, PushPopWithResultReplace)

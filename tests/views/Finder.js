@@ -47,3 +47,33 @@ function byObjectName(root, name) {
     }
     return null
 }
+// The visible items named `name` under `root`, in order.
+function all(root, name, out) {
+    out = out || []
+    if (!root || root.visible === false)
+        return out
+    if (root.objectName === name)
+        out.push(root)
+    const kids = root.children || []
+    for (let i = 0; i < kids.length; ++i)
+        all(kids[i], name, out)
+    if (root.contentItem && !contains(kids, root.contentItem))
+        all(root.contentItem, name, out)
+    return out
+}
+// The first item under `root` (itself included) of which `test` holds, or null.
+function where(root, test) {
+    if (!root)
+        return null
+    if (test(root))
+        return root
+    const kids = root.children || []
+    for (let i = 0; i < kids.length; ++i) {
+        const found = where(kids[i], test)
+        if (found)
+            return found
+    }
+    if (root.contentItem && !contains(kids, root.contentItem))
+        return where(root.contentItem, test)
+    return null
+}

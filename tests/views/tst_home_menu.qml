@@ -49,6 +49,73 @@ TestCase {
         tryVerify(() => Find.byText(home, "My Profile") !== null)
     }
 
+    // The selected tab is indigo and the others grey, Property's a darker grey; three pictures are
+    // smaller than the rest.
+    function test_tab_looks_data() {
+        const large = { width: 30, height: 30 }, small = { width: 20, height: 33 }
+        return [
+            { tag: "Agent", type: "Agent", looks: [
+                { label: "Chat", box: large, tint: Theme.indigo },
+                { label: "Property", box: large, tint: Theme.grey800 },
+                { label: "My Order", box: large, tint: Theme.grey500 },
+                { label: "Wallet", box: small, tint: Theme.grey500 },
+                { label: "Profile", box: small, tint: Theme.grey500 }] },
+            { tag: "Buyer", type: "Buyer", looks: [
+                { label: "Chat", box: large, tint: Theme.indigo },
+                { label: "My Order", box: small, tint: Theme.grey500 },
+                { label: "Profile", box: small, tint: Theme.grey500 }] },
+        ]
+    }
+    function test_tab_looks(data) {
+        Views.seed("", data.type, "Test Member", "")
+        const home = makePage(Navigator.urlFor("BottomNavBar"))
+        const tabs = Find.all(home.footer, "homeTab")
+        compare(tabs.length, data.looks.length)
+        for (let i = 0; i < tabs.length; ++i) {
+            const look = data.looks[i]
+            const picture = Find.where(tabs[i].contentItem, (item) => item.resource !== undefined)
+            compare(tabs[i].text, look.label)
+            compare(picture.width, look.box.width, look.label)
+            compare(picture.height, look.box.height, look.label)
+            verify(Qt.colorEqual(picture.tint, look.tint), look.label + " tinted " + picture.tint)
+        }
+    }
+
+    // Chat and Booked Schedules are grey, Property's label is larger, the icons are named ones.
+    function test_menu_looks() {
+        Views.seed("", "Agent", "null", "")
+        const page = makePage("qrc:/qt-project.org/imports/Market/Shell/PlaceholderPage.qml")
+        page.hasMenu = true
+        page.menu.open()
+        tryCompare(page.menu, "opened", true)
+        const looks = {
+            "Chat": { grey: true, icon: "", size: 16 },
+            "Property": { grey: false, icon: "", size: 18 },
+            "My Order": { grey: false, icon: "", size: 16 },
+            "Booked Schedules": { grey: true, icon: Icons.bookmarkAdd, size: 16 },
+            "Profile": { grey: false, icon: "", size: 16 },
+            "Logout": { grey: false, icon: Icons.logout, size: 16 },
+        }
+        const entries = Find.all(page.menu.contentItem, "menuEntry")
+        compare(entries.length, 6)
+        for (const entry of entries) {
+            const look = looks[entry.text]
+            verify(look, entry.text)
+            const picture = Find.where(entry.contentItem, (item) => item.resource !== undefined)
+            const icon = Find.where(entry.contentItem, (item) => item.font !== undefined && item.font.family === Icons.family)
+            const label = Find.where(entry.contentItem, (item) => item.text === entry.text)
+            compare(icon.visible, look.icon.length > 0, entry.text)
+            compare(picture.visible, look.icon.length === 0, entry.text)
+            if (look.icon.length > 0) {
+                compare(icon.text, look.icon, entry.text)
+                verify(Qt.colorEqual(icon.color, look.grey ? Theme.grey500 : Theme.black), entry.text + " in " + icon.color)
+            } else {
+                verify(Qt.colorEqual(picture.tint, look.grey ? Theme.grey500 : "transparent"), entry.text + " tinted " + picture.tint)
+            }
+            compare(label.font.pixelSize, look.size, entry.text)
+        }
+    }
+
     function test_menu_data() {
         return [
             { tag: "Buyer", type: "Buyer", labels: ["Chat", "Logout"] },

@@ -120,16 +120,16 @@ Drawer {
                                             anchors.fill: parent
                                             visible: entry.modelData.image.length > 0
                                             resource: entry.modelData.image
-                                            tint: entry.modelData.tint.length > 0 ? entry.modelData.tint : "transparent"
+                                            tint: entry.modelData.greyIcon ? Theme.grey500 : "transparent"
                                             Accessible.ignored: true
                                         }
                                         Text {
                                             anchors.centerIn: parent
                                             visible: entry.modelData.image.length === 0
-                                            text: entry.modelData.glyph
+                                            text: entry.modelData.icon.length > 0 ? Icons[entry.modelData.icon] : ""
                                             font.family: Icons.family
-                                            font.pixelSize: 30
-                                            color: entry.modelData.tint.length > 0 ? entry.modelData.tint : Theme.black
+                                            font.pixelSize: Theme.largeIconSize
+                                            color: entry.modelData.greyIcon ? Theme.grey500 : Theme.black
                                             Accessible.ignored: true
                                         }
                                     }
@@ -137,7 +137,7 @@ Drawer {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: entry.modelData.label
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: entry.modelData.labelSize
+                                        font.pixelSize: entry.modelData.largeLabel ? 18 : 16
                                         font.weight: Font.Medium
                                         color: Theme.black
                                         Accessible.ignored: true

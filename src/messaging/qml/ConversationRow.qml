@@ -4,7 +4,8 @@ import Market.Ui
 import Market.Messaging
 
 // One row of "Messages": a rounded card with the picture, the title, the subtitle, the last message and
-// the date (or, while searching, the time). Every value arrives display-ready from the list model.
+// the date (or, while searching, the time). The texts arrive display-ready from the list model; the row
+// draws an unread conversation in bold, and has a form of its own while a keyword is set.
 ItemDelegate {
     id: row
     required property int index
@@ -14,13 +15,9 @@ ItemDelegate {
     required property string lastMessage
     required property string trailing
     required property string picture
-    required property int pictureRadius
-    required property int titleWeight
-    required property int titleSize
-    required property string titleColor
-    required property int subTitleWeight
-    required property string subTitleColor
-    required property int messageWeight
+    required property bool hasPicture
+    required property bool unread
+    required property bool searchMode
     required property string accessibleName
     signal opened(int index)
 
@@ -48,7 +45,7 @@ ItemDelegate {
             id: avatar
             x: 24
             anchors.verticalCenter: parent.verticalCenter
-            radius: row.pictureRadius
+            radius: row.searchMode ? 20 : row.hasPicture ? 25 : 26
             source: row.picture
             description: row.title
         }
@@ -64,9 +61,9 @@ ItemDelegate {
                 width: parent.width
                 text: row.title
                 elide: Text.ElideRight
-                font.pixelSize: row.titleSize
-                font.weight: row.titleWeight
-                color: row.titleColor.length ? row.titleColor : Theme.grey900
+                font.pixelSize: row.searchMode ? 16 : row.unread ? 15 : 16
+                font.weight: row.searchMode ? Font.DemiBold : row.unread ? Font.Bold : Font.Medium
+                color: row.searchMode || row.unread ? Theme.black : Theme.grey900
             }
             BrandText {
                 width: parent.width
@@ -75,8 +72,8 @@ ItemDelegate {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 14
-                font.weight: row.subTitleWeight
-                color: row.subTitleColor
+                font.weight: row.searchMode ? Font.Bold : Font.Medium
+                color: row.searchMode ? Theme.grey700 : Theme.indigo
             }
             BrandText {
                 width: parent.width
@@ -85,7 +82,7 @@ ItemDelegate {
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 font.pixelSize: 15
-                font.weight: row.messageWeight
+                font.weight: row.unread ? Font.Bold : Font.Normal
             }
         }
         BrandText {

@@ -7,6 +7,8 @@ import Market.Messaging
 Rectangle {
     id: panel
     property var model            // EmojiPanelModel
+    readonly property int columns: 7
+    readonly property int emojiSize: 32
     signal picked(string emoji)
     height: 200
     color: Theme.emojiPanel
@@ -59,7 +61,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        cellWidth: width / (panel.model ? panel.model.columns : 7)
+        cellWidth: width / panel.columns
         cellHeight: cellWidth
         model: panel.model ? panel.model.emojis : []
         delegate: AbstractButton {
@@ -76,7 +78,7 @@ Rectangle {
             contentItem: Text {
                 text: parent.text
                 font.family: Theme.emojiFamily
-                font.pixelSize: panel.model ? panel.model.emojiSize : 32
+                font.pixelSize: panel.emojiSize
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

@@ -48,7 +48,7 @@ BrandPage {
     }
 
     header: Rectangle {
-        height: threadState.titleBarHeight
+        height: threadState.subtitle.length > 0 ? 75 : 60
         color: Theme.white
         Accessible.role: Accessible.TitleBar
         Accessible.name: page.name

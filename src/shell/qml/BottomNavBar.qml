@@ -73,10 +73,10 @@ BrandPage {
                             height: 34
                             TintedPicture {
                                 anchors.centerIn: parent
-                                width: tab.modelData.imageWidth
-                                height: tab.modelData.imageHeight
+                                width: tab.modelData.smallPicture ? 20 : 30
+                                height: tab.modelData.smallPicture ? 33 : 30
                                 resource: tab.modelData.image
-                                tint: tab.selected ? Theme.indigo : tab.modelData.idleTint
+                                tint: tab.selected ? Theme.indigo : tab.modelData.darkWhenIdle ? Theme.grey800 : Theme.grey500
                                 Accessible.ignored: true
                             }
                         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Market.Ui
 import Market.Messaging
 
 // Bubbles of every kind, both conversation row forms, the deletion dialog's cases and the emoji panel.
@@ -34,30 +35,27 @@ Item {
             lastMessage: "Hello"
             trailing: "2 days ago"
             picture: "qrc:/assets/images/fd.gif"
-            pictureRadius: 26
-            titleWeight: Font.Bold
-            titleSize: 15
-            titleColor: "#000000"
-            subTitleWeight: Font.Medium
-            subTitleColor: "#3F51B5"
-            messageWeight: Font.Bold
+            hasPicture: false
+            unread: true
+            searchMode: false
             accessibleName: "Ana Cruz, unread"
         }
     }
     Component { id: deleteComponent; DeleteDialog {} }
     Component { id: emojiComponent; EmojiPanel { width: 400; model: EmojiPanelModel {} } }
 
-    function findNamed(item, name) {
+    function findWhere(item, test) {
         if (!item) return null
-        if (item.objectName === name) return item
+        if (test(item)) return item
         const kids = item.children || []
         for (let i = 0; i < kids.length; ++i) {
-            const found = findNamed(kids[i], name)
+            const found = findWhere(kids[i], test)
             if (found) return found
         }
-        if (item.contentItem && item.contentItem !== item) return findNamed(item.contentItem, name)
+        if (item.contentItem && item.contentItem !== item) return findWhere(item.contentItem, test)
         return null
     }
+    function findNamed(item, name) { return findWhere(item, (i) => i.objectName === name) }
     function texts(item, out) {
         out = out || []
         if (!item) return out
@@ -118,7 +116,7 @@ Item {
         function test_row_forms_data() {
             return [
                 { tag: "no keyword", props: {}, shows: ["Ana Cruz", "Aircon cleaning", "Hello", "2 days ago"] },
-                { tag: "keyword", props: { trailing: "2:05 PM", pictureRadius: 20, titleWeight: Font.DemiBold },
+                { tag: "keyword", props: { trailing: "2:05 PM", searchMode: true },
                   shows: ["Ana Cruz", "2:05 PM"] },
                 { tag: "no subtitle", props: { showSubTitle: false, subTitle: "" }, shows: ["Ana Cruz", "Hello"] },
             ]
@@ -131,6 +129,40 @@ Item {
             const spy = createTemporaryObject(spyComponent, root, { target: row, signalName: "opened" })
             mouseClick(row)
             compare(spy.count, 1)
+        }
+
+        // The row decides its look from what the model says: bold while unread, a form of its own while
+        // searching, the placeholder a little larger than a member's picture.
+        function test_row_look_data() {
+            return [
+                { tag: "unread", props: {}, radius: 26,
+                  title: { size: 15, weight: Font.Bold, color: Theme.black },
+                  subTitle: { weight: Font.Medium, color: Theme.indigo }, message: Font.Bold },
+                { tag: "seen", props: { unread: false, hasPicture: true }, radius: 25,
+                  title: { size: 16, weight: Font.Medium, color: Theme.grey900 },
+                  subTitle: { weight: Font.Medium, color: Theme.indigo }, message: Font.Normal },
+                { tag: "keyword, unread", props: { searchMode: true }, radius: 20,
+                  title: { size: 16, weight: Font.DemiBold, color: Theme.black },
+                  subTitle: { weight: Font.Bold, color: Theme.grey700 }, message: Font.Bold },
+                { tag: "keyword, seen", props: { searchMode: true, unread: false, hasPicture: true }, radius: 20,
+                  title: { size: 16, weight: Font.DemiBold, color: Theme.black },
+                  subTitle: { weight: Font.Bold, color: Theme.grey700 }, message: Font.Normal },
+            ]
+        }
+        function test_row_look(data) {
+            const row = createTemporaryObject(rowComponent, root, data.props)
+            waitForRendering(row)
+            const picture = findWhere(row, (i) => i.description === "Ana Cruz" && i.radius !== undefined)
+            const title = findWhere(row, (i) => i.text === "Ana Cruz" && i.font !== undefined)
+            const subTitle = findWhere(row, (i) => i.text === "Aircon cleaning")
+            const message = findWhere(row, (i) => i.text === "Hello")
+            compare(picture.radius, data.radius)
+            compare(title.font.pixelSize, data.title.size)
+            compare(title.font.weight, data.title.weight)
+            verify(Qt.colorEqual(title.color, data.title.color), "title in " + title.color)
+            compare(subTitle.font.weight, data.subTitle.weight)
+            verify(Qt.colorEqual(subTitle.color, data.subTitle.color), "subtitle in " + subTitle.color)
+            compare(message.font.weight, data.message)
         }
 
         function test_delete_dialog_data() {
@@ -169,6 +201,7 @@ Item {
             verify(grid.count > 7)
             const spy = createTemporaryObject(spyComponent, root, { target: panel, signalName: "picked" })
             waitForRendering(grid)
+            compare(grid.itemAtIndex(0).contentItem.font.pixelSize, 32)
             mouseClick(grid.itemAtIndex(0))
             compare(spy.count, 1)
         }
