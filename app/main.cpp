@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "command_line.h"
+#include "platform/app_config.h"
 #include "shell/push_set_up.h"
 #include "shell/root.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("market-client"));
     QGuiApplication::setOrganizationName(QStringLiteral("market-client"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("1.0.5"));
+    QGuiApplication::setApplicationVersion(app_config::version());
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     const CommandLine commandLine = parseCommandLine(app.arguments());

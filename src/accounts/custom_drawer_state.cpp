@@ -52,3 +52,8 @@ void CustomDrawerState::confirmLogout()
     accounts::deletePushToken();
     accounts::logOutMethod(accounts::LogoutFrom::SideMenu);
 }
+
+QString CustomDrawerState::versionText()
+{
+    return QStringLiteral("App Version ") + app_config::version();
+}

@@ -11,6 +11,7 @@ class CustomDrawerState : public QObject {
     Q_PROPERTY(QString userType READ userType CONSTANT)
     Q_PROPERTY(QString imageUrl READ imageUrl CONSTANT)
     Q_PROPERTY(QVariantList entries READ entries CONSTANT)
+    Q_PROPERTY(QString versionText READ versionText CONSTANT)
 public:
     // Reads the stored entries once: the menu shows what sign-in stored.
     explicit CustomDrawerState(QObject *parent = nullptr);
@@ -19,6 +20,8 @@ public:
     QString userType() const { return m_userType; }
     QString imageUrl() const;
     QVariantList entries() const;
+    // "App Version " and the version the app was built as.
+    static QString versionText();
 
     // Tapping an entry; pages open on top of the page holding the menu.
     Q_INVOKABLE void activate(int index);

@@ -1,10 +1,9 @@
 #include "accounts/forgot_password_screen_state.h"
 
-#include <nlohmann/json.hpp>
+#include <QPointer>
 
-#include "core/text_form.h"
+#include "core/field_errors.h"
 #include "platform/diagnostics.h"
-#include "platform/server_access.h"
 #include "ui/feedback.h"
 #include "ui/navigator.h"
 
@@ -29,32 +28,38 @@ void ForgotPasswordScreenState::submit()
 void ForgotPasswordScreenState::checkAPI()
 {
     ui::Feedback::instance()->showOverlay();
-    server_access::postAnonymousForm(QStringLiteral("/forgot-password"), {{QStringLiteral("email"), m_email}},
-                                     this, [this](const ServerReply &reply) {
-        ui::Feedback::instance()->dismissOverlay();
-        if (reply.networkError)
-            return;
-        const std::string body = reply.body.toStdString();
-        auto decoded = forgot_password_model::forgotPassModelFromJson(body);
-        if (!decoded.ok()) {
+    // Awaited by the overlay's owner, as in sign-in: the overlay ends even when this page is gone.
+    QPointer<ForgotPasswordScreenState> page(this);
+    postAnonymousRecord<Answer>(QStringLiteral("/forgot-password"), {{QStringLiteral("email"), m_email}},
+                                ui::Feedback::instance(), &answerFromJson, [page](Loaded<Answer> answer) {
+                                    ui::Feedback::instance()->dismissOverlay();
+                                    if (page)
+                                        page->onAnswer(answer);
+                                });
+}
+
+core::Decoded<ForgotPasswordScreenState::Answer> ForgotPasswordScreenState::answerFromJson(std::string_view body)
+{
+    auto decoded = forgot_password_model::forgotPassModelFromJson(body);
+    if (!decoded.ok())
+        return core::Decoded<Answer>::failure(std::move(decoded.error));
+    return core::Decoded<Answer>::success({std::move(*decoded.value), core::firstFieldError(body, "email")});
+}
+
+void ForgotPasswordScreenState::onAnswer(const Loaded<Answer> &answer)
+{
+    if (!answer.ok()) {
+        if (answer.error->kind == LoadError::Decode)
             diag(QStringLiteral("Password reset answer did not decode"));
-            return;
-        }
-        m_forgotPassModel = *decoded.value;
-        if (reply.status != 200)
-            return;
-        if (m_forgotPassModel->status == 200) {
-            emit dialogRequested(true, QStringLiteral("Password reset link send"),
-                                 QStringLiteral("We have e-mailed your password reset link!"));
-        } else if (m_forgotPassModel->status == 400) {
-            const auto json = nlohmann::json::parse(body, nullptr, false);
-            const auto errors = json.is_object() ? json.value("errors", nlohmann::json()) : nlohmann::json();
-            const auto email = errors.is_object() ? errors.value("email", nlohmann::json()) : nlohmann::json();
-            if (email.is_array() && !email.empty())
-                emit dialogRequested(false, QStringLiteral("Error!"),
-                                     QString::fromStdString(core::textForm(email.front())));
-        }
-    });
+        return;
+    }
+    m_forgotPassModel = answer.record->model;
+    if (m_forgotPassModel->status == 200) {
+        emit dialogRequested(true, QStringLiteral("Password reset link send"),
+                             QStringLiteral("We have e-mailed your password reset link!"));
+    } else if (m_forgotPassModel->status == 400 && answer.record->emailError) {
+        emit dialogRequested(false, QStringLiteral("Error!"), QString::fromStdString(*answer.record->emailError));
+    }
 }
 
 void ForgotPasswordScreenState::openLogin() { ui::Navigator::instance()->push(QStringLiteral("LoginScreen")); }

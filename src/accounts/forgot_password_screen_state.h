@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/forgot_password_model.h"
+#include "platform/record_request.h"
 
 // The password-reset screen's state: one e-mail input and the reset-link request.
 class ForgotPasswordScreenState : public QObject {
@@ -32,6 +33,15 @@ signals:
     void dialogRequested(bool success, const QString &title, const QString &text);
 
 private:
+    // A reset answer: the record, and the first complaint about the e-mail that a refusal lists outside
+    // the record.
+    struct Answer {
+        forgot_password_model::ForgotPassModel model;
+        std::optional<std::string> emailError;
+    };
+    static core::Decoded<Answer> answerFromJson(std::string_view body);
+    void onAnswer(const Loaded<Answer> &answer);
+
     QString m_email;
     QString m_emailError;
     std::optional<forgot_password_model::ForgotPassModel> m_forgotPassModel;

@@ -1,19 +1,19 @@
 #include "accounts/login_screen_state.h"
 
-#include <nlohmann/json.hpp>
+#include <QPointer>
 
 #include "core/device_id.h"
+#include "core/field_errors.h"
 #include "core/text_form.h"
 #include "platform/connectivity.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
-#include "platform/server_access.h"
+#include "platform/qstring_text.h"
+#include "platform/record_request.h"
 #include "ui/feedback.h"
 #include "ui/navigator.h"
 
-namespace {
-QString q(const std::string &text) { return QString::fromStdString(text); }
-}
+using qstring_text::q;
 
 LoginScreenState::LoginScreenState(QObject *parent) : QObject(parent) {}
 
@@ -64,27 +64,37 @@ void LoginScreenState::checkAPI()
     const FormFields fields = {{QStringLiteral("email"), m_email},
                                {QStringLiteral("password"), m_password},
                                {QStringLiteral("device_id"), deviceId}};
-    server_access::postAnonymousForm(QStringLiteral("/login"), fields, this,
-                                     [this, deviceId](const ServerReply &reply) {
-        ui::Feedback::instance()->dismissOverlay();
-        if (reply.networkError) {
-            diag(QStringLiteral("Sign-in failed without an answer"));
-            return;
-        }
-        onAnswer(reply.status, reply.body, deviceId);
-    });
+    // The overlay covers the whole app, so the answer is awaited by the overlay's owner: a page replaced
+    // meanwhile (a tapped notification resets the stack) must not leave it up for good. Only the page's
+    // own work goes with the page.
+    QPointer<LoginScreenState> page(this);
+    postAnonymousRecord<Answer>(QStringLiteral("/login"), fields, ui::Feedback::instance(), &answerFromJson,
+                                [page, deviceId](Loaded<Answer> answer) {
+                                    ui::Feedback::instance()->dismissOverlay();
+                                    if (page)
+                                        page->onAnswer(answer, deviceId);
+                                });
 }
 
-void LoginScreenState::onAnswer(int status, const QByteArray &body, const QString &deviceId)
+core::Decoded<LoginScreenState::Answer> LoginScreenState::answerFromJson(std::string_view body)
 {
-    auto decoded = login_model::loginResFromJson(body.toStdString());
-    if (!decoded.ok()) {
-        diag(QStringLiteral("Sign-in answer did not decode"));
+    auto decoded = login_model::loginResFromJson(body);
+    if (!decoded.ok())
+        return core::Decoded<Answer>::failure(std::move(decoded.error));
+    return core::Decoded<Answer>::success({std::move(*decoded.value), core::firstFieldError(body, "email")});
+}
+
+void LoginScreenState::onAnswer(const Loaded<Answer> &answer, const QString &deviceId)
+{
+    if (!answer.ok()) {
+        // Never the decoder's words: they may quote the sign-in answer.
+        if (answer.error->kind == LoadError::Network)
+            diag(QStringLiteral("Sign-in failed without an answer"));
+        else if (answer.error->kind == LoadError::Decode)
+            diag(QStringLiteral("Sign-in answer did not decode"));
         return;
     }
-    m_loginRes = *decoded.value;
-    if (status != 200)
-        return;
+    m_loginRes = answer.record->res;
     const auto &res = *m_loginRes;
     if (res.status == 200) {
         if (!res.user)
@@ -100,13 +110,8 @@ void LoginScreenState::onAnswer(int status, const QByteArray &body, const QStrin
         ui::Feedback::instance()->toast(QStringLiteral("Login Successfully"));
         ui::Navigator::instance()->replaceAll(QString::fromLatin1(ui::homeScreen));
     } else if (res.status == 400) {
-        const auto json = nlohmann::json::parse(body.toStdString(), nullptr, false);
-        if (!json.is_object() || !json.contains("errors") || !json["errors"].is_object())
-            return;
-        const auto &emailErrors = json["errors"].value("email", nlohmann::json());
-        if (!emailErrors.is_array() || emailErrors.empty())
-            return;
-        emit dialogRequested(QStringLiteral("Error!"), q(core::textForm(emailErrors.front())));
+        if (answer.record->emailError)
+            emit dialogRequested(QStringLiteral("Error!"), q(*answer.record->emailError));
     } else if (res.status == 404) {
         emit dialogRequested(QStringLiteral("Error!"), q(core::textForm(res.msg)));
     }

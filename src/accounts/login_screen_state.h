@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/login_model.h"
+#include "platform/record_request.h"
 
 // The sign-in screen's state: the two inputs, their validation messages, and the sign-in call.
 class LoginScreenState : public QObject {
@@ -40,7 +41,14 @@ signals:
     void dialogRequested(const QString &title, const QString &text);
 
 private:
-    void onAnswer(int status, const QByteArray &body, const QString &deviceId);
+    // A sign-in answer: the record, and the first complaint about the e-mail that a refusal lists
+    // outside the record.
+    struct Answer {
+        login_model::LoginRes res;
+        std::optional<std::string> emailError;
+    };
+    static core::Decoded<Answer> answerFromJson(std::string_view body);
+    void onAnswer(const Loaded<Answer> &answer, const QString &deviceId);
 
     QString m_email;
     QString m_password;

@@ -1,5 +1,7 @@
 #include "accounts/menu_entries.h"
 
+#include "model/user_type.h"
+
 namespace accounts {
 namespace {
 
@@ -12,12 +14,13 @@ struct Row {
 
 int whoIs(const QString &userType)
 {
-    if (userType == QStringLiteral("Buyer"))
-        return Buyer;
-    if (userType == QStringLiteral("Agent"))
-        return Agent;
-    if (userType == QStringLiteral("Services Provider"))
-        return Provider;
+    switch (model::userTypeFromText(userType.toStdString()).value_or(model::UserType::EMPTY)) {
+    case model::UserType::BUYER: return Buyer;
+    case model::UserType::AGENT: return Agent;
+    case model::UserType::SERVICES_PROVIDER: return Provider;
+    case model::UserType::ADMIN:
+    case model::UserType::EMPTY: return Other;
+    }
     return Other;
 }
 

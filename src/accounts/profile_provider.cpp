@@ -3,9 +3,25 @@
 #include <QQmlEngine>
 
 #include "platform/diagnostics.h"
-#include "platform/server_access.h"
 
-ProfileProvider::ProfileProvider(QObject *parent) : QObject(parent) {}
+namespace {
+// The holder keeps the decoded body as JSON too; a body that decodes is always an object.
+struct ProfileAnswer {
+    profile_model::ProfileModel model;
+    nlohmann::json map;
+};
+
+core::Decoded<ProfileAnswer> profileAnswerFromJson(std::string_view body)
+{
+    auto decoded = profile_model::profileModelFromJson(body);
+    if (!decoded.ok())
+        return core::Decoded<ProfileAnswer>::failure(std::move(decoded.error));
+    return core::Decoded<ProfileAnswer>::success(
+        {std::move(*decoded.value), nlohmann::json::parse(body.begin(), body.end(), nullptr, false)});
+}
+}  // namespace
+
+ProfileProvider::ProfileProvider(QObject *parent) : LoadState(parent) {}
 
 ProfileProvider *ProfileProvider::create(QQmlEngine *, QJSEngine *)
 {
@@ -22,30 +38,31 @@ ProfileProvider *ProfileProvider::instance()
 
 void ProfileProvider::fetchData()
 {
-    server_access::get(QStringLiteral("/profile"), this, [this](const ServerReply &reply) {
-        m_answered = true;
-        if (reply.networkError) {
-            diag(QStringLiteral("Profile request failed: ") + reply.errorText);
-            emit changed();
-            return;
-        }
-        if (reply.status == 200) {
-            const std::string body = reply.body.toStdString();
-            auto decoded = profile_model::profileModelFromJson(body);
-            auto json = nlohmann::json::parse(body, nullptr, false);
-            if (decoded.ok() && json.is_object()) {
-                m_map = std::move(json);
-                m_profile = std::move(*decoded.value);
-                m_error = false;
-            } else {
+    fetchRecord<ProfileAnswer>(
+        QStringLiteral("/profile"), this, &profileAnswerFromJson,
+        [this](ProfileAnswer answer) {
+            m_answered = true;
+            m_failed = false;
+            m_map = std::move(answer.map);
+            m_profile = std::move(answer.model);
+            m_error = false;
+        },
+        [this](const LoadError &failure) {
+            m_answered = true;
+            m_failed = true;
+            switch (failure.kind) {
+            case LoadError::Network:  // the holder keeps what it has
+                diag(QStringLiteral("Profile request failed: ") + failure.message);
+                break;
+            case LoadError::Status:
+                m_errorText = QStringLiteral("May Be Internet Issue");
+                m_map = nlohmann::json::object();
+                break;
+            case LoadError::Decode:
                 m_map = nlohmann::json::object();
                 m_error = true;
-                m_errorText = QString::fromStdString(decoded.ok() ? "not a JSON object" : decoded.error);
+                m_errorText = failure.message;
+                break;
             }
-        } else {
-            m_errorText = QStringLiteral("May Be Internet Issue");
-            m_map = nlohmann::json::object();
-        }
-        emit changed();
-    });
+        });
 }

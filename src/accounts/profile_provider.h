@@ -9,10 +9,12 @@ class QJSEngine;
 #include <optional>
 
 #include "model/profile_model.h"
+#include "platform/screen_load.h"
 
 // The member's profile from GET /profile, held for the whole run and shared by every screen that
-// shows it. Keeps the last good profile across visits; listeners hear `changed`.
-class ProfileProvider : public QObject {
+// shows it. Keeps the last good profile across visits; listeners hear `changed`, also when a fetch
+// starts (`loading`), so a page can show its spinner while its own fetch runs.
+class ProfileProvider : public LoadState {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -34,11 +36,10 @@ public:
     const nlohmann::json &map() const { return m_map; }
     // A profile to show: the answer and the `profile` inside it are both present.
     bool hasProfile() const { return m_profile && m_profile->profile; }
-    // Whether any fetch has ended, answered or not; lets a page leave its spinner.
+    // Whether any fetch has ended, answered or not.
     bool answered() const { return m_answered; }
-
-signals:
-    void changed();
+    // Whether the last fetch to end failed (no answer, another status, an undecodable body).
+    bool failed() const { return m_failed; }
 
 private:
     std::optional<profile_model::ProfileModel> m_profile;
@@ -46,4 +47,5 @@ private:
     nlohmann::json m_map = nlohmann::json::object();
     QString m_errorText;
     bool m_answered = false;
+    bool m_failed = false;
 };

@@ -4,13 +4,13 @@
 #include "accounts/profile_provider.h"
 #include "core/display.h"
 #include "core/text_form.h"
+#include "model/user_type.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
+#include "platform/qstring_text.h"
 #include "ui/navigator.h"
 
-namespace {
-QString q(const std::string &text) { return QString::fromStdString(text); }
-}
+using qstring_text::q;
 
 ProfileScreenState::ProfileScreenState(QObject *parent) : QObject(parent)
 {
@@ -36,9 +36,16 @@ void ProfileScreenState::start()
 
 QString ProfileScreenState::view() const
 {
+    // Without a profile to show, the spinner stays while a fetch runs and after an answer that carries
+    // no `profile`; only a failed fetch leaves it for the error text.
     if (!m_provider->hasProfile())
-        return m_provider->answered() ? QStringLiteral("error") : QStringLiteral("loading");
+        return m_provider->failed() && !m_provider->loading() ? QStringLiteral("error") : QStringLiteral("loading");
     return m_provider->error() ? QStringLiteral("error") : QStringLiteral("profile");
+}
+
+bool ProfileScreenState::showProviderCards() const
+{
+    return model::userTypeFromText(m_storedUserType.toStdString()) == model::UserType::SERVICES_PROVIDER;
 }
 
 QString ProfileScreenState::errorText() const

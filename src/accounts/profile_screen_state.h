@@ -44,7 +44,7 @@ public:
     QString address() const;
     QString email() const;
     QString phone() const;
-    bool showProviderCards() const { return m_storedUserType == QStringLiteral("Services Provider"); }
+    bool showProviderCards() const;
     QString storedUserType() const { return m_storedUserType; }
     QString agencyName() const;
 

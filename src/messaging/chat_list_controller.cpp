@@ -20,10 +20,4 @@ ChatListController *ChatListController::obtain()
     return ControllerRegistry::findOrPut<ChatListController>([] { return std::make_unique<ChatListController>(); });
 }
 
-void ChatListController::reloadQuietly()
-{
-    getDataCalling();
-    setLoading(false);
-}
-
 }  // namespace messaging

@@ -15,8 +15,6 @@ class ChatListController : public ListController<member_model::MemberModel, Chat
 public:
     ChatListController();
     static ChatListController *obtain();
-    // A live event refreshes the list behind the member's back: no spinner.
-    void reloadQuietly();
 };
 
 }  // namespace messaging

@@ -14,16 +14,10 @@ QString DeleteServices::path(qint64 messageId, const QString &deleteType)
 }
 
 void DeleteServices::fetchData(qint64 messageId, const QString &deleteType, QObject *context,
-                               std::function<void(std::optional<delete_message_model::DeleteModel>)> done) const
+                               LoadedHandler<delete_message_model::DeleteModel> done) const
 {
     server_access::del(path(messageId, deleteType), context, [done = std::move(done)](const ServerReply &reply) {
-        if (!reply.ok()) {
-            done(std::nullopt);
-            return;
-        }
-        auto decoded = delete_message_model::deleteModelFromJson(
-            std::string_view(reply.body.constData(), size_t(reply.body.size())));
-        done(std::move(decoded.value));
+        done(readReply<delete_message_model::DeleteModel>(reply, &delete_message_model::deleteModelFromJson));
     });
 }
 
@@ -35,15 +29,13 @@ DeleteController *DeleteController::obtain()
 void DeleteController::getDataCalling(qint64 messageId, const QString &deleteType, QObject *context,
                                       std::function<void()> completed)
 {
-    m_loading = true;
-    emit changed();
+    beginLoad(LoadMode::Spinner);
     QPointer<QObject> waiting(context);
     m_service.fetchData(messageId, deleteType, this,
-                        [this, waiting, completed = std::move(completed)](auto record) {
-                            if (record)
-                                m_record = std::move(record);
-                            m_loading = false;
-                            emit changed();
+                        [this, waiting, completed = std::move(completed)](auto loaded) {
+                            if (loaded.record)
+                                m_record = std::move(loaded.record);
+                            endLoad();
                             if (waiting && completed)
                                 completed();
                         });

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/delete_message_model.h"
+#include "platform/screen_load.h"
 
 namespace messaging {
 
@@ -11,32 +12,27 @@ namespace messaging {
 class DeleteServices {
 public:
     static QString path(qint64 messageId, const QString &deleteType);
-    // `done` gets the decoded answer after a 200, nullopt after anything else; not once `context` is gone.
+    // `done` gets the decoded answer after a 200, or why there is none; not once `context` is gone.
     void fetchData(qint64 messageId, const QString &deleteType, QObject *context,
-                   std::function<void(std::optional<delete_message_model::DeleteModel>)> done) const;
+                   LoadedHandler<delete_message_model::DeleteModel> done) const;
 };
 
 // Held in the controller registry; no view shows its values, threads only wait for it.
-class DeleteController : public QObject {
+class DeleteController : public LoadState {
     Q_OBJECT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
 public:
+    DeleteController() : LoadState(true, nullptr) {}
     static DeleteController *obtain();
 
-    bool loading() const { return m_loading; }
     const std::optional<delete_message_model::DeleteModel> &record() const { return m_record; }
 
     // `completed` runs once the request has ended, whatever its outcome, unless `context` is gone.
     void getDataCalling(qint64 messageId, const QString &deleteType, QObject *context,
                         std::function<void()> completed);
 
-signals:
-    void changed();
-
 private:
     DeleteServices m_service;
     std::optional<delete_message_model::DeleteModel> m_record;
-    bool m_loading = true;
 };
 
 }  // namespace messaging

@@ -15,5 +15,4 @@ inline const QString addressEmpty = QStringLiteral("your address is empty");
 // Our own texts for the outcomes the member must not miss (a lost message, a lost form).
 inline const QString notSent = QStringLiteral("Not sent");
 inline const QString inquiryNotSent = QStringLiteral("Your information was not sent. Please try again.");
-inline const QString servicesProvider = QStringLiteral("Services Provider");
 }  // namespace messaging::texts

@@ -1,15 +1,17 @@
 #include "messaging/record_adapters.h"
 
+#include <QJsonDocument>
+
 #include "core/display.h"
 #include "core/email_pattern.h"
 #include "core/html_text.h"
 #include "core/text_form.h"
 #include "messaging/inquiry_rules.h"
+#include "platform/qstring_text.h"
 
 namespace messaging {
 namespace {
-QString q(const std::optional<std::string> &text) { return text ? QString::fromStdString(*text) : QString(); }
-QString q(const std::string &text) { return QString::fromStdString(text); }
+using qstring_text::q;
 // Absent values (missing or null) show as empty text.
 QString anyText(const core::Any &value) { return value && !value->is_null() ? q(core::textForm(*value)) : QString(); }
 std::optional<QString> presentText(const core::Any &value)
@@ -88,6 +90,12 @@ QJsonArray receivers(const message_detail_model::MessageDetailModel &model)
         for (std::int64_t id : *model.members_id)
             ids.append(qint64(id));
     return ids;
+}
+
+QJsonObject answerObject(const QByteArray &body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    return doc.isObject() ? doc.object() : QJsonObject();
 }
 
 }  // namespace messaging

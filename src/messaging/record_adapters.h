@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <vector>
 
 #include "messaging/conversation_list_model.h"
@@ -15,5 +17,7 @@ ThreadMessage threadMessage(const message_detail_model::Message &message);
 std::vector<ThreadMessage> threadMessages(const message_detail_model::MessageDetailModel &model);
 // The conversation's members as the receivers of a live event.
 QJsonArray receivers(const message_detail_model::MessageDetailModel &model);
+// A post's answer; empty when it is not a JSON object, so its fields read as absent.
+QJsonObject answerObject(const QByteArray &body);
 
 }  // namespace messaging

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "messaging/chat_connection.h"
@@ -10,6 +9,7 @@
 #include "messaging/delete_controller.h"
 #include "messaging/messaging_texts.h"
 #include "messaging/record_adapters.h"
+#include "model/user_type.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
@@ -17,17 +17,11 @@
 #include "ui/navigator.h"
 
 namespace messaging {
-namespace {
-QJsonObject jsonObject(const QByteArray &body)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(body);
-    return doc.isObject() ? doc.object() : QJsonObject();
-}
-}  // namespace
 
 SendMessageState::SendMessageState(QObject *parent)
     : QObject(parent), m_userId(MyPrefs::getid()), m_userType(MyPrefs::getUserType())
 {
+    connect(&m_load, &LoadState::changed, this, &SendMessageState::loadingChanged);
     DeleteController::obtain();
     socketConnect();
 }
@@ -50,7 +44,10 @@ QString SendMessageState::pictureSource() const
     return m_picture.isEmpty() ? ConversationListModel::placeholder : m_picture;
 }
 
-bool SendMessageState::isProvider() const { return m_userType == texts::servicesProvider; }
+bool SendMessageState::isProvider() const
+{
+    return model::userTypeFromText(m_userType.toStdString()) == model::UserType::SERVICES_PROVIDER;
+}
 
 void SendMessageState::socketConnect()
 {
@@ -78,133 +75,31 @@ void SendMessageState::start()
     getMessageDetail(true);
 }
 
-void SendMessageState::setLoading(bool loading)
-{
-    if (loading == m_loading)
-        return;
-    m_loading = loading;
-    emit loadingChanged();
-}
-
 void SendMessageState::getMessageDetail(bool showSpinner)
 {
-    if (showSpinner)
-        setLoading(true);
-    server_access::get(QStringLiteral("/conversations/") + server_access::encode(m_conversationId), this,
-                       [this](const ServerReply &reply) {
-                           // Whatever the outcome, the spinner ends with the load.
-                           if (reply.ok()) {
-                               auto decoded = message_detail_model::messageDetailModelFromJson(
-                                   std::string_view(reply.body.constData(), size_t(reply.body.size())));
-                               if (decoded.ok()) {
-                                   m_membersId = messaging::receivers(*decoded);
-                                   m_messages.setMessages(threadMessages(*decoded));
-                                   m_hasModel = true;
-                                   setLoading(false);
-                                   emit loaded();
-                                   return;
-                               }
-                               diag(QStringLiteral("conversation answer did not decode: ")
-                                    + QString::fromStdString(decoded.error));
-                           }
-                           setLoading(false);
-                       });
+    fetchRecord<message_detail_model::MessageDetailModel>(
+        QStringLiteral("/conversations/") + server_access::encode(m_conversationId), &m_load,
+        &message_detail_model::messageDetailModelFromJson,
+        [this](message_detail_model::MessageDetailModel model) {
+            m_membersId = messaging::receivers(model);
+            m_messages.setMessages(threadMessages(model));
+            m_hasModel = true;
+            emit loaded();
+        },
+        [](const LoadError &error) {
+            // The network layer has already written the other failures.
+            if (error.kind == LoadError::Decode)
+                diag(QStringLiteral("conversation answer did not decode: ") + error.message);
+        },
+        showSpinner ? LoadMode::Spinner : LoadMode::Quiet);
 }
 
-void SendMessageState::setInputText(const QString &text)
+std::optional<QJsonArray> SendMessageState::receivers() const
 {
-    if (text == m_input)
-        return;
-    m_input = text;
-    m_hasText = !text.isEmpty();
-    emit inputChanged();
+    if (!m_hasModel)
+        return std::nullopt;
+    return m_membersId;
 }
-
-void SendMessageState::sendTextMessage()
-{
-    if (!m_hasText)
-        return;
-    const QString text = m_input;
-    setInputText(QString());
-    sendMessage(text);
-}
-
-void SendMessageState::sendMessage(const QString &text)
-{
-    server_access::postForm(QStringLiteral("/conversations/message/send"),
-                            {{QStringLiteral("cid"), m_conversationId}, {QStringLiteral("message"), text}}, this,
-                            [this, text](const ServerReply &reply) {
-                                if (!reply.ok()) {
-                                    keepUnsent(text);
-                                    emit sent(false);
-                                    return;
-                                }
-                                const QJsonValue message = jsonObject(reply.body).value(QLatin1String("message"));
-                                if (m_hasModel)
-                                    SharedChatConnection::emitEventSend(m_membersId, message);
-                                else
-                                    getMessageDetail(false);  // no receivers known yet: show it by reloading
-                                emit sent(true);
-                            });
-}
-
-void SendMessageState::keepUnsent(const QString &text)
-{
-    // The member's words are never dropped: back into an empty input, or kept for a resend.
-    if (m_input.isEmpty()) {
-        setInputText(text);
-    } else {
-        m_unsent.append(text);
-        emit unsentChanged();
-    }
-    showToast(texts::notSent);
-}
-
-void SendMessageState::resend(int index)
-{
-    if (index < 0 || index >= m_unsent.size())
-        return;
-    const QString text = m_unsent.takeAt(index);
-    emit unsentChanged();
-    sendMessage(text);
-}
-
-void SendMessageState::dismissUnsent(int index)
-{
-    if (index < 0 || index >= m_unsent.size())
-        return;
-    m_unsent.removeAt(index);
-    emit unsentChanged();
-}
-
-void SendMessageState::pickEmoji(const QString &emoji)
-{
-    m_emoji.picked(emoji);
-    setInputText(m_input + emoji);
-}
-
-void SendMessageState::setEmojiPanel(bool shown)
-{
-    if (shown == m_emojiPanel)
-        return;
-    m_emojiPanel = shown;
-    if (shown)
-        m_emoji.reset();
-    emit emojiPanelShownChanged();
-}
-
-void SendMessageState::toggleEmojiKeyboardContainer()
-{
-    if (m_emojiPanel) {
-        emit showKeyboard();
-        setEmojiPanel(false);
-    } else {
-        emit hideKeyboard();
-        setEmojiPanel(true);
-    }
-}
-
-void SendMessageState::hideEmojiContainer() { setEmojiPanel(false); }
 
 bool SendMessageState::tapBubble(int row)
 {
@@ -244,53 +139,6 @@ void SendMessageState::deleteMessage(int row, const QString &deleteType)
     if (!m || !m->id)
         return;
     DeleteController::obtain()->getDataCalling(*m->id, deleteType, this, [this] { getMessageDetail(true); });
-}
-
-void SendMessageState::sendInquiryRequest() { sendMessage(inquiryButtonHtml(m_conversationId)); }
-
-bool SendMessageState::submitInquiry()
-{
-    const BasicInformationErrors errors =
-        checkBasicInformation(m_inquiryName, m_inquiryEmail, m_inquiryPhone, m_inquiryAddress);
-    m_errors[0] = errors.name;
-    m_errors[1] = errors.email;
-    m_errors[2] = errors.phone;
-    m_errors[3] = errors.address;
-    emit inquiryErrorsChanged();
-    if (!errors.ok())
-        return false;
-    inquiryPost(m_inquiryName, m_inquiryEmail, m_inquiryPhone, m_inquiryAddress);
-    return true;
-}
-
-void SendMessageState::inquiryPost(const QString &name, const QString &email, const QString &phone,
-                                   const QString &address)
-{
-    const FormFields fields{{QStringLiteral("conv_id"), m_conversationId},
-                            {QStringLiteral("name"), name},
-                            {QStringLiteral("email"), email},
-                            {QStringLiteral("phone"), phone},
-                            {QStringLiteral("address"), address}};
-    server_access::postForm(QStringLiteral("/invoice/invoice-inquiry-data"), fields, this,
-                            [this](const ServerReply &reply) {
-                                if (!reply.ok()) {
-                                    // What the member typed stays for the next opening of the dialog.
-                                    showToast(texts::inquiryNotSent);
-                                    emit inquiryPosted(false);
-                                    return;
-                                }
-                                m_inquiryName.clear();
-                                m_inquiryEmail.clear();
-                                m_inquiryPhone.clear();
-                                m_inquiryAddress.clear();
-                                emit inquiryChanged();
-                                getMessageDetail(false);
-                                const QJsonObject answer = jsonObject(reply.body);
-                                SharedChatConnection::emitEventSend(
-                                    answer.value(QLatin1String("receivers_id")).toArray(),
-                                    answer.value(QLatin1String("message")));
-                                emit inquiryPosted(true);
-                            });
 }
 
 void SendMessageState::createInvoice(int row)

@@ -1,6 +1,7 @@
 #include "messaging/thread_model.h"
 
 #include "messaging/messaging_texts.h"
+#include "model/user_type.h"
 
 namespace messaging {
 namespace {
@@ -20,7 +21,7 @@ void ThreadModel::setContext(const QString &conversationId, const QString &membe
 {
     m_conversationId = conversationId;
     m_memberId = memberId;
-    m_userType = userType;
+    m_provider = model::userTypeFromText(userType.toStdString()) == model::UserType::SERVICES_PROVIDER;
     m_requestPlain = plainText(inquiryButtonHtml(conversationId));
     reclassify();
 }
@@ -113,7 +114,6 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
     const Row &row = classified(index.row());
     const ThreadMessage &m = row.message;
     const bool mine = m.createdBy == m_memberId;
-    const bool provider = m_userType == texts::servicesProvider;
     switch (role) {
     case KindRole: return kindName(row.kind);
     case MineRole: return mine;
@@ -125,7 +125,7 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
     case MessageIdRole: return m.id ? QVariant(*m.id) : QVariant();
     case ShowClickHereRole: return row.kind == BubbleKind::InquiryRequest && !mine;
     case ShowCreateInvoiceRole:
-        return row.kind == BubbleKind::InquiryAnswer && m.inquiryDataId.has_value() && provider;
+        return row.kind == BubbleKind::InquiryAnswer && m.inquiryDataId.has_value() && m_provider;
     case InquiryIdRole: return m.inquiryDataId.value_or(QString());
     case HasInvoiceRole: return m.createdInvoiceId.has_value();
     case InvoiceIdRole: return m.createdInvoiceId.value_or(QString());

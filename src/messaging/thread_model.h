@@ -69,7 +69,8 @@ private:
     void reclassify();
 
     std::vector<Row> m_rows;
-    QString m_conversationId, m_memberId, m_userType, m_requestPlain;
+    QString m_conversationId, m_memberId, m_requestPlain;
+    bool m_provider = false;
 };
 
 }  // namespace messaging

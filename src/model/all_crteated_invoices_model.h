@@ -3,6 +3,7 @@
 // Records of the invoices a provider has created.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 #include "model/my_order_model.h"
 #include "model/page_envelope.h"
 
@@ -80,18 +81,13 @@ struct Data : model::PageEnvelope {
     }
 };
 
-struct AllCreatedInvoiceModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct AllCreatedInvoiceModel : model::ResponseEnvelope {
     std::optional<Data> data;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("data", data);
     }
 };

@@ -3,6 +3,7 @@
 // Records of the booked viewings.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 #include "model/page_envelope.h"
 
 #include <cstdint>
@@ -76,18 +77,13 @@ struct Data : model::PageEnvelope {
     }
 };
 
-struct BookSchduleModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct BookSchduleModel : model::ResponseEnvelope {
     std::optional<Data> data;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("data", data);
     }
 };

@@ -3,6 +3,7 @@
 // Records of the message-deletion answer.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 #include "model/message_detail_model.h"
 
 #include <cstdint>
@@ -13,18 +14,13 @@
 
 namespace delete_message_model {
 
-struct DeleteModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct DeleteModel : model::ResponseEnvelope {
     std::optional<message_detail_model::Message> message;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("message", message);
     }
 };

@@ -3,6 +3,7 @@
 // Records of the password-reset answer.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,17 +13,12 @@
 
 namespace forgot_password_model {
 
-struct ForgotPassModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct ForgotPassModel : model::ResponseEnvelope {
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
     }
 };
 

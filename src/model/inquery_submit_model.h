@@ -3,6 +3,7 @@
 // Records of a customer's stored inquiry data.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,18 +45,13 @@ struct InvoiceInquiryData {
     }
 };
 
-struct InquerySubmitModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct InquerySubmitModel : model::ResponseEnvelope {
     std::optional<InvoiceInquiryData> invoice_inquiry_data;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("invoice_inquiry_data", invoice_inquiry_data);
     }
 };

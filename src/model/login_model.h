@@ -3,6 +3,7 @@
 // Records of the sign-in answer.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -134,18 +135,13 @@ struct User {
     }
 };
 
-struct LoginRes {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct LoginRes : model::ResponseEnvelope {
     std::optional<User> user;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("user", user);
     }
 };

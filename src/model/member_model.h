@@ -3,6 +3,8 @@
 // Records of the conversation list.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
+#include "model/user_type.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,8 +14,8 @@
 
 namespace member_model {
 
-enum class UserType { ADMIN, AGENT, BUYER, EMPTY, SERVICES_PROVIDER };
-inline const core::EnumValues<UserType> userTypeValues{{"Admin", UserType::ADMIN}, {"Agent", UserType::AGENT}, {"Buyer", UserType::BUYER}, {"", UserType::EMPTY}, {"Services Provider", UserType::SERVICES_PROVIDER}};
+using model::UserType;
+using model::userTypeValues;
 
 enum class Subscription { DIAMOND, EMPTY, GOLD };
 inline const core::EnumValues<Subscription> subscriptionValues{{"Diamond", Subscription::DIAMOND}, {"", Subscription::EMPTY}, {"Gold", Subscription::GOLD}};
@@ -80,18 +82,13 @@ struct Conversation {
     }
 };
 
-struct MemberModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MemberModel : model::ResponseEnvelope {
     std::optional<std::vector<Conversation>> conversations;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("conversations", conversations);
     }
 };

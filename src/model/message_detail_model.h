@@ -3,6 +3,7 @@
 // Records of one conversation's messages.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,19 +47,14 @@ struct Message {
     }
 };
 
-struct MessageDetailModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MessageDetailModel : model::ResponseEnvelope {
     std::optional<std::vector<std::int64_t>> members_id;
     std::optional<std::vector<Message>> messages;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("members_id", members_id);
         f("messages", messages);
     }

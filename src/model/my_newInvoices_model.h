@@ -3,6 +3,7 @@
 // Records of one invoice's details, as the provider's pages read them.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 #include "model/my_services_detail_model.h"
 
 #include <cstdint>
@@ -155,18 +156,13 @@ struct Invoice {
     }
 };
 
-struct MyInvoiceDetailsModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MyInvoiceDetailsModel : model::ResponseEnvelope {
     std::optional<Invoice> invoice;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("invoice", invoice);
     }
 };

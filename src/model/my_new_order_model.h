@@ -3,6 +3,7 @@
 // Records of the seller's order lists.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 #include "model/my_order_model.h"
 #include "model/page_envelope.h"
 
@@ -61,18 +62,13 @@ struct Data : model::PageEnvelope {
     }
 };
 
-struct MyNewAllOrderModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MyNewAllOrderModel : model::ResponseEnvelope {
     std::optional<Data> data;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("data", data);
     }
 };

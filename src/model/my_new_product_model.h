@@ -3,6 +3,7 @@
 // Records of the member's own products.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,18 +47,13 @@ struct Product {
     }
 };
 
-struct MyNewProductmodel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MyNewProductmodel : model::ResponseEnvelope {
     std::optional<std::vector<Product>> products;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("products", products);
     }
 };

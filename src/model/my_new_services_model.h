@@ -3,6 +3,7 @@
 // Records of the provider's invoice lists.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 #include "model/my_order_model.h"
 #include "model/page_envelope.h"
 
@@ -62,18 +63,13 @@ struct Data : model::PageEnvelope {
     }
 };
 
-struct MyNewServicesModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MyNewServicesModel : model::ResponseEnvelope {
     std::optional<Data> data;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("data", data);
     }
 };

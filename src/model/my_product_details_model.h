@@ -3,6 +3,7 @@
 // Records of one product's details.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 #include "model/order_dm_model.h"
 
 #include <cstdint>
@@ -159,18 +160,13 @@ struct Product {
     }
 };
 
-struct MyNewProductdetailsModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MyNewProductdetailsModel : model::ResponseEnvelope {
     std::optional<Product> product;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("product", product);
     }
 };

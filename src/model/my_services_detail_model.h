@@ -3,6 +3,7 @@
 // Records of one invoice's details.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -166,18 +167,13 @@ struct Invoice {
     }
 };
 
-struct MyServicesDetailsModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MyServicesDetailsModel : model::ResponseEnvelope {
     std::optional<Invoice> invoice;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("invoice", invoice);
     }
 };

@@ -3,6 +3,7 @@
 // Records of the member's own services.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,18 +29,13 @@ struct Service {
     }
 };
 
-struct MySerivicesModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MySerivicesModel : model::ResponseEnvelope {
     std::optional<std::vector<Service>> services;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("services", services);
     }
 };

@@ -3,6 +3,7 @@
 // Records of one order as its buyer sees it.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -148,18 +149,13 @@ struct Order {
     }
 };
 
-struct OrderDetailsModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct OrderDetailsModel : model::ResponseEnvelope {
     std::optional<Order> order;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("order", order);
     }
 };

@@ -3,6 +3,7 @@
 // Records of one order as its seller sees it.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -234,18 +235,13 @@ struct OrderDModelOrder {
     }
 };
 
-struct OrderDModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct OrderDModel : model::ResponseEnvelope {
     std::optional<OrderDModelOrder> order;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("order", order);
     }
 };

@@ -3,6 +3,7 @@
 // Records of the profile answer, shared by the profile page and the wallet.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -74,18 +75,13 @@ struct Profile {
     }
 };
 
-struct ProfileModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct ProfileModel : model::ResponseEnvelope {
     std::optional<Profile> profile;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("profile", profile);
     }
 };

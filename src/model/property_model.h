@@ -3,6 +3,7 @@
 // Records of the agent's property list.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -117,18 +118,13 @@ struct Data {
     }
 };
 
-struct MyPropertyModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MyPropertyModel : model::ResponseEnvelope {
     std::optional<Data> data;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("data", data);
     }
 };

@@ -3,6 +3,7 @@
 // Records of a property's viewing schedules.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -66,18 +67,13 @@ struct Schedule {
     }
 };
 
-struct SchduleModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct SchduleModel : model::ResponseEnvelope {
     std::optional<std::vector<Schedule>> schedules;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("schedules", schedules);
     }
 };

@@ -3,6 +3,7 @@
 // Records of one service's details.
 
 #include "core/fields.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -144,18 +145,13 @@ struct MySerivicesDetailsModelService {
     }
 };
 
-struct MySerivicesDetailsModel {
-    std::optional<std::int64_t> status;
-    std::optional<std::string> msg;
-    std::optional<std::string> description;
+struct MySerivicesDetailsModel : model::ResponseEnvelope {
     std::optional<MySerivicesDetailsModelService> service;
 
     template <class F>
     void fields(F &f)
     {
-        f("status", status);
-        f("msg", msg);
-        f("description", description);
+        envelopeFields(f);
         f("service", service);
     }
 };

@@ -27,4 +27,9 @@ Addresses forServerRoot(const QString &root)
     return {trimmed + QStringLiteral("/api/v1"), trimmed, trimmed + QStringLiteral("/web/api/v1/"), trimmed};
 }
 
+QString version()
+{
+    return QStringLiteral(MARKET_APP_VERSION);
+}
+
 }  // namespace app_config

@@ -22,6 +22,9 @@ Addresses builtIn();
 // the web payment site under /web/api/v1/.
 Addresses forServerRoot(const QString &root);
 
+// The version of the project, from its build (e.g. "1.0.5").
+QString version();
+
 inline QString baseUrl() { return addresses().baseUrl; }
 inline QString serverRoot() { return addresses().serverRoot; }
 inline QString webPaymentBaseUrl() { return addresses().webPaymentBaseUrl; }

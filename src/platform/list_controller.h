@@ -4,30 +4,21 @@
 #include <QObject>
 #include <optional>
 
-// What views of a controller-held list bind to. The record itself is reached through the typed
-// ListController<Model>; screens expose its display values.
-class ListControllerBase : public QObject {
+// What views of a controller-held list bind to: `loading` (from LoadState) and `hasRecord`. The record
+// itself is reached through the typed ListController<Model>; screens expose its display values.
+class ListControllerBase : public LoadState {
     Q_OBJECT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY changed)
 public:
-    explicit ListControllerBase(QObject *parent = nullptr) : QObject(parent) {}
-    bool loading() const { return m_loading; }
+    // A list shows its spinner until the first load ends.
+    explicit ListControllerBase(QObject *parent = nullptr) : LoadState(true, parent) {}
     virtual bool hasRecord() const = 0;
-    Q_INVOKABLE virtual void getDataCalling() = 0;
-
-signals:
-    void changed();
+    Q_INVOKABLE void getDataCalling() { load(LoadMode::Spinner); }
+    // A refresh behind the member's back (a live event): no spinner.
+    void reloadQuietly() { load(LoadMode::Quiet); }
 
 protected:
-    void setLoading(bool loading)
-    {
-        m_loading = loading;
-        emit changed();
-    }
-
-private:
-    bool m_loading = true;  // a list shows its spinner until the first load ends
+    virtual void load(LoadMode mode) = 0;
 };
 
 // The service object of a controller-held list: one authorised GET of one path, decoded.
@@ -39,19 +30,11 @@ public:
     {
     }
 
-    // `done` gets the record after a 200 answer whose body decodes, and nullopt after any other status,
-    // no answer or an undecodable body. It does not run once `context` is gone.
-    void fetchData(QObject *context, std::function<void(std::optional<Model>)> done) const
+    // `done` gets the record after a 200 answer whose body decodes, and the LoadError after any other
+    // status, no answer or an undecodable body. It does not run once `context` is gone.
+    void fetchData(QObject *context, LoadedHandler<Model> done) const
     {
-        server_access::get(m_path, context, [decode = m_decode, done = std::move(done)](const ServerReply &reply) {
-            if (!reply.ok()) {
-                done(std::nullopt);
-                return;
-            }
-            core::Decoded<Model> decoded =
-                decode(std::string_view(reply.body.constData(), size_t(reply.body.size())));
-            done(std::move(decoded.value));
-        });
+        getRecord<Model>(m_path, context, m_decode, std::move(done));
     }
 
     const QString &path() const { return m_path; }
@@ -62,7 +45,7 @@ private:
 };
 
 // A list controller: the decoded record and the loading flag, as reactive values. A failed load only
-// clears the flag and keeps the previous record; it is not reported.
+// ends the loading state and keeps the previous record; the member is not told, lastError() says why.
 template <class Model, class Service = RecordService<Model>>
 class ListController : public ListControllerBase {
 public:
@@ -72,20 +55,25 @@ public:
     }
 
     const std::optional<Model> &record() const { return m_record; }
+    // Why the last load failed; absent after a success and before any load has ended.
+    const std::optional<LoadError> &lastError() const { return m_lastError; }
     bool hasRecord() const override { return m_record.has_value(); }
     Service &service() { return m_service; }
 
-    void getDataCalling() override
+protected:
+    void load(LoadMode mode) override
     {
-        setLoading(true);
-        m_service.fetchData(this, [this](std::optional<Model> record) {
-            if (record)
-                m_record = std::move(record);
-            setLoading(false);
+        beginLoad(mode);
+        m_service.fetchData(this, [this](Loaded<Model> loaded) {
+            if (loaded.record)
+                m_record = std::move(loaded.record);
+            m_lastError = std::move(loaded.error);
+            endLoad();
         });
     }
 
 private:
     Service m_service;
     std::optional<Model> m_record;
+    std::optional<LoadError> m_lastError;
 };

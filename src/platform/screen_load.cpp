@@ -7,3 +7,17 @@ void LoadState::setLoading(bool loading)
     m_loading = loading;
     emit changed();
 }
+
+void LoadState::beginLoad(LoadMode mode)
+{
+    if (mode == LoadMode::Spinner)
+        setLoading(true);
+}
+
+void LoadState::endLoad()
+{
+    if (m_loading)
+        setLoading(false);
+    else
+        emit changed();
+}

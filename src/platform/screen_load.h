@@ -1,69 +1,59 @@
 #pragma once
-#include "core/decoded.h"
-#include "platform/server_access.h"
+#include "platform/record_request.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
-#include <string_view>
 
-// Turns a response body into a record, or says why it cannot.
-template <class Model>
-using DecodeFunction = std::function<core::Decoded<Model>(std::string_view)>;
+// Whether a load shows the spinner. A quiet load (a refresh after a live event) does not raise the
+// loading flag; like every load, it leaves the flag down when it ends.
+enum class LoadMode { Spinner, Quiet };
 
-// The loading flag of a screen that holds its own data. Screen states derive from it (or from
-// ScreenLoad<Model>) and add their display properties; views bind `loading` and listen to `changed`.
+// The loading flag of a screen or a controller. Screen states derive from it (or from ScreenLoad<Model>)
+// and add their display properties; views bind `loading` and listen to `changed`.
 class LoadState : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
 public:
-    explicit LoadState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit LoadState(QObject *parent = nullptr) : LoadState(false, parent) {}
     bool loading() const { return m_loading; }
     void setLoading(bool loading);
+
+    // The two ends of every load. endLoad makes one redraw for the record and the flag: an overlapping
+    // load may already have cleared the flag, and this load's record is still news.
+    void beginLoad(LoadMode mode);
+    void endLoad();
 
 signals:
     void changed();
 
+protected:
+    LoadState(bool loading, QObject *parent) : QObject(parent), m_loading(loading) {}
+
 private:
-    bool m_loading = false;
+    bool m_loading;
 };
 
-// One screen-held load: marks `state` loading, GETs `path` (authorised) and, whatever happens, leaves the
-// loading state again. Only a 200 answer whose body decodes reaches onRecord; any other status, no answer
-// or an undecodable body reaches onFailure (when given) with a short reason and leaves the record absent.
-// Once `state` is destroyed nothing runs, so a closed screen ignores a late answer.
+// One screen-held load: marks `state` loading (unless quiet), GETs `path` (authorised) and, whatever
+// happens, leaves the loading state again. Only a 200 answer whose body decodes reaches onRecord; any
+// other status, no answer or an undecodable body reaches onFailure (when given) with its LoadError and
+// leaves the record absent. Once `state` is destroyed nothing runs, so a closed screen ignores a late
+// answer.
 template <class Model>
 void fetchRecord(const QString &path, LoadState *state, DecodeFunction<Model> decode,
-                 std::function<void(Model)> onRecord,
-                 std::function<void(const QString &)> onFailure = {})
+                 std::function<void(Model)> onRecord, std::function<void(const LoadError &)> onFailure = {},
+                 LoadMode mode = LoadMode::Spinner)
 {
-    state->setLoading(true);
-    server_access::get(path, state,
-                       [state, decode = std::move(decode), onRecord = std::move(onRecord),
-                        onFailure = std::move(onFailure)](const ServerReply &reply) {
-                           QString failure;
-                           if (reply.networkError) {
-                               failure = reply.errorText;
-                           } else if (reply.status != 200) {
-                               failure = QStringLiteral("status ") + QString::number(reply.status);
-                           } else {
-                               core::Decoded<Model> decoded = decode(
-                                   std::string_view(reply.body.constData(), size_t(reply.body.size())));
-                               if (decoded.ok())
-                                   onRecord(std::move(*decoded.value));
-                               else
-                                   failure = QString::fromStdString(decoded.error);
-                           }
-                           if (!failure.isEmpty() && onFailure)
-                               onFailure(failure);
-                           // One redraw for the record and the flag; an overlapping load may
-                           // already have cleared the flag, and this record is still news.
-                           if (state->loading())
-                               state->setLoading(false);
-                           else
-                               emit state->changed();
-                       });
+    state->beginLoad(mode);
+    getRecord<Model>(path, state, std::move(decode),
+                     [state, onRecord = std::move(onRecord), onFailure = std::move(onFailure)](Loaded<Model> loaded) {
+                         if (loaded.record)
+                             onRecord(std::move(*loaded.record));
+                         else if (onFailure)
+                             onFailure(*loaded.error);
+                         state->endLoad();
+                     });
 }
 
 // A screen state holding one record of type Model, fetched from one path.
@@ -76,17 +66,26 @@ public:
     }
 
     const std::optional<Model> &record() const { return m_record; }
+    // Why the last load failed; absent after a success and before any load has ended.
+    const std::optional<LoadError> &lastError() const { return m_lastError; }
     const QString &path() const { return m_path; }
     void setPath(QString path) { m_path = std::move(path); }
 
     // A failed load keeps whatever record an earlier load stored (none on a fresh screen).
-    void load()
+    void load(LoadMode mode = LoadMode::Spinner)
     {
-        fetchRecord<Model>(m_path, this, m_decode, [this](Model record) { m_record = std::move(record); });
+        fetchRecord<Model>(
+            m_path, this, m_decode,
+            [this](Model record) {
+                m_record = std::move(record);
+                m_lastError.reset();
+            },
+            [this](const LoadError &error) { m_lastError = error; }, mode);
     }
 
 private:
     QString m_path;
     DecodeFunction<Model> m_decode;
     std::optional<Model> m_record;
+    std::optional<LoadError> m_lastError;
 };

@@ -1,7 +1,16 @@
 #include "shell/home_tabs.h"
 
+#include "model/user_type.h"
+
 namespace shell {
 namespace {
+
+using model::UserType;
+
+std::optional<UserType> typeOf(const std::optional<QString> &userType)
+{
+    return userType ? model::userTypeFromText(userType->toStdString()) : std::nullopt;
+}
 
 const QString grey = QStringLiteral("#9E9E9E");
 const QString grey800 = QStringLiteral("#424242");
@@ -18,15 +27,17 @@ HomeTab profile() { return {"Profile", ":/assets/images/profile.png", 20, 33, gr
 
 QList<HomeTab> homeTabsFor(const std::optional<QString> &userType)
 {
-    if (userType == QStringLiteral("Buyer"))
+    const std::optional<UserType> type = typeOf(userType);
+    if (type == UserType::BUYER)
         return {chat(), buyerOrder(), profile()};
-    const HomeTab second = userType == QStringLiteral("Services Provider") ? services() : property();
+    const HomeTab second = type == UserType::SERVICES_PROVIDER ? services() : property();
     return {chat(), second, order(), wallet(), profile()};
 }
 
 QString homePageFor(const std::optional<QString> &userType, int index)
 {
-    if (userType == QStringLiteral("Buyer")) {
+    const std::optional<UserType> type = typeOf(userType);
+    if (type == UserType::BUYER) {
         switch (index) {
         case 1: return QStringLiteral("Example");
         case 2: return QStringLiteral("ProfileScreen");
@@ -35,8 +46,7 @@ QString homePageFor(const std::optional<QString> &userType, int index)
     }
     switch (index) {
     case 1:
-        return userType == QStringLiteral("Agent") ? QStringLiteral("MyPropertyScreen")
-                                                   : QStringLiteral("MyNewServicesScreen222");
+        return type == UserType::AGENT ? QStringLiteral("MyPropertyScreen") : QStringLiteral("MyNewServicesScreen222");
     case 2: return QStringLiteral("Example");
     case 3: return QStringLiteral("WalletScreen");
     case 4: return QStringLiteral("ProfileScreen");

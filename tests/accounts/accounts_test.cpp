@@ -48,7 +48,11 @@ protected:
         ui::Navigator::instance()->push("LoginScreen");
         setDiagnosticsSink([this](const QString &line) { lines << line; });
     }
-    void TearDown() override { setDiagnosticsSink({}); }
+    void TearDown() override
+    {
+        setDiagnosticsSink({});
+        ui::Feedback::instance()->dismissOverlay();  // one failed test must not fail the next
+    }
 
     // Runs one sign-in and waits until the overlay has come and gone.
     void signIn(LoginScreenState &login, const QString &email, const QString &password = "demo1234")
@@ -239,9 +243,13 @@ TEST_F(Accounts, ProfileHolderStates)
     EXPECT_EQ(page.view(), "error");
     EXPECT_EQ(holder.errorText(), "May Be Internet Issue");
 
+    // Listeners hear a fetch start and end.
     QSignalSpy changed(&holder, &ProfileProvider::changed);
     holder.fetchData();
-    ASSERT_TRUE(waitUntil([&] { return changed.count() >= 1; }));
+    EXPECT_TRUE(holder.loading());
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !holder.loading(); }));
+    EXPECT_EQ(changed.count(), 2);
     EXPECT_FALSE(holder.error());
     EXPECT_EQ(page.view(), "profile");
     EXPECT_TRUE(holder.map().contains("profile"));
@@ -253,14 +261,14 @@ TEST_F(Accounts, ProfileHolderStates)
     // Another status keeps the profile; a body that does not decode shows the error's text.
     server->answerNext("GET", "/api/v1/profile", 404, "{}");
     holder.fetchData();
-    ASSERT_TRUE(waitUntil([&] { return changed.count() >= 2; }));
+    ASSERT_TRUE(waitUntil([&] { return !holder.loading(); }));
     EXPECT_EQ(page.view(), "profile");
     EXPECT_EQ(page.fullName(), name);
     EXPECT_EQ(holder.errorText(), "May Be Internet Issue");
 
     server->answerNext("GET", "/api/v1/profile", 200, R"({"status":200,"profile":{"id":"three"}})");
     holder.fetchData();
-    ASSERT_TRUE(waitUntil([&] { return changed.count() >= 3; }));
+    ASSERT_TRUE(waitUntil([&] { return !holder.loading(); }));
     EXPECT_TRUE(holder.error());
     EXPECT_EQ(page.view(), "error");
     EXPECT_FALSE(page.errorText().isEmpty());
@@ -269,8 +277,94 @@ TEST_F(Accounts, ProfileHolderStates)
     // No answer: the holder does not change. (The network layer retries an idempotent GET once.)
     server->dropNext("GET", "/api/v1/profile", 3);
     holder.fetchData();
-    ASSERT_TRUE(waitUntil([&] { return changed.count() >= 4; })) << lines.join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !holder.loading(); })) << lines.join('\n').toStdString();
     EXPECT_TRUE(holder.error());
+}
+
+TEST_F(Accounts, OverlayEndsWhenThePageThatRaisedItIsGone)
+{
+    const QByteArray signedIn = R"({"status":200,"msg":"ok","user":{"id":9,"api_token":"tok","user_type":"Agent"}})";
+    const struct {
+        const char *what;
+        bool reset;  // password reset rather than sign-in
+        bool drop;
+        QByteArray body;
+    } cases[] = {
+        {"sign-in answered", false, false, signedIn},
+        {"sign-in without answer", false, true, {}},
+        {"reset answered", true, false, R"({"status":200,"msg":"sent"})"},
+        {"reset without answer", true, true, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.reset ? "/api/v1/forgot-password" : "/api/v1/login";
+        c.drop ? server->dropNext("POST", path) : server->answerNext("POST", path, 200, c.body);
+        const QStringList screens = ui::Navigator::instance()->screens();
+        if (c.reset) {
+            auto *reset = new ForgotPasswordScreenState;
+            reset->setEmail("buyer@demo.ph");
+            reset->submit();
+            ASSERT_TRUE(ui::Feedback::instance()->overlayVisible());
+            delete reset;  // a tapped notification replaced the stack while the request was out
+        } else {
+            auto *login = new LoginScreenState;
+            login->setEmail("buyer@demo.ph");
+            login->setPassword("demo1234");
+            login->checkAPI();
+            ASSERT_TRUE(ui::Feedback::instance()->overlayVisible());
+            delete login;
+        }
+        ASSERT_TRUE(waitUntil([] { return !ui::Feedback::instance()->overlayVisible(); }, 5000));
+        // The page's own work went with the page.
+        EXPECT_EQ(stored().token, "");
+        EXPECT_EQ(ui::Navigator::instance()->screens(), screens);
+    }
+}
+
+TEST_F(Accounts, ProfilePageShowsTheSpinnerWhileAFetchRunsAndTheErrorOnlyAfterAFailure)
+{
+    MyPrefs::setToken(server->signIn("buyer@demo.ph"));
+    const QString path = "/api/v1/profile";
+    const struct {
+        const char *what;
+        std::function<void()> arrange;
+        QString view;
+        QString text;  // "" = the decoder's own words
+    } firstFetches[] = {
+        {"200 without profile", [&] { server->answerNext("GET", path, 200, R"({"status":200,"msg":"ok"})"); },
+         "loading", {}},
+        {"other status", [&] { server->answerNext("GET", path, 500, "{}"); }, "error", "May Be Internet Issue"},
+        {"undecodable", [&] { server->answerNext("GET", path, 200, R"({"profile":{"id":"x"}})"); }, "error", {}},
+        // The network layer may resend an idempotent GET once; what is left of the drops is reset below.
+        {"no answer", [&] { server->dropNext("GET", path, 3); }, "error", "May Be Internet Issue"},
+    };
+    for (const auto &c : firstFetches) {
+        SCOPED_TRACE(c.what);
+        ProfileProvider holder(nullptr);
+        ProfileScreenState first;
+        first.setProvider(&holder);
+        c.arrange();
+        first.start();
+        EXPECT_EQ(first.view(), "loading");
+        ASSERT_TRUE(waitUntil([&] { return holder.answered() && !holder.loading(); }, 8000));
+        server->resetControl();
+        EXPECT_EQ(first.view(), c.view);
+        if (c.view == "error" && c.text.isEmpty()) {
+            EXPECT_FALSE(first.errorText().isEmpty());
+            EXPECT_NE(first.errorText(), "May Be Internet Issue");
+        } else if (c.view == "error") {
+            EXPECT_EQ(first.errorText(), c.text);
+        }
+
+        // A later visit: its own fetch is running, so the spinner shows, whatever the first one left.
+        ProfileScreenState later;
+        later.setProvider(&holder);
+        later.start();
+        EXPECT_EQ(later.view(), "loading");
+        EXPECT_EQ(first.view(), "loading");
+        ASSERT_TRUE(waitUntil([&] { return !holder.loading(); }, 8000));
+        EXPECT_EQ(later.view(), "profile");
+    }
 }
 
 TEST_F(Accounts, ProfileDisplayOfAbsentAndEmptyFields)

@@ -1,4 +1,5 @@
 #include "core/display.h"
+#include "core/field_errors.h"
 #include "core/text_form.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,28 @@ TEST(TextForm, AbsentOptionalsReadNull)
     EXPECT_EQ(core::textForm(std::optional<std::string>{"x"}), "x");
     EXPECT_EQ(core::textForm(std::optional<double>{250.0}), "250.0");
     EXPECT_EQ(core::textForm(core::Any{nlohmann::json(7)}), "7");
+}
+
+TEST(FieldErrors, FirstComplaintAboutAFieldAsText)
+{
+    const struct {
+        const char *body;
+        std::optional<std::string> text;
+    } cases[] = {
+        {R"({"status":400,"errors":{"email":["The email field is required.","second"]}})",
+         "The email field is required."},
+        {R"({"errors":{"email":[404]}})", "404"},
+        {R"({"errors":{"email":[null]}})", "null"},
+        {R"({"errors":{"email":[]}})", std::nullopt},
+        {R"({"errors":{"email":"not a list"}})", std::nullopt},
+        {R"({"errors":{"password":["other field"]}})", std::nullopt},
+        {R"({"errors":["email"]})", std::nullopt},
+        {R"({"status":400,"msg":"bad"})", std::nullopt},
+        {R"([{"errors":{"email":["in a list"]}}])", std::nullopt},
+        {"<html>oops</html>", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(core::firstFieldError(c.body, "email"), c.text) << c.body;
 }
 
 TEST(Display, AmountsKeepTheServersText)

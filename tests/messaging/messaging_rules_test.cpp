@@ -3,13 +3,16 @@
 
 #include <QFont>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 #include "messaging/chat_connection.h"
+#include "messaging/composer_state.h"
 #include "messaging/conversation_list_model.h"
 #include "messaging/delete_controller.h"
 #include "messaging/emoji_panel_model.h"
 #include "messaging/inquiry_rules.h"
 #include "messaging/messaging_texts.h"
+#include "messaging/thread_link.h"
 #include "messaging/thread_model.h"
 
 using namespace messaging;
@@ -78,7 +81,7 @@ QVariant role(const QAbstractItemModel &model, int row, const char *name)
 TEST(ThreadModel, BubblesKnowWhoseTheyAreAndWhatTheyOffer)
 {
     ThreadModel model;
-    model.setContext(QStringLiteral("7"), QStringLiteral("12"), texts::servicesProvider);
+    model.setContext(QStringLiteral("7"), QStringLiteral("12"), QStringLiteral("Services Provider"));
     ThreadMessage answer = message(4, "<p>Name: Ann<br>Email: a@b.co</p>", "5");
     answer.inquiryDataId = QStringLiteral("31");
     ThreadMessage invoice = message(5, "<p>Invoice made</p>", "12");
@@ -226,6 +229,45 @@ TEST(EmojiPanel, RecentsKeepTheNewest28)
     EXPECT_EQ(panel.emojis().first(), smileys[5]);
     EXPECT_EQ(panel.emojis().count(smileys[5]), 1);
     EXPECT_FALSE(panel.emojis().contains(smileys[0]));
+    EmojiPanelModel::clearRecents();
+}
+
+namespace {
+// The input row without a thread behind it: nothing here reaches the server.
+struct NoThread final : ThreadLink {
+    QString conversationId() const override { return QStringLiteral("7"); }
+    std::optional<QJsonArray> receivers() const override { return std::nullopt; }
+    void reloadQuietly() override {}
+    void showToast(const QString &) override {}
+};
+}  // namespace
+
+TEST(Composer, EmojiToggleTradesTheKeyboardForThePanelOpeningOnRecents)
+{
+    EmojiPanelModel::clearRecents();
+    NoThread thread;
+    ComposerState composer(thread);
+    QSignalSpy hidden(&composer, &ComposerState::hideKeyboard);
+    QSignalSpy shown(&composer, &ComposerState::showKeyboard);
+    composer.emoji()->setCurrentCategory(2);
+
+    composer.toggleEmojiKeyboardContainer();
+    EXPECT_TRUE(composer.emojiPanelShown());
+    EXPECT_EQ(hidden.count(), 1);
+    EXPECT_EQ(composer.emoji()->currentCategory(), 0);
+
+    composer.setMessageText(QStringLiteral("Hi "));
+    composer.pickEmoji(QStringLiteral("\U0001F600"));
+    EXPECT_EQ(composer.messageText(), QStringLiteral("Hi \U0001F600"));
+    EXPECT_EQ(EmojiPanelModel::recents(), QStringList{QStringLiteral("\U0001F600")});
+
+    composer.toggleEmojiKeyboardContainer();
+    EXPECT_FALSE(composer.emojiPanelShown());
+    EXPECT_EQ(shown.count(), 1);
+    composer.toggleEmojiKeyboardContainer();
+    composer.hideEmojiContainer();
+    EXPECT_FALSE(composer.emojiPanelShown());
+    EXPECT_EQ(shown.count(), 1);  // hiding the panel alone leaves the keyboard where it is
     EmojiPanelModel::clearRecents();
 }
 

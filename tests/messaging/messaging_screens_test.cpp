@@ -275,19 +275,19 @@ TEST_F(MessagingScreens, SendReachesBothMembersLiveAndReceivedMessagesShowAtOnce
     auto providerDevice = peer(QStringLiteral("3"), &atProvider);
 
     // Send control is inert on an empty input.
-    QSignalSpy sent(thread.get(), &SendMessageState::sent);
-    thread->sendTextMessage();
-    thread->setInputText(QStringLiteral("x"));
-    thread->setInputText(QString());
-    thread->sendTextMessage();
+    QSignalSpy sent(thread->composer(), &ComposerState::sent);
+    thread->composer()->send();
+    thread->composer()->setMessageText(QStringLiteral("x"));
+    thread->composer()->setMessageText(QString());
+    thread->composer()->send();
     waitUntil([] { return false; }, 200);
     EXPECT_EQ(sent.count(), 0);
 
-    thread->pickEmoji(QStringLiteral("\U0001F600"));
-    thread->setInputText(thread->inputText() + QStringLiteral(" Hello from the buyer "));
-    thread->sendTextMessage();
-    EXPECT_TRUE(thread->inputText().isEmpty());
-    EXPECT_FALSE(thread->hasText());
+    thread->composer()->pickEmoji(QStringLiteral("\U0001F600"));
+    thread->composer()->setMessageText(thread->composer()->messageText() + QStringLiteral(" Hello from the buyer "));
+    thread->composer()->send();
+    EXPECT_TRUE(thread->composer()->messageText().isEmpty());
+    EXPECT_FALSE(thread->composer()->hasText());
     const QString sentText = QStringLiteral("\U0001F600 Hello from the buyer ");
     ASSERT_TRUE(waitUntil([&] { return !atProvider.isEmpty(); }));
     EXPECT_EQ(atProvider.first().toObject().value(QLatin1String("message")).toString(), sentText);  // not trimmed
@@ -333,27 +333,27 @@ TEST_F(MessagingScreens, AFailedSendKeepsTheMembersText)
     signInAs(buyer, "1", "Buyer");
     auto thread = openThread("2");
     const QString path = QStringLiteral("/api/v1/conversations/message/send");
-    QSignalSpy sent(thread.get(), &SendMessageState::sent);
+    QSignalSpy sent(thread->composer(), &ComposerState::sent);
 
     server.answerNext(QStringLiteral("POST"), path, 500, "{}");
-    thread->setInputText(QStringLiteral("keep me"));
-    thread->sendTextMessage();
+    thread->composer()->setMessageText(QStringLiteral("keep me"));
+    thread->composer()->send();
     ASSERT_TRUE(waitUntil([&] { return sent.count() == 1; }));
-    EXPECT_EQ(thread->inputText(), QStringLiteral("keep me"));  // back in the empty input
-    EXPECT_TRUE(thread->hasText());
+    EXPECT_EQ(thread->composer()->messageText(), QStringLiteral("keep me"));  // back in the empty input
+    EXPECT_TRUE(thread->composer()->hasText());
     EXPECT_EQ(thread->lastToast(), texts::notSent);
 
     server.dropNext(QStringLiteral("POST"), path);
-    thread->sendTextMessage();
-    thread->setInputText(QStringLiteral("typing on"));
+    thread->composer()->send();
+    thread->composer()->setMessageText(QStringLiteral("typing on"));
     ASSERT_TRUE(waitUntil([&] { return sent.count() == 2; }, 8000));
-    EXPECT_EQ(thread->inputText(), QStringLiteral("typing on"));
-    EXPECT_EQ(thread->unsent(), QStringList{QStringLiteral("keep me")});
+    EXPECT_EQ(thread->composer()->messageText(), QStringLiteral("typing on"));
+    EXPECT_EQ(thread->composer()->unsent(), QStringList{QStringLiteral("keep me")});
 
-    thread->resend(0);
+    thread->composer()->resend(0);
     ASSERT_TRUE(waitUntil([&] { return sent.count() == 3; }));
     EXPECT_TRUE(sent.at(2).at(0).toBool());
-    EXPECT_TRUE(thread->unsent().isEmpty());
+    EXPECT_TRUE(thread->composer()->unsent().isEmpty());
 }
 
 TEST_F(MessagingScreens, DeletionBothWaysReloadsWithTheSpinner)
@@ -390,8 +390,8 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
     {
         auto thread = openThread("3");
         EXPECT_TRUE(thread->isProvider());
-        QSignalSpy sent(thread.get(), &SendMessageState::sent);
-        thread->sendInquiryRequest();
+        QSignalSpy sent(thread->composer(), &ComposerState::sent);
+        thread->composer()->sendInquiryRequest();
         ASSERT_TRUE(waitUntil([&] { return sent.count() == 1; }));
         ASSERT_TRUE(sent.at(0).at(0).toBool());
     }
@@ -406,32 +406,32 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
     ASSERT_GE(request, 0);
     EXPECT_TRUE(role(m, request, "showClickHere").toBool());
 
-    thread->setProperty("inquiryName", QStringLiteral("Liza Mendoza"));
-    thread->setProperty("inquiryEmail", QStringLiteral("liza@mail"));
-    EXPECT_FALSE(thread->submitInquiry());
-    EXPECT_EQ(thread->nameError(), QString());
-    EXPECT_EQ(thread->emailError(), texts::emailInvalid);
-    EXPECT_EQ(thread->phoneError(), texts::phoneEmpty);
-    EXPECT_EQ(thread->addressError(), texts::addressEmpty);
+    thread->inquiry()->setProperty("name", QStringLiteral("Liza Mendoza"));
+    thread->inquiry()->setProperty("email", QStringLiteral("liza@mail"));
+    EXPECT_FALSE(thread->inquiry()->submit());
+    EXPECT_EQ(thread->inquiry()->nameError(), QString());
+    EXPECT_EQ(thread->inquiry()->emailError(), texts::emailInvalid);
+    EXPECT_EQ(thread->inquiry()->phoneError(), texts::phoneEmpty);
+    EXPECT_EQ(thread->inquiry()->addressError(), texts::addressEmpty);
 
-    thread->setProperty("inquiryEmail", QStringLiteral("liza@mail.ph"));
-    thread->setProperty("inquiryPhone", QStringLiteral("0917 555 0101"));
-    thread->setProperty("inquiryAddress", QStringLiteral("12 Mabini St\nQuezon City"));
-    QSignalSpy posted(thread.get(), &SendMessageState::inquiryPosted);
+    thread->inquiry()->setProperty("email", QStringLiteral("liza@mail.ph"));
+    thread->inquiry()->setProperty("phone", QStringLiteral("0917 555 0101"));
+    thread->inquiry()->setProperty("address", QStringLiteral("12 Mabini St\nQuezon City"));
+    QSignalSpy posted(thread->inquiry(), &InquiryForm::posted);
     server.answerNext(QStringLiteral("POST"), QStringLiteral("/api/v1/invoice/invoice-inquiry-data"), 500, "{}");
-    ASSERT_TRUE(thread->submitInquiry());
+    ASSERT_TRUE(thread->inquiry()->submit());
     ASSERT_TRUE(waitUntil([&] { return posted.count() == 1; }));
     EXPECT_FALSE(posted.at(0).at(0).toBool());
-    EXPECT_EQ(thread->property("inquiryPhone").toString(), QStringLiteral("0917 555 0101"));  // kept
+    EXPECT_EQ(thread->inquiry()->property("phone").toString(), QStringLiteral("0917 555 0101"));  // kept
     EXPECT_EQ(thread->lastToast(), texts::inquiryNotSent);
 
     QJsonArray atProvider;
     auto providerDevice = peer(QStringLiteral("3"), &atProvider);
-    ASSERT_TRUE(thread->submitInquiry());
+    ASSERT_TRUE(thread->inquiry()->submit());
     ASSERT_TRUE(waitUntil([&] { return posted.count() == 2; }));
     EXPECT_TRUE(posted.at(1).at(0).toBool());
-    EXPECT_TRUE(thread->property("inquiryName").toString().isEmpty());
-    EXPECT_TRUE(thread->property("inquiryAddress").toString().isEmpty());
+    EXPECT_TRUE(thread->inquiry()->property("name").toString().isEmpty());
+    EXPECT_TRUE(thread->inquiry()->property("address").toString().isEmpty());
     ASSERT_TRUE(waitUntil([&] { return !atProvider.isEmpty(); }));  // "event-send" reached the provider
     ASSERT_TRUE(waitUntil([&] { return findRow(m, "kind", QStringLiteral("inquiryAnswer")) == m.count() - 1; }));
     EXPECT_FALSE(role(m, m.count() - 1, "showCreateInvoice").toBool());  // a customer makes no invoices

@@ -16,6 +16,10 @@ TEST(EveryModel, DecodesAnEmptyObjectAndRejectsOtherBodies)
             EXPECT_FALSE(entry.roundTrip(body).ok()) << entry.name << " " << body;
         EXPECT_FALSE(entry.roundTrip(R"({"status":"200"})").ok()) << entry.name;
         EXPECT_FALSE(entry.roundTrip(R"({"status":200.0})").ok()) << entry.name;
+        // The property details take their message and description as any value.
+        const bool textsTyped = entry.name != "property_details_model";
+        EXPECT_EQ(entry.roundTrip(R"({"msg":5})").ok(), !textsTyped) << entry.name;
+        EXPECT_EQ(entry.roundTrip(R"({"description":["d"]})").ok(), !textsTyped) << entry.name;
     }
 }
 

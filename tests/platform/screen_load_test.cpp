@@ -19,39 +19,77 @@ core::Decoded<Note> noteFromJson(std::string_view body)
     return core::Decoded<Note>::success(Note{std::string(body)});
 }
 
-// How the server answers, and whether a record results.
+// How the server answers, and the record or the failure that results.
 struct Outcome {
     const char *name;
     std::function<void(FakeHttpServer &)> arrange;
     bool recordExpected;
+    LoadError::Kind kind;  // when no record is expected
+    int status;
+    const char *decoderMessage;  // for a Decode failure
 };
 
 std::vector<Outcome> outcomes()
 {
     return {
-        {"200 object", [](FakeHttpServer &s) { s.answerNext(200, "{\"n\":1}"); }, true},
-        {"200 undecodable", [](FakeHttpServer &s) { s.answerNext(200, "[1]"); }, false},
-        {"201", [](FakeHttpServer &s) { s.answerNext(201, "{\"n\":1}"); }, false},
-        {"500", [](FakeHttpServer &s) { s.answerNext(500, "{}"); }, false},
-        {"no answer", [](FakeHttpServer &s) { s.dropNext(3); }, false},  // outlasts the client's own resends
+        {"200 object", [](FakeHttpServer &s) { s.answerNext(200, "{\"n\":1}"); }, true, {}, 200, ""},
+        {"200 undecodable", [](FakeHttpServer &s) { s.answerNext(200, "[1]"); }, false, LoadError::Decode, 200,
+         "not an object"},
+        {"201", [](FakeHttpServer &s) { s.answerNext(201, "{\"n\":1}"); }, false, LoadError::Status, 201, ""},
+        {"500", [](FakeHttpServer &s) { s.answerNext(500, "{}"); }, false, LoadError::Status, 500, ""},
+        // Outlasts the client's own resends.
+        {"no answer", [](FakeHttpServer &s) { s.dropNext(3); }, false, LoadError::Network, 0, ""},
     };
 }
 
+// The failure a load reports: none after a record, else its kind, status and the reason's source.
+void expectError(const Outcome &o, const std::optional<LoadError> &error, const std::string &where)
+{
+    ASSERT_EQ(error.has_value(), !o.recordExpected) << where;
+    if (!error)
+        return;
+    EXPECT_EQ(error->kind, o.kind) << where;
+    EXPECT_EQ(error->status, o.status) << where;
+    if (o.kind == LoadError::Decode)
+        EXPECT_EQ(error->message, QString::fromUtf8(o.decoderMessage)) << where;
+    if (o.kind == LoadError::Network)
+        EXPECT_FALSE(error->message.isEmpty()) << where;  // the network layer's reason
+}
+
+const LoadMode modes[] = {LoadMode::Spinner, LoadMode::Quiet};
+
+std::string nameOf(const Outcome &o, LoadMode mode)
+{
+    return std::string(o.name) + (mode == LoadMode::Quiet ? " (quiet)" : "");
+}
+
+// Spinner: raised, then cleared. Quiet: one redraw when the load ends.
+int redrawsOf(LoadMode mode) { return mode == LoadMode::Spinner ? 2 : 1; }
+
 class ScreenLoadTest : public PlatformTest {};
 
-TEST_F(ScreenLoadTest, ScreenHeldLoadAlwaysEndsItsLoadingState)
+TEST_F(ScreenLoadTest, ScreenHeldLoadAlwaysEndsItsLoadingStateAndSaysWhyItFailed)
 {
-    for (const Outcome &o : outcomes()) {
-        o.arrange(server);
-        ScreenLoad<Note> screen(QStringLiteral("/my-services"), &noteFromJson);
-        EXPECT_FALSE(screen.loading());
-        QSignalSpy changed(&screen, &LoadState::changed);
-        screen.load();
-        EXPECT_TRUE(screen.loading()) << o.name;
-        ASSERT_TRUE(test_support::waitUntil([&] { return !screen.loading(); }, 5000)) << o.name;
-        EXPECT_EQ(screen.record().has_value(), o.recordExpected) << o.name;
-        EXPECT_EQ(changed.count(), 2) << o.name;  // started, finished
-        server.forgetPlans();
+    for (const LoadMode mode : modes) {
+        for (const Outcome &o : outcomes()) {
+            o.arrange(server);
+            ScreenLoad<Note> screen(QStringLiteral("/my-services"), &noteFromJson);
+            EXPECT_FALSE(screen.loading());
+            QSignalSpy changed(&screen, &LoadState::changed);
+            bool everLoading = false;
+            QObject::connect(&screen, &LoadState::changed, [&] { everLoading |= screen.loading(); });
+            const std::string where = nameOf(o, mode);
+            screen.load(mode);
+            EXPECT_EQ(screen.loading(), mode == LoadMode::Spinner) << where;
+            ASSERT_TRUE(test_support::waitUntil(
+                [&] { return changed.count() >= redrawsOf(mode) && !screen.loading(); }, 5000)) << where;
+            test_support::waitUntil([] { return false; }, 50);
+            EXPECT_EQ(changed.count(), redrawsOf(mode)) << where;
+            EXPECT_EQ(everLoading, mode == LoadMode::Spinner) << where;
+            EXPECT_EQ(screen.record().has_value(), o.recordExpected) << where;
+            expectError(o, screen.lastError(), where);
+            server.forgetPlans();
+        }
     }
     EXPECT_EQ(server.requests.last().target, "/api/v1/my-services");
 }
@@ -60,10 +98,10 @@ TEST_F(ScreenLoadTest, FailedReloadKeepsTheEarlierRecordAndReportsWhy)
 {
     LoadState state;
     std::optional<Note> record;
-    QStringList failures;
+    QList<LoadError> failures;
     auto load = [&] {
         fetchRecord<Note>(QStringLiteral("/profile"), &state, &noteFromJson, [&](Note n) { record = n; },
-                          [&](const QString &why) { failures.append(why); });
+                          [&](const LoadError &why) { failures.append(why); });
         test_support::waitUntil([&] { return !state.loading(); });
     };
     server.answerNext(200, "{\"a\":1}");
@@ -72,7 +110,8 @@ TEST_F(ScreenLoadTest, FailedReloadKeepsTheEarlierRecordAndReportsWhy)
     load();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->text, "{\"a\":1}");
-    EXPECT_EQ(failures, QStringList{QStringLiteral("status 404")});
+    EXPECT_EQ(failures, (QList<LoadError>{{LoadError::Status, 404, {}}}));
+    EXPECT_EQ(failures.first().text(), "status 404");
 }
 
 TEST_F(ScreenLoadTest, ClosedScreenIgnoresTheAnswer)
@@ -88,27 +127,46 @@ TEST_F(ScreenLoadTest, ClosedScreenIgnoresTheAnswer)
 
 using NoteController = ListController<Note>;
 
-TEST_F(ScreenLoadTest, ControllerStartsLoadingAndKeepsItsLastRecord)
+TEST_F(ScreenLoadTest, ControllerStartsLoadingKeepsItsLastRecordAndSaysWhyItFailed)
 {
-    for (const Outcome &o : outcomes()) {
-        NoteController controller(RecordService<Note>(QStringLiteral("/conversations/index"), &noteFromJson));
-        EXPECT_TRUE(controller.loading());
-        EXPECT_FALSE(controller.hasRecord());
-        server.answerNext(200, "{\"first\":1}");
-        controller.getDataCalling();
-        ASSERT_TRUE(test_support::waitUntil([&] { return !controller.loading(); }, 5000)) << o.name;
+    for (const LoadMode mode : modes) {
+        for (const Outcome &o : outcomes()) {
+            NoteController controller(RecordService<Note>(QStringLiteral("/conversations/index"), &noteFromJson));
+            EXPECT_TRUE(controller.loading());
+            EXPECT_FALSE(controller.hasRecord());
+            server.answerNext(200, "{\"first\":1}");
+            controller.getDataCalling();
+            ASSERT_TRUE(test_support::waitUntil([&] { return !controller.loading(); }, 5000)) << o.name;
+            EXPECT_FALSE(controller.lastError().has_value());
 
-        o.arrange(server);
-        QSignalSpy changed(&controller, &ListControllerBase::changed);
-        controller.getDataCalling();
-        EXPECT_TRUE(controller.loading()) << o.name;
-        ASSERT_TRUE(test_support::waitUntil([&] { return !controller.loading(); }, 5000)) << o.name;
-        ASSERT_TRUE(controller.hasRecord()) << o.name;
-        EXPECT_EQ(controller.record()->text, o.recordExpected ? "{\"n\":1}" : "{\"first\":1}") << o.name;
-        EXPECT_EQ(changed.count(), 2) << o.name;
-        server.forgetPlans();
+            const std::string where = nameOf(o, mode);
+            o.arrange(server);
+            QSignalSpy changed(&controller, &ListControllerBase::changed);
+            mode == LoadMode::Spinner ? controller.getDataCalling() : controller.reloadQuietly();
+            EXPECT_EQ(controller.loading(), mode == LoadMode::Spinner) << where;
+            ASSERT_TRUE(test_support::waitUntil(
+                [&] { return changed.count() >= redrawsOf(mode) && !controller.loading(); }, 5000)) << where;
+            test_support::waitUntil([] { return false; }, 50);
+            EXPECT_EQ(changed.count(), redrawsOf(mode)) << where;
+            ASSERT_TRUE(controller.hasRecord()) << where;
+            EXPECT_EQ(controller.record()->text, o.recordExpected ? "{\"n\":1}" : "{\"first\":1}") << where;
+            expectError(o, controller.lastError(), where);
+            server.forgetPlans();
+        }
     }
     EXPECT_EQ(server.requests.last().target, "/api/v1/conversations/index");
+}
+
+TEST_F(ScreenLoadTest, AQuietFirstLoadStillEndsTheListsFirstSpinner)
+{
+    // A live event can come before the list's own first load: the spinner shown since the list was made
+    // must not stay for good.
+    NoteController controller(RecordService<Note>(QStringLiteral("/conversations/index"), &noteFromJson));
+    server.answerNext(200, "{\"n\":1}");
+    controller.reloadQuietly();
+    EXPECT_TRUE(controller.loading());
+    ASSERT_TRUE(test_support::waitUntil([&] { return !controller.loading(); }, 5000));
+    EXPECT_TRUE(controller.hasRecord());
 }
 
 struct OtherController : QObject {};

@@ -57,9 +57,9 @@ QString threadScript(const QString &action)
         "    if (rows.get(i).mine === mine && rows.get(i).kind === 'ordinary') return i;"
         "  return rows.count - 1 }\n");
     if (action == QLatin1String("emoji"))
-        return QStringLiteral("threadState.toggleEmojiKeyboardContainer()");
+        return QStringLiteral("threadState.composer.toggleEmojiKeyboardContainer()");
     if (action == QLatin1String("emoji-smileys"))
-        return QStringLiteral("threadState.toggleEmojiKeyboardContainer(); threadState.emoji.currentCategory = 1");
+        return QStringLiteral("threadState.composer.toggleEmojiKeyboardContainer(); threadState.composer.emoji.currentCategory = 1");
     if (action == QLatin1String("invoice"))
         return QStringLiteral("(function() { const rows = threadState.messages;"
                               "  for (let i = 0; i < rows.count; ++i)"
@@ -67,7 +67,7 @@ QString threadScript(const QString &action)
     if (action == QLatin1String("inquiry"))
         return QStringLiteral("inquiryDialog.open()");
     if (action == QLatin1String("inquiry-errors"))
-        return QStringLiteral("inquiryDialog.open(); threadState.submitInquiry()");
+        return QStringLiteral("inquiryDialog.open(); threadState.inquiry.submit()");
     if (action == QLatin1String("sheet"))
         return QStringLiteral("(function() {") + last + QStringLiteral("page.openSheet(last(true)) })()");
     if (action == QLatin1String("delete-mine") || action == QLatin1String("delete-theirs")) {

@@ -20,7 +20,7 @@ Drawer {
     }
     property bool logoutRequested: false
 
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.white }
 
     Loader {
         id: content
@@ -46,7 +46,7 @@ Drawer {
                             width: column.width - 24
                             height: 96
                             radius: 14
-                            color: "#F5F5F5"
+                            color: Theme.grey100
                             Row {
                                 anchors.fill: parent
                                 anchors.margins: 12
@@ -54,11 +54,11 @@ Drawer {
                                 Rectangle {
                                     width: 64; height: 64; radius: 32
                                     anchors.verticalCenter: parent.verticalCenter
-                                    color: "#BDBDBD"
+                                    color: Theme.grey400
                                     Rectangle {
                                         anchors.centerIn: parent
                                         width: 60; height: 60; radius: 30
-                                        color: "white"
+                                        color: Theme.white
                                         MemberPicture {
                                             anchors.fill: parent
                                             anchors.margins: 2
@@ -127,19 +127,19 @@ Drawer {
                                             anchors.centerIn: parent
                                             visible: entry.modelData.image.length === 0
                                             text: entry.modelData.glyph
-                                            font.family: "Material Icons"
+                                            font.family: Icons.family
                                             font.pixelSize: 30
-                                            color: entry.modelData.tint.length > 0 ? entry.modelData.tint : "black"
+                                            color: entry.modelData.tint.length > 0 ? entry.modelData.tint : Theme.black
                                             Accessible.ignored: true
                                         }
                                     }
                                     Text {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: entry.modelData.label
-                                        font.family: "Nunito Sans"
+                                        font.family: Theme.fontFamily
                                         font.pixelSize: entry.modelData.labelSize
                                         font.weight: Font.Medium
-                                        color: "black"
+                                        color: Theme.black
                                         Accessible.ignored: true
                                     }
                                 }
@@ -149,8 +149,8 @@ Drawer {
                         BrandText {
                             width: column.width - 24
                             horizontalAlignment: Text.AlignHCenter
-                            text: "App Version 1.0.5"
-                            color: "#9E9E9E"
+                            text: menuState.versionText
+                            color: Theme.grey500
                             font.pixelSize: 15
                             font.bold: true
                         }
@@ -159,7 +159,7 @@ Drawer {
                 LogoutDialog {
                     id: logoutDialog
                     parent: Overlay.overlay
-                    yesColor: "#283593"
+                    yesColor: Theme.indigo800
                     onClosed: if (drawer.opened) drawer.forceActiveFocus()
                     onYes: {
                         logoutDialog.close()

@@ -34,7 +34,7 @@ BrandPage {
                 width: parent.width
                 height: 520
                 radius: 25
-                color: "white"
+                color: Theme.white
                 Column {
                     anchors.fill: parent
                     anchors.margins: 24
@@ -51,7 +51,7 @@ BrandPage {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         text: "Please enter your Email to reset your Password"
-                        color: "#757575"
+                        color: Theme.grey600
                         font.pixelSize: 16
                     }
                     RoundedPicture {
@@ -64,7 +64,7 @@ BrandPage {
                         id: emailField
                         width: parent.width
                         hint: "Email"
-                        glyph: "\ue0be"
+                        glyph: Icons.email
                         inputHints: Qt.ImhEmailCharactersOnly
                         errorText: reset.emailError
                         onAccepted: reset.submit()
@@ -84,7 +84,7 @@ BrandPage {
                             width: 100
                             height: 35
                             radius: 26
-                            iconGlyph: "\ue5c8"
+                            iconGlyph: Icons.arrowForward
                             text: "Send password reset link"
                             onClicked: reset.submit()
                         }
@@ -99,8 +99,8 @@ BrandPage {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                BrandText { text: "Don’t have an account? "; color: "white"; font.pixelSize: 15 }
-                BrandText { text: "Sign Up here "; color: "white"; font.pixelSize: 16; font.bold: true }
+                BrandText { text: "Don’t have an account? "; color: Theme.white; font.pixelSize: 15 }
+                BrandText { text: "Sign Up here "; color: Theme.white; font.pixelSize: 16; font.bold: true }
             }
         }
     }

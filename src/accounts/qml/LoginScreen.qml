@@ -30,7 +30,7 @@ BrandPage {
             width: Math.min(parent.width - 32, 420)
             height: 550
             radius: 33
-            color: "white"
+            color: Theme.white
 
             Column {
                 anchors.fill: parent
@@ -47,7 +47,7 @@ BrandPage {
                 BrandText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Discover your social & try to login"
-                    color: "#9E9E9E"
+                    color: Theme.grey500
                     font.pixelSize: 16
                     font.weight: Font.Medium
                 }
@@ -61,7 +61,7 @@ BrandPage {
                     id: emailField
                     width: parent.width
                     hint: "Email"
-                    glyph: "\ue0be"
+                    glyph: Icons.email
                     inputHints: Qt.ImhEmailCharactersOnly
                     errorText: login.emailError
                     onAccepted: passwordField.input.forceActiveFocus()
@@ -70,13 +70,13 @@ BrandPage {
                     id: passwordField
                     width: parent.width
                     hint: "Password"
-                    glyph: "\ue898"
+                    glyph: Icons.lockOpen
                     password: true
                     errorText: login.passwordError
                     onAccepted: login.login()
                     LinkText {
                         text: "Forgot?"
-                        color: "#F44336"
+                        color: Theme.red
                         fontSize: 14
                         onClicked: login.openForgotPassword()
                     }

@@ -6,10 +6,10 @@ import Market.Accounts
 // "Logout!" asked of the member; "No" closes, "Yes" hands over to the caller.
 BrandDialog {
     id: dialog
-    property color yesColor: "#3F51B5"
+    property color yesColor: Theme.indigo
     signal yes()
     title: "Logout!"
     text: "Do you want to logout?"
-    buttons: [{ text: "No", color: "#F44336" }, { text: "Yes", color: dialog.yesColor.toString() }]
+    buttons: [{ text: "No", color: Theme.red.toString() }, { text: "Yes", color: dialog.yesColor.toString() }]
     onTriggered: (index) => index === 0 ? dialog.close() : dialog.yes()
 }

@@ -8,7 +8,7 @@ BrandPage {
     id: page
     Accessible.role: Accessible.Pane
     Accessible.name: "My Profile"
-    background: Rectangle { color: "#F5F5F5" }
+    background: Rectangle { color: Theme.grey100 }
 
     ProfileScreenState { id: profile }
 
@@ -28,7 +28,7 @@ BrandPage {
             anchors.centerIn: parent
             visible: profile.view === "loading"
             size: 50
-            color: "#3F51B5"
+            color: Theme.indigo
         }
         BrandText {
             anchors.centerIn: parent
@@ -47,7 +47,7 @@ BrandPage {
             BrandText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: profile.joined
-                color: "#757575"
+                color: Theme.grey600
                 font.pixelSize: 16
             }
             Rectangle {
@@ -55,7 +55,7 @@ BrandPage {
                 width: 300
                 height: 110
                 radius: 10
-                color: "#EEEEEE"
+                color: Theme.grey200
                 Row {
                     anchors.fill: parent
                     anchors.margins: 14
@@ -63,7 +63,7 @@ BrandPage {
                     Rectangle {
                         width: 80; height: 80; radius: 40
                         anchors.verticalCenter: parent.verticalCenter
-                        color: "white"
+                        color: Theme.white
                         MemberPicture {
                             anchors.fill: parent
                             anchors.margins: 2
@@ -112,8 +112,8 @@ BrandPage {
                         width: 150
                         height: 150
                         radius: 25
-                        color: "white"
-                        border.color: "#E0E0E0"
+                        color: Theme.white
+                        border.color: Theme.divider
                         Column {
                             anchors.centerIn: parent
                             width: parent.width - 20
@@ -122,7 +122,7 @@ BrandPage {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: modelData.title
-                                color: "#2196F3"
+                                color: Theme.blue
                                 font.pixelSize: 16
                             }
                             BrandText {
@@ -130,7 +130,7 @@ BrandPage {
                                 horizontalAlignment: Text.AlignHCenter
                                 wrapMode: Text.Wrap
                                 text: modelData.value
-                                color: "#9E9E9E"
+                                color: Theme.grey500
                                 font.pixelSize: 14
                             }
                         }
@@ -149,14 +149,14 @@ BrandPage {
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 4
-                    color: "#3F51B5"
+                    color: Theme.indigo
                     border.width: logoutButton.visualFocus ? 2 : 0
-                    border.color: "#FFC107"
+                    border.color: Theme.focusRing
                 }
                 contentItem: Text {
                     text: logoutButton.text
-                    color: "white"
-                    font.family: "Nunito Sans"
+                    color: Theme.white
+                    font.family: Theme.fontFamily
                     font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

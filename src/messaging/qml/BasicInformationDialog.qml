@@ -3,10 +3,10 @@ import QtQuick.Controls
 import Market.Ui
 import Market.Messaging
 
-// "Basic Information": four inputs kept by the thread until a post succeeds, checked on Submit.
+// "Basic Information": four inputs kept by the form until a post succeeds, checked on Submit.
 Dialog {
     id: dialog
-    property var threadState
+    property InquiryForm form
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(360, parent ? parent.width - 32 : 360)
@@ -14,7 +14,7 @@ Dialog {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
-    background: Rectangle { radius: 16; color: "white" }
+    background: Rectangle { radius: 16; color: Theme.white }
 
     component Input: Column {
         id: input
@@ -33,10 +33,10 @@ Dialog {
             placeholderText: input.label
             wrapMode: input.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
             height: input.lines > 1 ? Math.min(Math.max(implicitHeight, 4 * 22 + 16), 7 * 22 + 16) : implicitHeight
-            font.family: "verdana_regular"
+            font.family: Theme.inquiryFormFamily
             font.pixelSize: 16
-            color: "black"
-            placeholderTextColor: "#9E9E9E"
+            color: Theme.black
+            placeholderTextColor: Theme.grey500
             Accessible.role: Accessible.EditableText
             Accessible.name: input.label
             Accessible.description: input.error
@@ -49,15 +49,15 @@ Dialog {
             background: Rectangle {
                 radius: 8
                 border.width: 1
-                border.color: field.activeFocus ? "#2196F3" : (input.error.length ? "#D32F2F" : "#9E9E9E")
+                border.color: field.activeFocus ? Theme.blue : (input.error.length ? Theme.errorText : Theme.grey500)
             }
         }
         Text {
             visible: input.error.length > 0
             text: input.error
-            color: "#D32F2F"
-            font.family: "Nunito Sans"
-            font.pixelSize: 12
+            color: Theme.errorText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.errorSize
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }
@@ -83,28 +83,28 @@ Dialog {
             }
             Input {
                 label: "Name"
-                value: dialog.threadState ? dialog.threadState.inquiryName : ""
-                error: dialog.threadState ? dialog.threadState.nameError : ""
-                onEdited: (t) => dialog.threadState.inquiryName = t
+                value: dialog.form ? dialog.form.name : ""
+                error: dialog.form ? dialog.form.nameError : ""
+                onEdited: (t) => dialog.form.name = t
             }
             Input {
                 label: "Email"
-                value: dialog.threadState ? dialog.threadState.inquiryEmail : ""
-                error: dialog.threadState ? dialog.threadState.emailError : ""
-                onEdited: (t) => dialog.threadState.inquiryEmail = t
+                value: dialog.form ? dialog.form.email : ""
+                error: dialog.form ? dialog.form.emailError : ""
+                onEdited: (t) => dialog.form.email = t
             }
             Input {
                 label: "Phone"
-                value: dialog.threadState ? dialog.threadState.inquiryPhone : ""
-                error: dialog.threadState ? dialog.threadState.phoneError : ""
-                onEdited: (t) => dialog.threadState.inquiryPhone = t
+                value: dialog.form ? dialog.form.phone : ""
+                error: dialog.form ? dialog.form.phoneError : ""
+                onEdited: (t) => dialog.form.phone = t
             }
             Input {
                 label: "Address"
                 lines: 4
-                value: dialog.threadState ? dialog.threadState.inquiryAddress : ""
-                error: dialog.threadState ? dialog.threadState.addressError : ""
-                onEdited: (t) => dialog.threadState.inquiryAddress = t
+                value: dialog.form ? dialog.form.address : ""
+                error: dialog.form ? dialog.form.addressError : ""
+                onEdited: (t) => dialog.form.address = t
             }
             BrandButton {
                 objectName: "submit"
@@ -114,7 +114,7 @@ Dialog {
                 radius: 10
                 fontSize: 16
                 text: "Submit"
-                onClicked: if (dialog.threadState.submitInquiry()) dialog.close()
+                onClicked: if (dialog.form.submit()) dialog.close()
             }
         }
     }

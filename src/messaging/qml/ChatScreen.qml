@@ -8,7 +8,7 @@ import Market.Messaging
 BrandPage {
     id: page
     property alias chatState: chatState
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.white }
     Accessible.role: Accessible.Pane
     Accessible.name: "Chat"
 
@@ -27,7 +27,7 @@ BrandPage {
         visible: chatState.loading
         anchors.horizontalCenter: parent.horizontalCenter
         y: 40
-        color: "#3F51B5"
+        color: Theme.indigo
         size: 50
     }
 
@@ -50,19 +50,19 @@ BrandPage {
                 placeholderText: "Search People"
                 text: chatState.keyword
                 leftPadding: 44
-                font.family: "Nunito Sans"
+                font.family: Theme.fontFamily
                 font.pixelSize: 15
                 Accessible.name: "Search People"
                 Accessible.role: Accessible.EditableText
-                background: Rectangle { radius: 12; color: "#F5F5F5" }
+                background: Rectangle { radius: 12; color: Theme.grey100 }
                 onTextChanged: chatState.keyword = text
                 Text {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "\ue8b6"
-                    font.family: "Material Icons"
+                    text: Icons.search
+                    font.family: Icons.family
                     font.pixelSize: 22
-                    color: "#757575"
+                    color: Theme.grey600
                     Accessible.ignored: true
                 }
             }
@@ -97,7 +97,7 @@ BrandPage {
                     Keys.onReturnPressed: chatState.openRecent(index)
                     Keys.onEnterPressed: chatState.openRecent(index)
                     Accessible.onPressAction: if (enabled) clicked()
-                    background: Rectangle { color: parent.visualFocus ? "#E8EAF6" : "transparent"; radius: 8 }
+                    background: Rectangle { color: parent.visualFocus ? Theme.indigo50 : "transparent"; radius: 8 }
                     contentItem: Column {
                         spacing: 6
                         topPadding: 10

@@ -14,7 +14,7 @@ Item {
     Accessible.role: Accessible.Graphic
     Accessible.name: description
 
-    Rectangle { anchors.fill: parent; radius: width / 2; color: "white" }
+    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.white }
     Image {
         id: image
         anchors.fill: parent
@@ -30,10 +30,10 @@ Item {
     Text {
         anchors.centerIn: parent
         visible: (image.status !== Image.Ready || image.implicitWidth <= 1) && picture.source.indexOf("qrc:/assets/images/fd.gif") === 0
-        text: "\ue7fd"
-        font.family: "Material Icons"
+        text: Icons.person
+        font.family: Icons.family
         font.pixelSize: picture.radius * 1.6
-        color: "#9E9E9E"
+        color: Theme.grey500
         Accessible.ignored: true
     }
 }

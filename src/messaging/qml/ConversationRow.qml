@@ -38,8 +38,8 @@ ItemDelegate {
     onClicked: opened(index)
     background: Rectangle {
         radius: 10
-        color: "white"
-        border.color: row.visualFocus ? "#FFC107" : "#E0E0E0"
+        color: Theme.white
+        border.color: row.visualFocus ? Theme.focusRing : Theme.divider
         border.width: row.visualFocus ? 2 : 1
     }
     contentItem: Item {
@@ -66,7 +66,7 @@ ItemDelegate {
                 elide: Text.ElideRight
                 font.pixelSize: row.titleSize
                 font.weight: row.titleWeight
-                color: row.titleColor.length ? row.titleColor : "#212121"
+                color: row.titleColor.length ? row.titleColor : Theme.grey900
             }
             BrandText {
                 width: parent.width
@@ -94,8 +94,8 @@ ItemDelegate {
             anchors.rightMargin: 24
             anchors.verticalCenter: parent.verticalCenter
             text: row.trailing
-            font.pixelSize: 12
-            color: "#616161"
+            font.pixelSize: Theme.dateSize
+            color: Theme.grey700
         }
     }
 }

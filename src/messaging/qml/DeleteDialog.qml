@@ -46,18 +46,18 @@ Dialog {
                         layoutDirection: dialog.mine ? Qt.RightToLeft : Qt.LeftToRight
                         spacing: 12
                         Text {
-                            text: "\ue872"
-                            font.family: "Material Icons"
-                            font.pixelSize: 24
-                            color: "#3F51B5"
+                            text: Icons.trash
+                            font.family: Icons.family
+                            font.pixelSize: Theme.iconSize
+                            color: Theme.indigo
                             Accessible.ignored: true
                         }
                         Text {
                             width: choiceColumn.width - 60
                             text: modelData.label
-                            font.family: "Nunito Sans"
+                            font.family: Theme.fontFamily
                             font.pixelSize: 16
-                            color: "black"
+                            color: Theme.black
                             horizontalAlignment: dialog.mine ? Text.AlignLeft : Text.AlignLeft
                             Accessible.ignored: true
                         }

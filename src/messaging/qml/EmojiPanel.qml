@@ -9,7 +9,7 @@ Rectangle {
     property var model            // EmojiPanelModel
     signal picked(string emoji)
     height: 200
-    color: "#F2F2F2"
+    color: Theme.emojiPanel
     Accessible.role: Accessible.Pane
     Accessible.name: "Emoji"
 
@@ -33,7 +33,7 @@ Rectangle {
                 Accessible.onPressAction: if (enabled) clicked()
                 contentItem: Text {
                     text: panel.model.categoryIcons[index]
-                    font.family: "Noto Color Emoji"
+                    font.family: Theme.emojiFamily
                     font.pixelSize: 18
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -45,7 +45,7 @@ Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2
-                        color: "#3F51B5"
+                        color: Theme.indigo
                         visible: panel.model.currentCategory === index
                     }
                 }
@@ -75,7 +75,7 @@ Rectangle {
             Accessible.onPressAction: if (enabled) clicked()
             contentItem: Text {
                 text: parent.text
-                font.family: "Noto Color Emoji"
+                font.family: Theme.emojiFamily
                 font.pixelSize: panel.model ? panel.model.emojiSize : 32
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -87,9 +87,9 @@ Rectangle {
         anchors.centerIn: grid
         visible: panel.model && panel.model.showNoRecents
         text: panel.model ? panel.model.noRecentsText : ""
-        font.family: "Nunito Sans"
+        font.family: Theme.fontFamily
         font.pixelSize: 20
-        color: "#9E9E9E"
+        color: Theme.grey500
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -16,9 +16,9 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle {
-        color: "#EEEEEE"
+        color: Theme.grey200
         radius: 15
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: "#EEEEEE" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: Theme.grey200 }
     }
     contentItem: Item {
         Accessible.role: Accessible.Dialog
@@ -39,12 +39,12 @@ Popup {
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             Accessible.onPressAction: if (enabled) clicked()
-            background: Rectangle { radius: width / 2; color: "#3F51B5"; border.width: parent.visualFocus ? 2 : 0; border.color: "#FFC107" }
+            background: Rectangle { radius: width / 2; color: Theme.indigo; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
             contentItem: Text {
-                text: "\ue8fd"
-                font.family: "Material Icons"
-                font.pixelSize: 30
-                color: "white"
+                text: Icons.helpOutline
+                font.family: Icons.family
+                font.pixelSize: Theme.largeIconSize
+                color: Theme.white
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 Accessible.ignored: true
@@ -53,9 +53,9 @@ Popup {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Send Inquery"
-            font.family: "Nunito Sans"
+            font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: "black"
+            color: Theme.black
             Accessible.ignored: true
         }
     }

@@ -8,7 +8,7 @@ BrandPage {
     id: page
     property string inquiryId
     property string invoiceId
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.white }
     Accessible.role: Accessible.Pane
     Accessible.name: "Invoice"
     header: BrandTitleBar {

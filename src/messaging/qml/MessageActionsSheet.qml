@@ -18,9 +18,9 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle {
-        color: "white"
+        color: Theme.white
         radius: 15
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: "white" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: Theme.white }
     }
     contentItem: Item {
         Accessible.role: Accessible.Dialog
@@ -29,7 +29,7 @@ Popup {
         anchors.centerIn: parent
         spacing: 48
         Repeater {
-            model: [{ label: "Copy", glyph: "\ue14d" }, { label: "Delete", glyph: "\ue872" }]
+            model: [{ label: "Copy", glyph: Icons.copy }, { label: "Delete", glyph: Icons.trash }]
             delegate: AbstractButton {
                 required property var modelData
                 required property int index
@@ -44,23 +44,23 @@ Popup {
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 Accessible.onPressAction: if (enabled) clicked()
-                background: Rectangle { radius: 8; color: "transparent"; border.width: parent.visualFocus ? 2 : 0; border.color: "#FFC107" }
+                background: Rectangle { radius: 8; color: "transparent"; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                 contentItem: Column {
                     spacing: 4
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.glyph
-                        font.family: "Material Icons"
-                        font.pixelSize: 30
-                        color: "#3F51B5"
+                        font.family: Icons.family
+                        font.pixelSize: Theme.largeIconSize
+                        color: Theme.indigo
                         Accessible.ignored: true
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.label
-                        font.family: "Nunito Sans"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 16
-                        color: "black"
+                        color: Theme.black
                         Accessible.ignored: true
                     }
                 }

@@ -14,7 +14,7 @@ BrandPage {
     property alias sheet: actionsSheet
     property alias deleteDialog: deleteDialog
     property alias inquiryDialog: inquiryDialog
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.white }
     Accessible.role: Accessible.Pane
     Accessible.name: name
     focus: true
@@ -28,9 +28,12 @@ BrandPage {
         picture: page.picture
         subtitle: page.subtitle
         onLoaded: Qt.callLater(function() { if (messageList.visible) messageList.positionViewAtEnd() })
-        onShowKeyboard: input.forceActiveFocus()
-        onHideKeyboard: page.forceActiveFocus()
         onToast: (text) => toast.show(text)
+    }
+    Connections {
+        target: threadState.composer
+        function onShowKeyboard() { inputRow.focusInput() }
+        function onHideKeyboard() { page.forceActiveFocus() }
     }
     Component.onCompleted: Qt.callLater(threadState.start)
     function openSheet(row) {
@@ -46,15 +49,15 @@ BrandPage {
 
     header: Rectangle {
         height: threadState.titleBarHeight
-        color: "white"
+        color: Theme.white
         Accessible.role: Accessible.TitleBar
         Accessible.name: page.name
         IconButton {
             id: back
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            glyph: "\ue5c4"
-            color: "#3F51B5"
+            glyph: Icons.arrowBack
+            color: Theme.indigo
             text: "Back"
             onClicked: threadState.close()
         }
@@ -75,7 +78,7 @@ BrandPage {
             BrandText {
                 width: parent.width
                 text: page.name
-                font.pixelSize: 18
+                font.pixelSize: Theme.titleSize
                 font.bold: true
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -90,7 +93,7 @@ BrandPage {
                 wrapMode: Text.Wrap
             }
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E0E0E0" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
     // A tap on the page outside the controls puts the keyboard away.
@@ -102,7 +105,7 @@ BrandPage {
     ThreeBounce {
         anchors.centerIn: parent
         visible: threadState.loading
-        color: "#3F51B5"
+        color: Theme.indigo
         size: 50
     }
 
@@ -125,133 +128,25 @@ BrandPage {
                 onCreateInvoice: (row) => threadState.createInvoice(row)
             }
         }
-        Column {
+        UnsentTexts {
             id: unsentColumn
             width: parent.width
-            Repeater {
-                model: threadState.unsent
-                delegate: Rectangle {
-                    required property string modelData
-                    required property int index
-                    width: unsentColumn.width
-                    height: 44
-                    color: "#FFEBEE"
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: "Not sent" + ": " + modelData
-                    Text {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 12
-                        anchors.right: resendButton.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Not sent" + ": " + modelData
-                        elide: Text.ElideRight
-                        font.family: "Nunito Sans"
-                        color: "#B71C1C"
-                    }
-                    Button {
-                        id: resendButton
-                        anchors.right: dismiss.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        flat: true
-                        text: "Resend"
-                        Accessible.name: text
-                        onClicked: threadState.resend(index)
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
-                        Accessible.onPressAction: if (enabled) clicked()
-                    }
-                    IconButton {
-                        id: dismiss
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        glyph: "\ue5cd"
-                        color: "#B71C1C"
-                        text: "Dismiss"
-                        onClicked: threadState.dismissUnsent(index)
-                    }
-                }
-            }
+            composer: threadState.composer
         }
         EmojiPanel {
             id: emojiPanel
             objectName: "emojiPanel"
             width: parent.width
-            visible: threadState.emojiPanelShown
-            model: threadState.emoji
-            onPicked: (emoji) => threadState.pickEmoji(emoji)
+            visible: threadState.composer.emojiPanelShown
+            model: threadState.composer.emoji
+            onPicked: (emoji) => threadState.composer.pickEmoji(emoji)
         }
-        Item {
+        ComposerRow {
             id: inputRow
             width: parent.width
-            height: Math.max(56, input.implicitHeight + 16)
-            IconButton {
-                id: inquiryControl
-                objectName: "inquiryControl"
-                visible: threadState.isProvider
-                width: visible ? 44 : 0
-                anchors.left: parent.left
-                anchors.leftMargin: 4
-                anchors.verticalCenter: parent.verticalCenter
-                glyph: "\ue8fd"
-                color: "#3F51B5"
-                text: "Send Inquery"
-                onClicked: inquirySheet.open()
-            }
-            TextField {
-                id: input
-                objectName: "messageInput"
-                anchors.left: inquiryControl.right
-                anchors.leftMargin: 6
-                anchors.right: sendButton.left
-                anchors.rightMargin: 6
-                anchors.verticalCenter: parent.verticalCenter
-                text: threadState.inputText
-                placeholderText: "Type a message!"
-                leftPadding: 46
-                font.family: "Nunito Sans"
-                font.pixelSize: 15
-                Accessible.role: Accessible.EditableText
-                Accessible.name: "Type a message!"
-                background: Rectangle { radius: height / 2; color: "#EEEEEE" }
-                onTextEdited: threadState.inputText = text
-                onAccepted: threadState.sendTextMessage()
-                IconButton {
-                    objectName: "emojiToggle"
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    glyph: "\ue7f2"
-                    color: "#757575"
-                    text: "Emoji"
-                    onClicked: threadState.toggleEmojiKeyboardContainer()
-                }
-            }
-            AbstractButton {
-                id: sendButton
-                objectName: "sendButton"
-                anchors.right: parent.right
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: 44
-                height: 44
-                text: "Send"
-                focusPolicy: Qt.StrongFocus
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                onClicked: threadState.sendTextMessage()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-                Accessible.onPressAction: if (enabled) clicked()
-                background: Rectangle { radius: 10; color: "#E8EAF6"; border.width: sendButton.visualFocus ? 2 : 0; border.color: "#FFC107" }
-                contentItem: Text {
-                    text: "\ue163"
-                    font.family: "Material Icons"
-                    font.pixelSize: 24
-                    color: "#3F51B5"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    Accessible.ignored: true
-                }
-            }
+            composer: threadState.composer
+            inquiryControlShown: threadState.isProvider
+            onInquiryRequested: inquirySheet.open()
         }
     }
 
@@ -266,11 +161,11 @@ BrandPage {
     }
     InquirySheet {
         id: inquirySheet
-        onSendInquery: threadState.sendInquiryRequest()
+        onSendInquery: threadState.composer.sendInquiryRequest()
     }
     BasicInformationDialog {
         id: inquiryDialog
-        threadState: threadState
+        form: threadState.inquiry
     }
     Toast {
         id: toast

@@ -63,9 +63,9 @@ Item {
                 Accessible.onPressAction: if (enabled) clicked()
                 background: Rectangle {
                     radius: 8
-                    color: bubble.deleted ? "transparent" : bubble.mine ? "#3F51B5" : "#EEEEEE"
+                    color: bubble.deleted ? "transparent" : bubble.mine ? Theme.bubbleMine : Theme.bubbleTheirs
                     border.width: card.visualFocus ? 2 : (bubble.deleted ? 1 : 0)
-                    border.color: card.visualFocus ? "#FFC107" : "#E0E0E0"
+                    border.color: card.visualFocus ? Theme.focusRing : Theme.removedBubbleBorder
                 }
                 Column {
                     id: content
@@ -78,19 +78,19 @@ Item {
                         width: Math.min(implicitWidth, card.maxWidth - 24)
                         text: bubble.text
                         wrapMode: Text.Wrap
-                        font.family: "Nunito Sans"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 15
                         font.weight: bubble.deleted ? Font.Bold : Font.Medium
-                        color: bubble.deleted ? "#9E9E9E" : bubble.mine ? "white" : "black"
+                        color: bubble.deleted ? Theme.removedBubbleText : bubble.mine ? Theme.textOnBubbleMine : Theme.textOnBubbleTheirs
                         Accessible.ignored: true
                     }
                     Text {
                         id: stamp
                         anchors.right: parent.right
                         text: bubble.date
-                        font.family: "Nunito Sans"
-                        font.pixelSize: 12
-                        color: bubble.mine && !bubble.deleted ? "white" : "black"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.dateSize
+                        color: bubble.mine && !bubble.deleted ? Theme.textOnBubbleMine : Theme.textOnBubbleTheirs
                         Accessible.ignored: true
                     }
                 }
@@ -109,7 +109,7 @@ Item {
                 height: column.implicitHeight + 20
                 x: bubble.mine ? parent.width - width - 8 : 8
                 radius: 10
-                color: "#3F51B5"
+                color: Theme.indigo
                 Column {
                     id: column
                     y: 10
@@ -119,8 +119,8 @@ Item {
                     Text {
                         width: parent.width
                         text: bubble.text
-                        color: "white"
-                        font.family: "Nunito Sans"
+                        color: Theme.white
+                        font.family: Theme.fontFamily
                         font.pixelSize: 16
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
@@ -140,11 +140,11 @@ Item {
                         Keys.onReturnPressed: bubble.clickHere(bubble.index)
                         Keys.onEnterPressed: bubble.clickHere(bubble.index)
                         Accessible.onPressAction: if (enabled) clicked()
-                        background: Rectangle { radius: 18; color: "white"; border.width: parent.visualFocus ? 2 : 0; border.color: "#FFC107" }
+                        background: Rectangle { radius: 18; color: Theme.white; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                         contentItem: Text {
                             text: parent.text
-                            color: "#3F51B5"
-                            font.family: "Nunito Sans"
+                            color: Theme.indigo
+                            font.family: Theme.fontFamily
                             font.pixelSize: 15
                             font.bold: true
                             horizontalAlignment: Text.AlignHCenter
@@ -154,8 +154,8 @@ Item {
                     Text {
                         anchors.right: parent.right
                         text: bubble.date
-                        color: "white"
-                        font.family: "Nunito Sans"
+                        color: Theme.white
+                        font.family: Theme.fontFamily
                         font.pixelSize: 11
                         Accessible.ignored: true
                     }
@@ -178,8 +178,8 @@ Item {
                 transformOrigin: bubble.mine ? Item.TopRight : Item.TopLeft
                 x: bubble.mine ? parent.width - width - 8 : 8
                 radius: 10
-                color: bubble.deleted ? "#9E9E9E" : "#EEEEEE"
-                border.color: "#E0E0E0"
+                color: bubble.deleted ? Theme.grey500 : Theme.grey200
+                border.color: Theme.divider
                 Column {
                     id: answerColumn
                     x: 12
@@ -191,8 +191,8 @@ Item {
                         width: Math.min(implicitWidth, 296)
                         anchors.right: bubble.mine ? parent.right : undefined
                         text: bubble.text
-                        color: "black"
-                        font.family: "Nunito Sans"
+                        color: Theme.black
+                        font.family: Theme.fontFamily
                         font.pixelSize: 16
                         maximumLineCount: 4
                         wrapMode: Text.Wrap
@@ -216,11 +216,11 @@ Item {
                             Keys.onReturnPressed: bubble.createInvoice(bubble.index)
                             Keys.onEnterPressed: bubble.createInvoice(bubble.index)
                             Accessible.onPressAction: if (enabled) clicked()
-                            background: Rectangle { radius: 18; color: "#3F51B5"; border.width: parent.visualFocus ? 2 : 0; border.color: "#FFC107" }
+                            background: Rectangle { radius: 18; color: Theme.indigo; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                             contentItem: Text {
                                 text: parent.text
-                                color: "white"
-                                font.family: "Nunito Sans"
+                                color: Theme.white
+                                font.family: Theme.fontFamily
                                 font.pixelSize: 14
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
@@ -230,9 +230,9 @@ Item {
                             width: 120
                             text: bubble.date
                             horizontalAlignment: Text.AlignRight
-                            color: bubble.mine ? "white" : "black"
-                            font.family: "Nunito Sans"
-                            font.pixelSize: 12
+                            color: bubble.mine ? Theme.white : Theme.black
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.dateSize
                             Accessible.ignored: true
                         }
                     }

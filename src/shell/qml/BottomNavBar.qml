@@ -32,10 +32,10 @@ BrandPage {
 
     footer: Rectangle {
         implicitHeight: 68
-        color: "white"
+        color: Theme.white
         Accessible.role: Accessible.PageTabList
         Accessible.name: "Tabs"
-        Rectangle { width: parent.width; height: 1; color: "#E0E0E0" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Row {
             anchors.fill: parent
             Repeater {
@@ -61,9 +61,9 @@ BrandPage {
                     Accessible.onPressAction: if (enabled) clicked()
                     onClicked: homeState.tapTab(index)
                     background: Rectangle {
-                        color: tab.selected ? "#E8EAF6" : "transparent"
+                        color: tab.selected ? Theme.indigo50 : "transparent"
                         border.width: tab.visualFocus ? 2 : 0
-                        border.color: "#FFC107"
+                        border.color: Theme.focusRing
                     }
                     contentItem: Column {
                         spacing: 2
@@ -76,7 +76,7 @@ BrandPage {
                                 width: tab.modelData.imageWidth
                                 height: tab.modelData.imageHeight
                                 resource: tab.modelData.image
-                                tint: tab.selected ? "#3F51B5" : tab.modelData.idleTint
+                                tint: tab.selected ? Theme.indigo : tab.modelData.idleTint
                                 Accessible.ignored: true
                             }
                         }
@@ -84,10 +84,10 @@ BrandPage {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: tab.modelData.label
-                            font.family: "Nunito Sans"
+                            font.family: Theme.fontFamily
                             font.pixelSize: 12
                             font.weight: tab.selected ? Font.Bold : Font.Normal
-                            color: tab.selected ? "#3F51B5" : "#616161"
+                            color: tab.selected ? Theme.indigo : Theme.grey700
                             Accessible.ignored: true
                         }
                     }

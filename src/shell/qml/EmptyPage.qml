@@ -5,5 +5,5 @@ import Market.Shell
 
 // The blank page some tab indexes lead to.
 BrandPage {
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.white }
 }

@@ -6,7 +6,7 @@ import Market.Shell
 // The first screen a signed-out member sees.
 BrandPage {
     id: page
-    background: Rectangle { color: "#F5F5F5" }
+    background: Rectangle { color: Theme.grey100 }
     Accessible.role: Accessible.Pane
     Accessible.name: "Introduction"
 

@@ -14,10 +14,10 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
     title: "Marketplace"
-    font.family: "Nunito Sans"
+    font.family: Theme.fontFamily
     Material.theme: Material.System
-    Material.primary: "#3F51B5"
-    Material.accent: "#3F51B5"
+    Material.primary: Theme.indigo
+    Material.accent: Theme.indigo
 
     property bool firstFrameSeen: false
 

@@ -14,7 +14,7 @@ BrandPage {
     property bool backToHome: false
     property alias menu: drawer
     readonly property string shownTitle: title.length > 0 ? title : name
-    background: Rectangle { color: "#F5F5F5" }
+    background: Rectangle { color: Theme.grey100 }
     Accessible.role: Accessible.Pane
     Accessible.name: shownTitle
 

@@ -23,13 +23,13 @@ AbstractButton {
         radius: control.radius
         opacity: control.pressed ? 0.8 : 1.0
         border.width: control.visualFocus ? 2 : 0
-        border.color: "#FFC107"
+        border.color: Theme.focusRing
     }
     contentItem: Text {
         text: control.iconGlyph.length > 0 ? control.iconGlyph : control.text
-        font.family: control.iconGlyph.length > 0 ? "Material Icons" : "Nunito Sans"
-        font.pixelSize: control.iconGlyph.length > 0 ? 24 : control.fontSize
-        color: "white"
+        font.family: control.iconGlyph.length > 0 ? Icons.family : Theme.fontFamily
+        font.pixelSize: control.iconGlyph.length > 0 ? Theme.iconSize : control.fontSize
+        color: Theme.white
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true

@@ -15,7 +15,7 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay
     width: Math.min(320, parent ? parent.width - 48 : 320)
-    font.family: "Nunito Sans"
+    font.family: Theme.fontFamily
 
     contentItem: BrandText {
         text: dialog.text
@@ -50,14 +50,14 @@ Dialog {
                         radius: 4
                         color: modelData.color ? modelData.color : "transparent"
                         border.width: parent.visualFocus ? 2 : 0
-                        border.color: "#FFC107"
+                        border.color: Theme.focusRing
                     }
                     contentItem: Text {
                         text: modelData.text
-                        font.family: "Nunito Sans"
+                        font.family: Theme.fontFamily
                         font.pixelSize: 15
                         font.bold: true
-                        color: modelData.color ? "white" : "#3F51B5"
+                        color: modelData.color ? Theme.white : Theme.indigo
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

@@ -5,8 +5,8 @@ import Market.Ui
 Rectangle {
     gradient: Gradient {
         orientation: Gradient.Horizontal
-        GradientStop { position: 0.0; color: "#29AAE1" }
-        GradientStop { position: 0.5; color: "#283B8E" }
-        GradientStop { position: 1.0; color: "#3454D1" }
+        GradientStop { position: 0.0; color: Theme.brandStart }
+        GradientStop { position: 0.5; color: Theme.brandMiddle }
+        GradientStop { position: 1.0; color: Theme.brandEnd }
     }
 }

@@ -21,14 +21,14 @@ Column {
         width: parent.width
         height: 52
         radius: 8
-        color: "white"
+        color: Theme.white
         Rectangle {  // a soft lift instead of a border
             z: -1
             anchors.fill: parent
             anchors.topMargin: 2
             anchors.bottomMargin: -2
             radius: parent.radius
-            color: "#1F000000"
+            color: Theme.fieldShadow
         }
         Text {
             id: icon
@@ -36,9 +36,9 @@ Column {
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             text: field.glyph
-            font.family: "Material Icons"
+            font.family: Icons.family
             font.pixelSize: 22
-            color: "#757575"
+            color: Theme.grey600
             Accessible.ignored: true
         }
         TextField {
@@ -50,10 +50,10 @@ Column {
             placeholderText: field.hint
             echoMode: field.password ? TextInput.Password : TextInput.Normal
             inputMethodHints: field.inputHints
-            font.family: "Nunito Sans"
+            font.family: Theme.fontFamily
             font.pixelSize: 16
-            color: "black"
-            placeholderTextColor: "#9E9E9E"
+            color: Theme.black
+            placeholderTextColor: Theme.grey500
             background: null
             topPadding: 8
             bottomPadding: 8
@@ -77,8 +77,8 @@ Column {
     BrandText {
         visible: field.errorText.length > 0
         text: field.errorText
-        color: "#D32F2F"
-        font.pixelSize: 12
+        color: Theme.errorText
+        font.pixelSize: Theme.errorSize
         leftPadding: 12
     }
 }

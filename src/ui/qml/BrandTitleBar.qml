@@ -21,15 +21,15 @@ BrandGradient {
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        glyph: bar.showBack ? "\ue5c4" : "\ue5d2"
+        glyph: bar.showBack ? Icons.arrowBack : Icons.menu
         text: bar.showBack ? "Back" : "Menu"
         onClicked: bar.showBack ? bar.backClicked() : bar.menuClicked()
     }
     BrandText {
         anchors.centerIn: parent
         text: bar.title
-        color: "white"
-        font.pixelSize: 18
+        color: Theme.white
+        font.pixelSize: Theme.titleSize
         font.bold: true
         Accessible.role: Accessible.Heading
     }

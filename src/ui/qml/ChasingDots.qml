@@ -4,7 +4,7 @@ import Market.Ui
 // Two dots chasing round a circle, one cycle per two seconds.
 Item {
     id: spinner
-    property color color: "#3F51B5"
+    property color color: Theme.indigo
     property int size: 50
     property int duration: 2000
     implicitWidth: size

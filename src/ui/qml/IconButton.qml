@@ -6,8 +6,8 @@ import Market.Ui
 AbstractButton {
     id: control
     property string glyph
-    property color color: "white"
-    property int size: 24
+    property color color: Theme.white
+    property int size: Theme.iconSize
     implicitWidth: 48
     implicitHeight: 48
     focusPolicy: Qt.StrongFocus
@@ -18,13 +18,13 @@ AbstractButton {
     Accessible.onPressAction: if (enabled) clicked()
     background: Rectangle {
         radius: width / 2
-        color: control.pressed ? "#33FFFFFF" : "transparent"
+        color: control.pressed ? Theme.pressedOnBrand : "transparent"
         border.width: control.visualFocus ? 2 : 0
-        border.color: "#FFC107"
+        border.color: Theme.focusRing
     }
     contentItem: Text {
         text: control.glyph
-        font.family: "Material Icons"
+        font.family: Icons.family
         font.pixelSize: control.size
         color: control.color
         horizontalAlignment: Text.AlignHCenter

@@ -5,8 +5,8 @@ import Market.Ui
 // A text that acts when tapped (e.g. "Forgot?"); a link for assistive technology, reachable by Tab.
 AbstractButton {
     id: link
-    property color color: "black"
-    property int fontSize: 14
+    property color color: Theme.black
+    property int fontSize: Theme.textSize
     property bool bold: false
     focusPolicy: Qt.StrongFocus
     padding: 2
@@ -18,12 +18,12 @@ AbstractButton {
     background: Rectangle {
         color: "transparent"
         border.width: link.visualFocus ? 1 : 0
-        border.color: "#FFC107"
+        border.color: Theme.focusRing
     }
     contentItem: Text {
         text: link.text
         color: link.color
-        font.family: "Nunito Sans"
+        font.family: Theme.fontFamily
         font.pixelSize: link.fontSize
         font.bold: link.bold
         Accessible.ignored: true

@@ -30,14 +30,14 @@ Item {
             width: 30 + 2 * 15
             height: width
             radius: 5
-            color: "#CC000000"
+            color: Theme.spinnerBox
             BusyIndicator {
                 anchors.centerIn: parent
                 width: 30
                 height: 30
                 padding: 0
                 running: true
-                Material.accent: "white"
+                Material.accent: Theme.white
                 Accessible.ignored: true
             }
         }

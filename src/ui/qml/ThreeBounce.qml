@@ -4,7 +4,7 @@ import Market.Ui
 // Three dots growing and shrinking in turn, one cycle per 1.4 seconds.
 Row {
     id: spinner
-    property color color: "#3F51B5"
+    property color color: Theme.indigo
     property int size: 50
     property int duration: 1400
     spacing: 0

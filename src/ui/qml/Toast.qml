@@ -17,7 +17,7 @@ Rectangle {
     width: Math.min(label.implicitWidth + 32, parent ? parent.width - 48 : 300)
     height: label.implicitHeight + 20
     radius: 6
-    color: "#3F51B5"
+    color: Theme.indigo
     opacity: 0
     visible: opacity > 0
     Behavior on opacity { NumberAnimation { duration: 150 } }
@@ -29,7 +29,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, toast.parent ? toast.parent.width - 80 : 268)
         text: toast.text
-        color: "white"
+        color: Theme.white
         font.pixelSize: 16
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

@@ -1,0 +1,63 @@
+#pragma once
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QStringList>
+
+#include "messaging/emoji_panel_model.h"
+
+namespace messaging {
+
+class ThreadLink;
+
+// The thread's input row: the text being written, its sending (the inquiry button too), the texts
+// that did not go out and the emoji panel that writes into it.
+class ComposerState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by a thread")
+    Q_PROPERTY(QString messageText READ messageText WRITE setMessageText NOTIFY messageTextChanged)
+    Q_PROPERTY(bool hasText READ hasText NOTIFY messageTextChanged)
+    Q_PROPERTY(QStringList unsent READ unsent NOTIFY unsentChanged)
+    Q_PROPERTY(messaging::EmojiPanelModel *emoji READ emoji CONSTANT)
+    Q_PROPERTY(bool emojiPanelShown READ emojiPanelShown NOTIFY emojiPanelShownChanged)
+public:
+    explicit ComposerState(ThreadLink &thread, QObject *parent = nullptr);
+
+    QString messageText() const { return m_text; }
+    void setMessageText(const QString &text);
+    bool hasText() const { return m_hasText; }
+    QStringList unsent() const { return m_unsent; }
+    EmojiPanelModel *emoji() { return &m_emoji; }
+    bool emojiPanelShown() const { return m_emojiPanel; }
+
+    Q_INVOKABLE void send();
+    Q_INVOKABLE void sendMessage(const QString &text);
+    // The provider's inquiry control: the button that opens the customer's form goes in as a message.
+    Q_INVOKABLE void sendInquiryRequest();
+    Q_INVOKABLE void resend(int index);
+    Q_INVOKABLE void dismissUnsent(int index);
+    Q_INVOKABLE void pickEmoji(const QString &emoji);
+    Q_INVOKABLE void toggleEmojiKeyboardContainer();
+    Q_INVOKABLE void hideEmojiContainer();
+
+signals:
+    void messageTextChanged();
+    void unsentChanged();
+    void emojiPanelShownChanged();
+    void showKeyboard();
+    void hideKeyboard();
+    void sent(bool ok);
+
+private:
+    void keepUnsent(const QString &text);
+    void setEmojiPanel(bool shown);
+
+    ThreadLink &m_thread;
+    QString m_text;
+    bool m_hasText = false;
+    QStringList m_unsent;
+    EmojiPanelModel m_emoji;
+    bool m_emojiPanel = false;
+};
+
+}  // namespace messaging

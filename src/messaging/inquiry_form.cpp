@@ -1,0 +1,59 @@
+#include "messaging/inquiry_form.h"
+
+#include <QJsonObject>
+
+#include "messaging/chat_connection.h"
+#include "messaging/inquiry_rules.h"
+#include "messaging/messaging_texts.h"
+#include "messaging/record_adapters.h"
+#include "messaging/thread_link.h"
+#include "platform/server_access.h"
+
+namespace messaging {
+
+InquiryForm::InquiryForm(ThreadLink &thread, QObject *parent) : QObject(parent), m_thread(thread) {}
+
+bool InquiryForm::submit()
+{
+    const BasicInformationErrors errors = checkBasicInformation(m_name, m_email, m_phone, m_address);
+    m_errors[0] = errors.name;
+    m_errors[1] = errors.email;
+    m_errors[2] = errors.phone;
+    m_errors[3] = errors.address;
+    emit errorsChanged();
+    if (!errors.ok())
+        return false;
+    post(m_name, m_email, m_phone, m_address);
+    return true;
+}
+
+void InquiryForm::post(const QString &name, const QString &email, const QString &phone, const QString &address)
+{
+    const FormFields fields{{QStringLiteral("conv_id"), m_thread.conversationId()},
+                            {QStringLiteral("name"), name},
+                            {QStringLiteral("email"), email},
+                            {QStringLiteral("phone"), phone},
+                            {QStringLiteral("address"), address}};
+    server_access::postForm(QStringLiteral("/invoice/invoice-inquiry-data"), fields, this,
+                            [this](const ServerReply &reply) {
+                                if (!reply.ok()) {
+                                    // What the member typed stays for the next opening of the dialog.
+                                    m_thread.showToast(texts::inquiryNotSent);
+                                    emit posted(false);
+                                    return;
+                                }
+                                m_name.clear();
+                                m_email.clear();
+                                m_phone.clear();
+                                m_address.clear();
+                                emit fieldsChanged();
+                                m_thread.reloadQuietly();
+                                const QJsonObject answer = answerObject(reply.body);
+                                SharedChatConnection::emitEventSend(
+                                    answer.value(QLatin1String("receivers_id")).toArray(),
+                                    answer.value(QLatin1String("message")));
+                                emit posted(true);
+                            });
+}
+
+}  // namespace messaging

@@ -1,0 +1,23 @@
+pragma Singleton
+import QtQuick
+
+// Material Icons by name: a view shows `Icons.search` in `Icons.family`.
+QtObject {
+    readonly property string family: "Material Icons"
+
+    readonly property string arrowBack: "\ue5c4"
+    readonly property string arrowForward: "\ue5c8"
+    readonly property string bookmarkAdd: "\ue598"
+    readonly property string close: "\ue5cd"
+    readonly property string copy: "\ue14d"          // Material's "content_copy"
+    readonly property string email: "\ue0be"
+    readonly property string helpOutline: "\ue8fd"
+    readonly property string lockOpen: "\ue898"
+    readonly property string logout: "\ue9ba"
+    readonly property string menu: "\ue5d2"
+    readonly property string mood: "\ue7f2"
+    readonly property string person: "\ue7fd"
+    readonly property string search: "\ue8b6"
+    readonly property string send: "\ue163"
+    readonly property string trash: "\ue872"         // Material's "delete", a word JavaScript keeps
+}
