@@ -16,6 +16,8 @@ StackView {
             return null
         }
         const page = component.createObject(stack, properties)
+        if (!page)
+            return null  // Qt has said why
         page.StackView.removed.connect(function() {
             // While the root closes, the pages go with the stack.
             if (stack && stack.kept.indexOf(page) < 0)
