@@ -11,22 +11,26 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral("Member client of the marketplace."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption server(QStringLiteral("server"),
+    const QCommandLineOption server(
+        QStringLiteral("server"),
         QStringLiteral("Server root, e.g. http://127.0.0.1:8765. Sets the REST base URL to ROOT/api/v1 and, "
                        "unless given on their own, the chat server URL (ROOT) and the web payment base URL "
                        "(ROOT/web/api/v1/)."),
         QStringLiteral("ROOT"));
     const QCommandLineOption baseUrl(QStringLiteral("base-url"),
-        QStringLiteral("REST base URL (overrides the one derived from --server)."), QStringLiteral("URL"));
-    const QCommandLineOption chatUrl(QStringLiteral("chat-url"),
-        QStringLiteral("Socket.IO chat server URL."), QStringLiteral("URL"));
+                                     QStringLiteral("REST base URL (overrides the one derived from --server)."),
+                                     QStringLiteral("URL"));
+    const QCommandLineOption chatUrl(QStringLiteral("chat-url"), QStringLiteral("Socket.IO chat server URL."),
+                                     QStringLiteral("URL"));
     const QCommandLineOption paymentUrl(QStringLiteral("payment-url"),
-        QStringLiteral("Web payment base URL (ends in /)."), QStringLiteral("URL"));
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Web payment base URL (ends in /)."), QStringLiteral("URL"));
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
         QStringLiteral("Write a PNG of the window to FILE once the screen has settled, then quit."),
         QStringLiteral("FILE"));
     const QCommandLineOption delay(QStringLiteral("screenshot-delay"),
-        QStringLiteral("Milliseconds to wait before the screenshot (default 1500)."), QStringLiteral("MS"));
+                                   QStringLiteral("Milliseconds to wait before the screenshot (default 1500)."),
+                                   QStringLiteral("MS"));
     parser.addOptions({server, baseUrl, chatUrl, paymentUrl, screenshot, delay});
     parser.process(arguments);
 

@@ -22,7 +22,8 @@ std::string conversationBody(int messages)
             {"message", inquiry ? "&lt;p&gt;Name: Juan Dela Cruz&lt;br&gt;Email: juan@example.com&lt;br&gt;Phone: "
                                   "0917 555 0000&lt;/p&gt;"
                                 : "<p>Hello, is the unit on Rizal Street still available for viewing this "
-                                  "weekend? Message number " + std::to_string(i) + ".</p>"},
+                                  "weekend? Message number " +
+                                      std::to_string(i) + ".</p>"},
             {"created_by", i % 2 ? 12 : 31},
             {"created_at", "2023-03-07T03:00:00.000000Z"},
             {"updated_at", "2023-03-07T03:00:00.000000Z"},
@@ -35,8 +36,11 @@ std::string conversationBody(int messages)
             {"view_invoice_link", nullptr},
         });
     }
-    nlohmann::json body = {{"status", 200}, {"msg", "Conversation"}, {"description", "Messages"},
-                           {"members_id", {12, 31}}, {"messages", list}};
+    nlohmann::json body = {{"status", 200},
+                           {"msg", "Conversation"},
+                           {"description", "Messages"},
+                           {"members_id", {12, 31}},
+                           {"messages", list}};
     return body.dump();
 }
 
@@ -58,15 +62,25 @@ std::string orderListBody(int orders)
             {"order_status_text", "Processing"},
             {"created_at", "2023-03-07T03:00:00.000000Z"},
             {"customer",
-             {{"id", 12}, {"first_name", "Juan"}, {"last_name", "Dela Cruz"}, {"name", "Juan Dela Cruz"},
-              {"email", "juan.delacruz@example.com"}, {"address", "123 Rizal Street, Makati City"}}},
+             {{"id", 12},
+              {"first_name", "Juan"},
+              {"last_name", "Dela Cruz"},
+              {"name", "Juan Dela Cruz"},
+              {"email", "juan.delacruz@example.com"},
+              {"address", "123 Rizal Street, Makati City"}}},
         });
     }
-    nlohmann::json data = {{"per_page", orders}, {"from", 1}, {"to", orders}, {"total", orders},
-                           {"current_page", 1}, {"last_page", 1}, {"prev_page_url", nullptr},
+    nlohmann::json data = {{"per_page", orders},
+                           {"from", 1},
+                           {"to", orders},
+                           {"total", orders},
+                           {"current_page", 1},
+                           {"last_page", 1},
+                           {"prev_page_url", nullptr},
                            {"first_page_url", "http://127.0.0.1/api/v1/orders/all?page=1"},
                            {"next_page_url", nullptr},
-                           {"last_page_url", "http://127.0.0.1/api/v1/orders/all?page=1"}, {"orders", list}};
+                           {"last_page_url", "http://127.0.0.1/api/v1/orders/all?page=1"},
+                           {"orders", list}};
     return nlohmann::json{{"status", 200}, {"msg", "Orders"}, {"description", ""}, {"data", data}}.dump();
 }
 
@@ -135,7 +149,7 @@ void BM_MessagePlainText(benchmark::State &state)
     state.SetLabel(state.range(0) ? "escaped once" : "plain markup");
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Conversation_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Conversation_Records)->Unit(benchmark::kMillisecond);

@@ -3,16 +3,16 @@
 // against a Node socket.io-client receiving the same event in the same run.
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonObject>
-#include <QEventLoop>
 #include <QProcess>
-#include <QTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -37,8 +37,9 @@ using namespace messaging;
 namespace {
 double nowNs()
 {
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch()).count());
+    return double(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 double percentile(std::vector<double> v, double p)
 {
@@ -62,11 +63,11 @@ std::string threadBody(int messages)
         if (i)
             body += ',';
         const bool mine = i % 2 == 0;
-        body += R"({"id":)" + std::to_string(1000 + i) + R"(,"conversation_id":"1","message":"<p>Message )"
-            + std::to_string(i) + R"( about the aircon cleaning on <b>Saturday</b></p>","created_by":)"
-            + (mine ? "1" : "3")
-            + R"(,"created_at":"2024-05-01T09:00:00.000000Z","updated_at":"2024-05-01T09:00:00.000000Z",)"
-              R"("is_deleted":0,"deleted_users":null,"formatted_date":"May 1, 2024 9:00 AM"})";
+        body += R"({"id":)" + std::to_string(1000 + i) + R"(,"conversation_id":"1","message":"<p>Message )" +
+                std::to_string(i) + R"( about the aircon cleaning on <b>Saturday</b></p>","created_by":)" +
+                (mine ? "1" : "3") +
+                R"(,"created_at":"2024-05-01T09:00:00.000000Z","updated_at":"2024-05-01T09:00:00.000000Z",)"
+                R"("is_deleted":0,"deleted_users":null,"formatted_date":"May 1, 2024 9:00 AM"})";
     }
     return body + "]}";
 }
@@ -165,8 +166,8 @@ void BM_ChatMessageToThreadModel(benchmark::State &state)
     setDiagnosticsSink([](const QString &) {});
     QProcess peer;
     peer.setProgram(QStringLiteral("node"));
-    peer.setArguments({QStringLiteral(MARKET_BENCH_DIR "/../socketio/latency_peer.js"), QStringLiteral("--conversation"),
-                       QStringLiteral("1")});
+    peer.setArguments({QStringLiteral(MARKET_BENCH_DIR "/../socketio/latency_peer.js"),
+                       QStringLiteral("--conversation"), QStringLiteral("1")});
     peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     peer.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     peer.start();
@@ -209,7 +210,8 @@ void BM_ChatMessageToThreadModel(benchmark::State &state)
     thread.connection()->on(QStringLiteral("chat-message"), [&](const QJsonArray &args) {
         lastStamp = args.at(0).toObject().value(QLatin1String("t")).toDouble();
     });
-    if (!test_support::waitUntil([&] { return ready && thread.hasModel() && thread.connection()->isConnected(); }, 15000)) {
+    if (!test_support::waitUntil([&] { return ready && thread.hasModel() && thread.connection()->isConnected(); },
+                                 15000)) {
         state.SkipWithError("clients did not connect");
         return;
     }

@@ -44,10 +44,13 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("FIRST_FRAME_STEPS"))
         std::fprintf(stderr, "loaded %.1f\n", clock.nsecsElapsed() / 1e6);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&] {
-        std::printf("%.3f\n", clock.nsecsElapsed() / 1e6);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &application,
+        [&] {
+            std::printf("%.3f\n", clock.nsecsElapsed() / 1e6);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        },
+        Qt::SingleShotConnection);
     return application.exec();
 }

@@ -1,18 +1,17 @@
 #include "accounts/custom_drawer_state.h"
 
 #include "accounts/logout.h"
+#include "accounts/menu_entries.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
-#include "accounts/menu_entries.h"
 #include "ui/navigator.h"
 
 CustomDrawerState::CustomDrawerState(QObject *parent)
-    : QObject(parent),
-      m_name(MyPrefs::getName()),
-      m_userType(MyPrefs::getUserType()),
-      m_image(MyPrefs::getImage())
-{
-}
+        : QObject(parent),
+          m_name(MyPrefs::getName()),
+          m_userType(MyPrefs::getUserType()),
+          m_image(MyPrefs::getImage())
+{}
 
 QString CustomDrawerState::imageUrl() const
 {
@@ -25,11 +24,12 @@ QVariantList CustomDrawerState::entries() const
 {
     QVariantList list;
     for (const accounts::MenuEntry &entry : accounts::menuEntriesFor(m_userType)) {
-        list << QVariantMap{{QStringLiteral("label"), entry.label},
-                            {QStringLiteral("image"), entry.image.isEmpty() ? QString() : QStringLiteral("qrc") + entry.image},
-                            {QStringLiteral("icon"), entry.icon},
-                            {QStringLiteral("greyIcon"), entry.greyIcon},
-                            {QStringLiteral("largeLabel"), entry.largeLabel}};
+        list << QVariantMap{
+            {QStringLiteral("label"), entry.label},
+            {QStringLiteral("image"), entry.image.isEmpty() ? QString() : QStringLiteral("qrc") + entry.image},
+            {QStringLiteral("icon"), entry.icon},
+            {QStringLiteral("greyIcon"), entry.greyIcon},
+            {QStringLiteral("largeLabel"), entry.largeLabel}};
     }
     return list;
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 // The side menu: the member's header from the stored entries and the entries their user type sees.
 class CustomDrawerState : public QObject {

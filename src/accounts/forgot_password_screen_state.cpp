@@ -62,6 +62,12 @@ void ForgotPasswordScreenState::onAnswer(const Loaded<Answer> &answer)
     }
 }
 
-void ForgotPasswordScreenState::openLogin() { ui::Navigator::instance()->push(QStringLiteral("LoginScreen")); }
+void ForgotPasswordScreenState::openLogin()
+{
+    ui::Navigator::instance()->push(QStringLiteral("LoginScreen"));
+}
 
-void ForgotPasswordScreenState::backToLogin() { ui::Navigator::instance()->pop(); }
+void ForgotPasswordScreenState::backToLogin()
+{
+    ui::Navigator::instance()->pop();
+}

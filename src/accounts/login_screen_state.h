@@ -1,7 +1,7 @@
 #pragma once
-#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 #include "model/login_model.h"

@@ -18,7 +18,10 @@ PushTokenRenewer &renewer()
 }
 }  // namespace
 
-void setPushTokenRenewer(PushTokenRenewer hook) { renewer() = std::move(hook); }
+void setPushTokenRenewer(PushTokenRenewer hook)
+{
+    renewer() = std::move(hook);
+}
 
 void deletePushToken()
 {
@@ -27,18 +30,18 @@ void deletePushToken()
     // closed the page that started this.
     server_access::postJson(QStringLiteral("/update-fcm-token"), QByteArray::fromStdString(body.dump()),
                             QCoreApplication::instance(), [](const ServerReply &reply) {
-        if (reply.networkError) {
-            diag(QStringLiteral("Error:") + reply.errorText);
-            return;
-        }
-        if (reply.status != 200) {
-            diag(QStringLiteral("Unauthorized"));
-            return;
-        }
-        if (renewer())
-            renewer()([](const QString &token) { MyPrefs::setPushToken(token); });
-        diag(QStringLiteral("Push Res___") + QString::fromUtf8(reply.body));
-    });
+                                if (reply.networkError) {
+                                    diag(QStringLiteral("Error:") + reply.errorText);
+                                    return;
+                                }
+                                if (reply.status != 200) {
+                                    diag(QStringLiteral("Unauthorized"));
+                                    return;
+                                }
+                                if (renewer())
+                                    renewer()([](const QString &token) { MyPrefs::setPushToken(token); });
+                                diag(QStringLiteral("Push Res___") + QString::fromUtf8(reply.body));
+                            });
 }
 
 void logOutMethod(LogoutFrom from)

@@ -55,7 +55,7 @@ QString ProfileScreenState::errorText() const
     return text.isEmpty() && !m_provider->hasProfile() ? QStringLiteral("May Be Internet Issue") : text;
 }
 
-#define PROFILE_FIELD(field) \
+#define PROFILE_FIELD(field)                                                                                           \
     (m_provider->hasProfile() ? m_provider->profile()->profile->field : decltype(profile_model::Profile{}.field){})
 
 QString ProfileScreenState::joined() const
@@ -72,11 +72,26 @@ QString ProfileScreenState::imageUrl() const
     return app_config::serverRoot() + QStringLiteral("/") + q(core::textForm(image));
 }
 
-QString ProfileScreenState::fullName() const { return q(core::textForm(PROFILE_FIELD(full_name))); }
-QString ProfileScreenState::userType() const { return q(core::textForm(PROFILE_FIELD(user_type))); }
-QString ProfileScreenState::email() const { return q(core::textForm(PROFILE_FIELD(email))); }
-QString ProfileScreenState::phone() const { return q(core::textForm(PROFILE_FIELD(phone))); }
-QString ProfileScreenState::agencyName() const { return q(core::textForm(PROFILE_FIELD(agency_name))); }
+QString ProfileScreenState::fullName() const
+{
+    return q(core::textForm(PROFILE_FIELD(full_name)));
+}
+QString ProfileScreenState::userType() const
+{
+    return q(core::textForm(PROFILE_FIELD(user_type)));
+}
+QString ProfileScreenState::email() const
+{
+    return q(core::textForm(PROFILE_FIELD(email)));
+}
+QString ProfileScreenState::phone() const
+{
+    return q(core::textForm(PROFILE_FIELD(phone)));
+}
+QString ProfileScreenState::agencyName() const
+{
+    return q(core::textForm(PROFILE_FIELD(agency_name)));
+}
 
 QString ProfileScreenState::address() const
 {
@@ -86,7 +101,10 @@ QString ProfileScreenState::address() const
 
 #undef PROFILE_FIELD
 
-void ProfileScreenState::logoutTapped() { accounts::deletePushToken(); }
+void ProfileScreenState::logoutTapped()
+{
+    accounts::deletePushToken();
+}
 
 void ProfileScreenState::confirmLogout()
 {
@@ -94,4 +112,7 @@ void ProfileScreenState::confirmLogout()
     accounts::logOutMethod(accounts::LogoutFrom::ProfilePage);
 }
 
-void ProfileScreenState::backToHome() { ui::Navigator::instance()->pushHome(); }
+void ProfileScreenState::backToHome()
+{
+    ui::Navigator::instance()->pushHome();
+}

@@ -1,7 +1,7 @@
 #pragma once
-#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 class ProfileProvider;
 
@@ -10,7 +10,7 @@ class ProfileProvider;
 class ProfileScreenState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString view READ view NOTIFY changed)   // "loading", "error" or "profile"
+    Q_PROPERTY(QString view READ view NOTIFY changed)  // "loading", "error" or "profile"
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(QString joined READ joined NOTIFY changed)
     Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY changed)

@@ -8,4 +8,4 @@ namespace core {
 // A field the server may fill with any JSON value; a missing key and null are both absent.
 using Any = std::optional<nlohmann::json>;
 
-} // namespace core
+}  // namespace core

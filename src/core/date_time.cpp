@@ -6,7 +6,10 @@ namespace core {
 
 namespace {
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(int y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int y, int m)
 {
@@ -40,7 +43,7 @@ struct Cursor {
     }
 };
 
-} // namespace
+}  // namespace
 
 std::int64_t daysFromCivil(int y, int m, int d)
 {
@@ -178,4 +181,4 @@ std::string toIso(const DateTime &dt)
     return out;
 }
 
-} // namespace core
+}  // namespace core

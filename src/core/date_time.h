@@ -17,9 +17,9 @@ struct DateTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
-    std::uint32_t nanos = 0;       // fractional second
-    int fractionDigits = 0;        // how many fraction digits were written (0 = none)
-    std::optional<int> offsetMinutes; // absent: no zone given; 0 with zulu: "Z"
+    std::uint32_t nanos = 0;           // fractional second
+    int fractionDigits = 0;            // how many fraction digits were written (0 = none)
+    std::optional<int> offsetMinutes;  // absent: no zone given; 0 with zulu: "Z"
     bool zulu = false;
 
     bool hasOffset() const { return offsetMinutes.has_value(); }
@@ -36,4 +36,4 @@ std::string toIso(const DateTime &dt);
 std::int64_t daysFromCivil(int y, int m, int d);
 void civilFromDays(std::int64_t z, int &y, int &m, int &d);
 
-} // namespace core
+}  // namespace core

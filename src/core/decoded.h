@@ -23,4 +23,4 @@ struct Decoded {
     const T *operator->() const { return &value.value(); }
 };
 
-} // namespace core
+}  // namespace core

@@ -12,7 +12,7 @@ constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kAll = "abcdefghijklmnopqrstuvwxyz0123456789";
 
-} // namespace
+}  // namespace
 
 std::string makeDeviceId()
 {
@@ -35,4 +35,4 @@ std::string makeDeviceId()
     return id;
 }
 
-} // namespace core
+}  // namespace core

@@ -8,4 +8,4 @@ namespace core {
 // positions shuffled, every draw from the system's secure random source.
 std::string makeDeviceId();
 
-} // namespace core
+}  // namespace core

@@ -4,8 +4,14 @@
 
 namespace core {
 
-std::string money(std::string_view text) { return "₱ " + std::string(text); }
-std::string credit(std::string_view text) { return "K€ " + std::string(text); }
+std::string money(std::string_view text)
+{
+    return "₱ " + std::string(text);
+}
+std::string credit(std::string_view text)
+{
+    return "K€ " + std::string(text);
+}
 
 std::string formatYMMMd(const DateTime &dt)
 {
@@ -38,4 +44,4 @@ std::string formatYyyyMmDd(const DateTime &dt)
     return buf;
 }
 
-} // namespace core
+}  // namespace core

@@ -4,25 +4,44 @@ namespace core {
 
 namespace {
 
-bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAlnum(char c) { return isAlpha(c) || (c >= '0' && c <= '9'); }
+bool isAlpha(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAlnum(char c)
+{
+    return isAlpha(c) || (c >= '0' && c <= '9');
+}
 
 bool inLocalClass(char c)
 {
     if (isAlnum(c))
         return true;
-    if (c >= '+' && c <= '/') // + , - . /
+    if (c >= '+' && c <= '/')  // + , - . /
         return true;
     switch (c) {
-    case '.': case '!': case '#': case '$': case '%': case '&': case '\'': case '*':
-    case '=': case '?': case '^': case '_': case '`': case '{': case '|': case '}': case '~':
-        return true;
-    default:
-        return false;
+    case '.':
+    case '!':
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '\'':
+    case '*':
+    case '=':
+    case '?':
+    case '^':
+    case '_':
+    case '`':
+    case '{':
+    case '|':
+    case '}':
+    case '~': return true;
+    default: return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 // No class of the pattern overlaps its following literal ("@" after the local part, "." after the
 // domain word), so a single left-to-right scan decides what the backtracking regex would.
@@ -43,4 +62,4 @@ bool matchesEmailPattern(std::string_view s)
     return i < s.size() && isAlpha(s[i]);
 }
 
-} // namespace core
+}  // namespace core

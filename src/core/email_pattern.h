@@ -10,4 +10,4 @@ namespace core {
 // inside the first class is a range, which admits the comma too.
 bool matchesEmailPattern(std::string_view text);
 
-} // namespace core
+}  // namespace core

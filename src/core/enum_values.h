@@ -46,4 +46,4 @@ private:
     std::map<E, std::string> reverse_;
 };
 
-} // namespace core
+}  // namespace core

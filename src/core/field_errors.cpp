@@ -20,4 +20,4 @@ std::optional<std::string> firstFieldError(std::string_view body, const std::str
     return textForm(list->front());
 }
 
-} // namespace core
+}  // namespace core

@@ -12,4 +12,4 @@ namespace core {
 // missing, not a list or empty.
 std::optional<std::string> firstFieldError(std::string_view body, const std::string &field);
 
-} // namespace core
+}  // namespace core

@@ -28,6 +28,9 @@ void fail(const char *expected, const nlohmann::json &got)
     throw FieldError{{}, std::string("expected ") + expected + ", got " + typeName(got)};
 }
 
-std::string dateOnlyText(const DateTime &dt) { return formatYyyyMmDd(dt); }
+std::string dateOnlyText(const DateTime &dt)
+{
+    return formatYyyyMmDd(dt);
+}
 
-} // namespace core::detail
+}  // namespace core::detail

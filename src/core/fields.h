@@ -46,11 +46,15 @@ namespace detail {
 
 struct Probe {
     template <class... A>
-    void operator()(A &&...) {}
+    void operator()(A &&...)
+    {}
 };
 
 template <class T>
-concept FieldRecord = requires(T &t, Probe &p) { t.fields(p); };
+concept FieldRecord = requires(T &t, Probe &p)
+{
+    t.fields(p);
+};
 
 // Thrown only inside a decode and always caught at its top, where it becomes a Decoded failure.
 struct FieldError {
@@ -112,7 +116,10 @@ inline void readValue(nlohmann::json &j, bool &out)
     out = j.get<bool>();
 }
 
-inline void readValue(nlohmann::json &j, nlohmann::json &out) { out = std::move(j); }
+inline void readValue(nlohmann::json &j, nlohmann::json &out)
+{
+    out = std::move(j);
+}
 
 inline void readValue(nlohmann::json &j, DateTime &out)
 {
@@ -215,12 +222,30 @@ void readRecord(nlohmann::json &j, R &out)
 
 // ---- writing ----
 
-inline nlohmann::json writeValue(std::int64_t v) { return v; }
-inline nlohmann::json writeValue(double v) { return v; }
-inline nlohmann::json writeValue(const std::string &v) { return v; }
-inline nlohmann::json writeValue(bool v) { return v; }
-inline nlohmann::json writeValue(const nlohmann::json &v) { return v; }
-inline nlohmann::json writeValue(const DateTime &v) { return toIso(v); }
+inline nlohmann::json writeValue(std::int64_t v)
+{
+    return v;
+}
+inline nlohmann::json writeValue(double v)
+{
+    return v;
+}
+inline nlohmann::json writeValue(const std::string &v)
+{
+    return v;
+}
+inline nlohmann::json writeValue(bool v)
+{
+    return v;
+}
+inline nlohmann::json writeValue(const nlohmann::json &v)
+{
+    return v;
+}
+inline nlohmann::json writeValue(const DateTime &v)
+{
+    return toIso(v);
+}
 
 template <FieldRecord R>
 nlohmann::json writeRecord(const R &r);
@@ -275,8 +300,7 @@ public:
 
     template <class T>
     void operator()(const char *, const Checked<T> &, Write = Write::normal)
-    {
-    }
+    {}
 
 private:
     nlohmann::json &out_;
@@ -293,7 +317,7 @@ nlohmann::json writeRecord(const R &r)
     return out;
 }
 
-} // namespace detail
+}  // namespace detail
 
 using detail::FieldRecord;
 
@@ -328,4 +352,4 @@ nlohmann::json toJson(const R &record)
     return detail::writeRecord(record);
 }
 
-} // namespace core
+}  // namespace core

@@ -13,9 +13,7 @@ void appendText(const GumboNode *node, std::string &out)
     switch (node->type) {
     case GUMBO_NODE_TEXT:
     case GUMBO_NODE_CDATA:
-    case GUMBO_NODE_WHITESPACE:
-        out += node->v.text.text;
-        return;
+    case GUMBO_NODE_WHITESPACE: out += node->v.text.text; return;
     case GUMBO_NODE_ELEMENT:
     case GUMBO_NODE_TEMPLATE:
     case GUMBO_NODE_DOCUMENT: {
@@ -25,8 +23,7 @@ void appendText(const GumboNode *node, std::string &out)
             appendText(static_cast<const GumboNode *>(children.data[i]), out);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -63,7 +60,9 @@ void withParsed(std::string_view html, bool wantBody, F &&f)
 std::size_t utf8At(const std::string &s, std::size_t i, char32_t &cp)
 {
     const auto b = static_cast<unsigned char>(s[i]);
-    auto cont = [&](std::size_t k) { return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80; };
+    auto cont = [&](std::size_t k) {
+        return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    };
     if (b < 0x80) {
         cp = b;
         return 1;
@@ -89,8 +88,8 @@ std::size_t utf8At(const std::string &s, std::size_t i, char32_t &cp)
 bool isTrimmedSpace(char32_t c)
 {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000 || c == 0xFEFF;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 ||
+           c == 0xFEFF;
 }
 
 // Trims Unicode white space (a decoded &nbsp; included), as the text is compared after trimming.
@@ -115,7 +114,7 @@ std::string trimUnicode(const std::string &s)
     return s.substr(begin, end - begin);
 }
 
-} // namespace
+}  // namespace
 
 std::string getHTMLBodyPlainTextFromHTMLDocument(std::string_view html)
 {
@@ -126,4 +125,4 @@ std::string getHTMLBodyPlainTextFromHTMLDocument(std::string_view html)
     return trimUnicode(docText);
 }
 
-} // namespace core
+}  // namespace core

@@ -10,4 +10,4 @@ namespace core {
 // "hi". Markup such as <br> contributes no text; white space is trimmed at both ends.
 std::string getHTMLBodyPlainTextFromHTMLDocument(std::string_view html);
 
-} // namespace core
+}  // namespace core

@@ -32,7 +32,7 @@ std::string textForm(double value)
         if (sci[i] != '.')
             digits += sci[i];
     const int k = static_cast<int>(digits.size());
-    const int n = exp10 + 1; // position of the decimal point relative to the digits
+    const int n = exp10 + 1;  // position of the decimal point relative to the digits
 
     std::string out;
     if (k <= n && n <= 21) {
@@ -57,18 +57,12 @@ std::string textForm(const nlohmann::json &value)
     using T = nlohmann::json::value_t;
     switch (value.type()) {
     case T::null:
-    case T::discarded:
-        return "null";
-    case T::boolean:
-        return value.get<bool>() ? "true" : "false";
-    case T::number_integer:
-        return std::to_string(value.get<std::int64_t>());
-    case T::number_unsigned:
-        return std::to_string(value.get<std::uint64_t>());
-    case T::number_float:
-        return textForm(value.get<double>());
-    case T::string:
-        return value.get_ref<const std::string &>();
+    case T::discarded: return "null";
+    case T::boolean: return value.get<bool>() ? "true" : "false";
+    case T::number_integer: return std::to_string(value.get<std::int64_t>());
+    case T::number_unsigned: return std::to_string(value.get<std::uint64_t>());
+    case T::number_float: return textForm(value.get<double>());
+    case T::string: return value.get_ref<const std::string &>();
     case T::array: {
         std::string out = "[";
         bool first = true;
@@ -91,15 +85,26 @@ std::string textForm(const nlohmann::json &value)
         }
         return out + "}";
     }
-    case T::binary:
-        return "binary";
+    case T::binary: return "binary";
     }
     return "null";
 }
 
-std::string textForm(const Any &value) { return value ? textForm(*value) : "null"; }
-std::string textForm(const std::optional<std::int64_t> &value) { return value ? std::to_string(*value) : "null"; }
-std::string textForm(const std::optional<std::string> &value) { return value ? *value : "null"; }
-std::string textForm(const std::optional<double> &value) { return value ? textForm(*value) : "null"; }
+std::string textForm(const Any &value)
+{
+    return value ? textForm(*value) : "null";
+}
+std::string textForm(const std::optional<std::int64_t> &value)
+{
+    return value ? std::to_string(*value) : "null";
+}
+std::string textForm(const std::optional<std::string> &value)
+{
+    return value ? *value : "null";
+}
+std::string textForm(const std::optional<double> &value)
+{
+    return value ? textForm(*value) : "null";
+}
 
-} // namespace core
+}  // namespace core

@@ -17,4 +17,4 @@ std::string textForm(const std::optional<std::string> &value);
 std::string textForm(const std::optional<double> &value);
 std::string textForm(double value);
 
-} // namespace core
+}  // namespace core

@@ -5,15 +5,13 @@
 namespace messaging {
 
 ChatListServicesss::ChatListServicesss()
-    : RecordService<member_model::MemberModel>(QStringLiteral("/conversations/index"),
-                                               &member_model::memberModelFromJson)
-{
-}
+        : RecordService<member_model::MemberModel>(QStringLiteral("/conversations/index"),
+                                                   &member_model::memberModelFromJson)
+{}
 
 ChatListController::ChatListController()
-    : ListController<member_model::MemberModel, ChatListServicesss>(ChatListServicesss())
-{
-}
+        : ListController<member_model::MemberModel, ChatListServicesss>(ChatListServicesss())
+{}
 
 ChatListController *ChatListController::obtain()
 {

@@ -12,7 +12,9 @@
 namespace messaging {
 
 ChatScreenState::ChatScreenState(QObject *parent)
-    : QObject(parent), m_controller(ChatListController::obtain()), m_userId(MyPrefs::getid())
+        : QObject(parent),
+          m_controller(ChatListController::obtain()),
+          m_userId(MyPrefs::getid())
 {
     connect(m_controller, &ListControllerBase::changed, this, [this] {
         refresh();
@@ -28,7 +30,10 @@ ChatScreenState::~ChatScreenState()
     closeChatConnection(m_connection);
 }
 
-bool ChatScreenState::loading() const { return m_controller->loading(); }
+bool ChatScreenState::loading() const
+{
+    return m_controller->loading();
+}
 
 void ChatScreenState::setKeyword(const QString &keyword)
 {
@@ -50,7 +55,10 @@ void ChatScreenState::start()
     m_controller->getDataCalling();
 }
 
-void ChatScreenState::reload() { m_controller->getDataCalling(); }
+void ChatScreenState::reload()
+{
+    m_controller->getDataCalling();
+}
 
 void ChatScreenState::refresh()
 {
@@ -69,10 +77,12 @@ void ChatScreenState::socketConnect()
     m_connection = openChatConnection(this, m_userId);
     diag(QStringLiteral("TestUSERID___") + m_userId);
     m_connection->on(QStringLiteral("connect"), [](const QJsonArray &args) {
-        diag(QStringLiteral(" Message__") + (args.isEmpty() ? QStringLiteral("null") : args.first().toVariant().toString()));
+        diag(QStringLiteral(" Message__") +
+             (args.isEmpty() ? QStringLiteral("null") : args.first().toVariant().toString()));
         diag(QStringLiteral(" Connect"));
     });
-    diag(QStringLiteral("connected Val :") + (m_connection->isConnected() ? QStringLiteral("true") : QStringLiteral("false")));
+    diag(QStringLiteral("connected Val :") +
+         (m_connection->isConnected() ? QStringLiteral("true") : QStringLiteral("false")));
     // The listeners belong to the connection, which this state owns and closes: they never outlive it.
     m_connection->on(QStringLiteral("chat-message"), [this](const QJsonArray &) {
         m_controller->reloadQuietly();

@@ -1,8 +1,8 @@
 #pragma once
-#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include "messaging/conversation_list_model.h"
 

@@ -48,7 +48,10 @@ void ComposerState::sendMessage(const QString &text)
                             });
 }
 
-void ComposerState::sendInquiryRequest() { sendMessage(inquiryButtonHtml(m_thread.conversationId())); }
+void ComposerState::sendInquiryRequest()
+{
+    sendMessage(inquiryButtonHtml(m_thread.conversationId()));
+}
 
 void ComposerState::keepUnsent(const QString &text)
 {
@@ -106,6 +109,9 @@ void ComposerState::toggleEmojiKeyboardContainer()
     }
 }
 
-void ComposerState::hideEmojiContainer() { setEmojiPanel(false); }
+void ComposerState::hideEmojiContainer()
+{
+    setEmojiPanel(false);
+}
 
 }  // namespace messaging

@@ -3,9 +3,9 @@
 namespace messaging {
 
 ConversationListModel::ConversationListModel(bool followsKeyword, QObject *parent)
-    : QAbstractListModel(parent), m_followsKeyword(followsKeyword)
-{
-}
+        : QAbstractListModel(parent),
+          m_followsKeyword(followsKeyword)
+{}
 
 void ConversationListModel::setRows(std::vector<ConversationRow> rows)
 {
@@ -98,10 +98,17 @@ QVariant ConversationListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ConversationListModel::roleNames() const
 {
-    return {{ConversationIdRole, "conversationId"}, {TitleRole, "title"}, {SubTitleRole, "subTitle"},
-            {ShowSubTitleRole, "showSubTitle"}, {LastMessageRole, "lastMessage"}, {TrailingRole, "trailing"},
-            {PictureRole, "picture"}, {HasPictureRole, "hasPicture"}, {UnreadRole, "unread"},
-            {SearchModeRole, "searchMode"}, {AccessibleNameRole, "accessibleName"}};
+    return {{ConversationIdRole, "conversationId"},
+            {TitleRole, "title"},
+            {SubTitleRole, "subTitle"},
+            {ShowSubTitleRole, "showSubTitle"},
+            {LastMessageRole, "lastMessage"},
+            {TrailingRole, "trailing"},
+            {PictureRole, "picture"},
+            {HasPictureRole, "hasPicture"},
+            {UnreadRole, "unread"},
+            {SearchModeRole, "searchMode"},
+            {AccessibleNameRole, "accessibleName"}};
 }
 
 }  // namespace messaging

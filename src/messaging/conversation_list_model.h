@@ -1,7 +1,7 @@
 #pragma once
-#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
 
@@ -9,14 +9,14 @@ namespace messaging {
 
 // One conversation, reduced to the texts its row and its Recent item show.
 struct ConversationRow {
-    QString id;                   // decimal text of `id` ("" when absent)
+    QString id;  // decimal text of `id` ("" when absent)
     std::optional<QString> title;
     QString subTitle;
-    QString lastMessage;          // plain text of `last_message`
-    QString formattedDate;        // `formatted_last_message_date` as it came
-    QString updatedAtJm;          // `updated_at` as hours and minutes ("" when absent)
-    bool seen = false;            // `seen` == 1
-    QString pictureUrl;           // "" means the placeholder
+    QString lastMessage;    // plain text of `last_message`
+    QString formattedDate;  // `formatted_last_message_date` as it came
+    QString updatedAtJm;    // `updated_at` as hours and minutes ("" when absent)
+    bool seen = false;      // `seen` == 1
+    QString pictureUrl;     // "" means the placeholder
 };
 
 // The conversation rows of the chat tab. The "Messages" list filters by the keyword and switches to
@@ -30,11 +30,15 @@ class ConversationListModel : public QAbstractListModel {
 public:
     enum Role {
         ConversationIdRole = Qt::UserRole + 1,
-        TitleRole, SubTitleRole, ShowSubTitleRole, LastMessageRole, TrailingRole,
-        PictureRole,              // the image URL or the placeholder asset
+        TitleRole,
+        SubTitleRole,
+        ShowSubTitleRole,
+        LastMessageRole,
+        TrailingRole,
+        PictureRole,  // the image URL or the placeholder asset
         HasPictureRole,
-        UnreadRole,               // the member has not seen the last message
-        SearchModeRole,           // a keyword is set: the row shows the search form
+        UnreadRole,      // the member has not seen the last message
+        SearchModeRole,  // a keyword is set: the row shows the search form
         AccessibleNameRole,
     };
     Q_ENUM(Role)
@@ -61,7 +65,7 @@ private:
     void refilter();
 
     bool m_followsKeyword;
-    QString m_keyword;        // lower-cased
+    QString m_keyword;  // lower-cased
     std::vector<ConversationRow> m_rows;
     std::vector<QString> m_lowerTitles;
     std::vector<int> m_visible;  // indices into m_rows

@@ -9,8 +9,8 @@ namespace messaging {
 
 QString DeleteServices::path(qint64 messageId, const QString &deleteType)
 {
-    return QStringLiteral("/conversations/message/delete?message_id=") + QString::number(messageId)
-        + QStringLiteral("&delete_type=") + server_access::encode(deleteType);
+    return QStringLiteral("/conversations/message/delete?message_id=") + QString::number(messageId) +
+           QStringLiteral("&delete_type=") + server_access::encode(deleteType);
 }
 
 void DeleteServices::fetchData(qint64 messageId, const QString &deleteType, QObject *context,
@@ -31,14 +31,13 @@ void DeleteController::getDataCalling(qint64 messageId, const QString &deleteTyp
 {
     beginLoad(LoadMode::Spinner);
     QPointer<QObject> waiting(context);
-    m_service.fetchData(messageId, deleteType, this,
-                        [this, waiting, completed = std::move(completed)](auto loaded) {
-                            if (loaded.record)
-                                m_record = std::move(loaded.record);
-                            endLoad();
-                            if (waiting && completed)
-                                completed();
-                        });
+    m_service.fetchData(messageId, deleteType, this, [this, waiting, completed = std::move(completed)](auto loaded) {
+        if (loaded.record)
+            m_record = std::move(loaded.record);
+        endLoad();
+        if (waiting && completed)
+            completed();
+    });
 }
 
 }  // namespace messaging

@@ -27,8 +27,7 @@ public:
     const std::optional<delete_message_model::DeleteModel> &record() const { return m_record; }
 
     // `completed` runs once the request has ended, whatever its outcome, unless `context` is gone.
-    void getDataCalling(qint64 messageId, const QString &deleteType, QObject *context,
-                        std::function<void()> completed);
+    void getDataCalling(qint64 messageId, const QString &deleteType, QObject *context, std::function<void()> completed);
 
 private:
     DeleteServices m_service;

@@ -68,7 +68,10 @@ QStringList EmojiPanelModel::emojis() const
     return out;
 }
 
-QString EmojiPanelModel::noRecentsText() const { return texts::noRecents; }
+QString EmojiPanelModel::noRecentsText() const
+{
+    return texts::noRecents;
+}
 
 void EmojiPanelModel::picked(const QString &emoji)
 {
@@ -88,7 +91,13 @@ void EmojiPanelModel::reset()
     emit changed();
 }
 
-QStringList EmojiPanelModel::recents() { return recentList(); }
-void EmojiPanelModel::clearRecents() { recentList().clear(); }
+QStringList EmojiPanelModel::recents()
+{
+    return recentList();
+}
+void EmojiPanelModel::clearRecents()
+{
+    recentList().clear();
+}
 
 }  // namespace messaging

@@ -34,26 +34,25 @@ void InquiryForm::post(const QString &name, const QString &email, const QString 
                             {QStringLiteral("email"), email},
                             {QStringLiteral("phone"), phone},
                             {QStringLiteral("address"), address}};
-    server_access::postForm(QStringLiteral("/invoice/invoice-inquiry-data"), fields, this,
-                            [this](const ServerReply &reply) {
-                                if (!reply.ok()) {
-                                    // What the member typed stays for the next opening of the dialog.
-                                    m_thread.showToast(texts::inquiryNotSent);
-                                    emit posted(false);
-                                    return;
-                                }
-                                m_name.clear();
-                                m_email.clear();
-                                m_phone.clear();
-                                m_address.clear();
-                                emit fieldsChanged();
-                                m_thread.reloadQuietly();
-                                const QJsonObject answer = answerObject(reply.body);
-                                SharedChatConnection::emitEventSend(
-                                    answer.value(QLatin1String("receivers_id")).toArray(),
-                                    answer.value(QLatin1String("message")));
-                                emit posted(true);
-                            });
+    server_access::postForm(
+        QStringLiteral("/invoice/invoice-inquiry-data"), fields, this, [this](const ServerReply &reply) {
+            if (!reply.ok()) {
+                // What the member typed stays for the next opening of the dialog.
+                m_thread.showToast(texts::inquiryNotSent);
+                emit posted(false);
+                return;
+            }
+            m_name.clear();
+            m_email.clear();
+            m_phone.clear();
+            m_address.clear();
+            emit fieldsChanged();
+            m_thread.reloadQuietly();
+            const QJsonObject answer = answerObject(reply.body);
+            SharedChatConnection::emitEventSend(answer.value(QLatin1String("receivers_id")).toArray(),
+                                                answer.value(QLatin1String("message")));
+            emit posted(true);
+        });
 }
 
 }  // namespace messaging

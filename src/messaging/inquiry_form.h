@@ -1,6 +1,6 @@
 #pragma once
-#include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace messaging {
 

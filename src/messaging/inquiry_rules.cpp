@@ -6,8 +6,8 @@ namespace messaging {
 
 QString inquiryButtonHtml(const QString &conversationId)
 {
-    return QStringLiteral("<button class=\"btn btn-primary\" onclick=\"getInfoInqueryModal(") + conversationId
-        + QStringLiteral(")\">We need your basic information.<br>Click here to fill it</button>");
+    return QStringLiteral("<button class=\"btn btn-primary\" onclick=\"getInfoInqueryModal(") + conversationId +
+           QStringLiteral(")\">We need your basic information.<br>Click here to fill it</button>");
 }
 
 BubbleKind classifyBubble(const QString &plain, const QString &requestPlain)

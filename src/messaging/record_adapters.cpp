@@ -13,7 +13,10 @@ namespace messaging {
 namespace {
 using qstring_text::q;
 // Absent values (missing or null) show as empty text.
-QString anyText(const core::Any &value) { return value && !value->is_null() ? q(core::textForm(*value)) : QString(); }
+QString anyText(const core::Any &value)
+{
+    return value && !value->is_null() ? q(core::textForm(*value)) : QString();
+}
 std::optional<QString> presentText(const core::Any &value)
 {
     if (!value || value->is_null())

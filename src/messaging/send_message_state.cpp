@@ -19,7 +19,9 @@
 namespace messaging {
 
 SendMessageState::SendMessageState(QObject *parent)
-    : QObject(parent), m_userId(MyPrefs::getid()), m_userType(MyPrefs::getUserType())
+        : QObject(parent),
+          m_userId(MyPrefs::getid()),
+          m_userType(MyPrefs::getUserType())
 {
     connect(&m_load, &LoadState::changed, this, &SendMessageState::loadingChanged);
     DeleteController::obtain();
@@ -53,7 +55,8 @@ void SendMessageState::socketConnect()
 {
     m_connection = openChatConnection(this, m_userId);
     SharedChatConnection::replace(m_connection);
-    diag(QStringLiteral("connected Val :") + (m_connection->isConnected() ? QStringLiteral("true") : QStringLiteral("false")));
+    diag(QStringLiteral("connected Val :") +
+         (m_connection->isConnected() ? QStringLiteral("true") : QStringLiteral("false")));
     // A: an event of this conversation shows at the head at once; B: the reload then replaces it.
     m_connection->on(QStringLiteral("chat-message"), [this](const QJsonArray &args) {
         const QJsonObject payload = args.isEmpty() ? QJsonObject() : args.first().toObject();
@@ -109,7 +112,8 @@ bool SendMessageState::tapBubble(int row)
     if (m->createdInvoiceId) {
         auto *navigator = ui::Navigator::instance();
         const QString screen = navigator->urlFor(QStringLiteral("MyNewInvoiceDetails222")).isEmpty()
-            ? QStringLiteral("InvoicePlaceholder") : QStringLiteral("MyNewInvoiceDetails222");
+                                   ? QStringLiteral("InvoicePlaceholder")
+                                   : QStringLiteral("MyNewInvoiceDetails222");
         navigator->push(screen, {{QStringLiteral("invoiceId"), *m->createdInvoiceId}});
         return false;
     }
@@ -148,10 +152,14 @@ void SendMessageState::createInvoice(int row)
         return;
     auto *navigator = ui::Navigator::instance();
     const QString screen = navigator->urlFor(QStringLiteral("AddInvoicesScreen")).isEmpty()
-        ? QStringLiteral("InvoicePlaceholder") : QStringLiteral("AddInvoicesScreen");
+                               ? QStringLiteral("InvoicePlaceholder")
+                               : QStringLiteral("AddInvoicesScreen");
     navigator->push(screen, {{QStringLiteral("inquiryId"), *m->inquiryDataId}});
 }
 
-void SendMessageState::close() { ui::Navigator::instance()->pop(true); }
+void SendMessageState::close()
+{
+    ui::Navigator::instance()->pop(true);
+}
 
 }  // namespace messaging

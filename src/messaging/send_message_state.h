@@ -1,8 +1,8 @@
 #pragma once
-#include <QtQml/qqmlregistration.h>
 #include <QJsonArray>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 #include "messaging/composer_state.h"
@@ -41,11 +41,24 @@ public:
     QString conversationId() const override { return m_conversationId; }
     void setConversationId(const QString &id);
     QString name() const { return m_name; }
-    void setName(const QString &v) { m_name = v; emit inputsChanged(); }
+    void setName(const QString &v)
+    {
+        m_name = v;
+        emit inputsChanged();
+    }
     QString picture() const { return m_picture; }
-    void setPicture(const QString &v) { m_picture = v; emit inputsChanged(); }
+    void setPicture(const QString &v)
+    {
+        m_picture = v;
+        emit inputsChanged();
+    }
     QString subtitle() const { return m_subtitle; }
-    void setSubtitle(const QString &v) { m_subtitle = v; emit inputsChanged(); emit headerChanged(); }
+    void setSubtitle(const QString &v)
+    {
+        m_subtitle = v;
+        emit inputsChanged();
+        emit headerChanged();
+    }
     QString pictureSource() const;
     QString subtitleLine() const { return m_subtitle.isEmpty() ? m_userType : m_subtitle; }
     QString userId() const { return m_userId; }

@@ -10,10 +10,10 @@ namespace messaging {
 struct ThreadMessage {
     std::optional<qint64> id;
     QString conversationId;
-    QString body;              // HTML as received; "" when absent
-    QString createdBy;         // compared with the member's id
+    QString body;       // HTML as received; "" when absent
+    QString createdBy;  // compared with the member's id
     QString formattedDate;
-    bool deleted = false;      // `deleted_users` present
+    bool deleted = false;  // `deleted_users` present
     std::optional<QString> inquiryDataId;
     std::optional<QString> createdInvoiceId;
 };

@@ -66,7 +66,10 @@ void ThreadModel::prepend(const ThreadMessage &message)
     emit countChanged();
 }
 
-void ThreadModel::clear() { setMessages({}); }
+void ThreadModel::clear()
+{
+    setMessages({});
+}
 
 const ThreadMessage *ThreadModel::at(int row) const
 {
@@ -88,7 +91,8 @@ QVariantList ThreadModel::deleteChoices(int row) const
         return QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("deleteType"), type}};
     };
     if (isMine(row))
-        return {choice(texts::removeForYou, QStringLiteral("2")), choice(texts::removeForEveryone, QStringLiteral("1"))};
+        return {choice(texts::removeForYou, QStringLiteral("2")),
+                choice(texts::removeForEveryone, QStringLiteral("1"))};
     if (!m->deleted)
         return {choice(texts::removeForYou, QStringLiteral("2"))};
     return {};
@@ -105,7 +109,10 @@ QVariantMap ThreadModel::get(int row) const
     return map;
 }
 
-int ThreadModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
+int ThreadModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
 
 QVariant ThreadModel::data(const QModelIndex &index, int role) const
 {
@@ -117,8 +124,7 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case KindRole: return kindName(row.kind);
     case MineRole: return mine;
-    case TextRole:
-        return row.kind == BubbleKind::Ordinary && m.deleted ? texts::messageDeleted : *row.plain;
+    case TextRole: return row.kind == BubbleKind::Ordinary && m.deleted ? texts::messageDeleted : *row.plain;
     case DeletedRole: return m.deleted;
     case DateRole: return m.formattedDate;
     case BodyRole: return m.body;
@@ -141,12 +147,18 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ThreadModel::roleNames() const
 {
-    return {{KindRole, "kind"},         {MineRole, "mine"},
-            {TextRole, "text"},         {DeletedRole, "deleted"},
-            {DateRole, "date"},         {BodyRole, "body"},
-            {MessageIdRole, "messageId"}, {ShowClickHereRole, "showClickHere"},
-            {ShowCreateInvoiceRole, "showCreateInvoice"}, {InquiryIdRole, "inquiryId"},
-            {HasInvoiceRole, "hasInvoice"}, {InvoiceIdRole, "invoiceId"},
+    return {{KindRole, "kind"},
+            {MineRole, "mine"},
+            {TextRole, "text"},
+            {DeletedRole, "deleted"},
+            {DateRole, "date"},
+            {BodyRole, "body"},
+            {MessageIdRole, "messageId"},
+            {ShowClickHereRole, "showClickHere"},
+            {ShowCreateInvoiceRole, "showCreateInvoice"},
+            {InquiryIdRole, "inquiryId"},
+            {HasInvoiceRole, "hasInvoice"},
+            {InvoiceIdRole, "invoiceId"},
             {AccessibleNameRole, "accessibleName"}};
 }
 

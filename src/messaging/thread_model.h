@@ -1,7 +1,7 @@
 #pragma once
-#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 #include "messaging/inquiry_rules.h"
@@ -19,10 +19,10 @@ public:
     enum Role {
         KindRole = Qt::UserRole + 1,  // "ordinary", "inquiryRequest", "inquiryAnswer"
         MineRole,
-        TextRole,                     // plain text, or the deleted notice
+        TextRole,  // plain text, or the deleted notice
         DeletedRole,
         DateRole,
-        BodyRole,                     // HTML as received (what Copy puts on the clipboard)
+        BodyRole,  // HTML as received (what Copy puts on the clipboard)
         MessageIdRole,
         ShowClickHereRole,
         ShowCreateInvoiceRole,

@@ -2,6 +2,9 @@
 
 namespace all_crteated_invoices_model {
 
-core::Decoded<AllCreatedInvoiceModel> allCreatedInvoiceModelFromJson(std::string_view body) { return core::decodeBody<AllCreatedInvoiceModel>(body); }
+core::Decoded<AllCreatedInvoiceModel> allCreatedInvoiceModelFromJson(std::string_view body)
+{
+    return core::decodeBody<AllCreatedInvoiceModel>(body);
+}
 
-} // namespace all_crteated_invoices_model
+}  // namespace all_crteated_invoices_model

@@ -3,9 +3,9 @@
 // Records of the invoices a provider has created.
 
 #include "core/fields.h"
-#include "model/response_envelope.h"
 #include "model/my_order_model.h"
 #include "model/page_envelope.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -95,4 +95,4 @@ struct AllCreatedInvoiceModel : model::ResponseEnvelope {
 core::Decoded<AllCreatedInvoiceModel> allCreatedInvoiceModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace all_crteated_invoices_model
+}  // namespace all_crteated_invoices_model

@@ -2,6 +2,9 @@
 
 namespace book_schduole_model {
 
-core::Decoded<BookSchduleModel> bookSchduleModelFromJson(std::string_view body) { return core::decodeBody<BookSchduleModel>(body); }
+core::Decoded<BookSchduleModel> bookSchduleModelFromJson(std::string_view body)
+{
+    return core::decodeBody<BookSchduleModel>(body);
+}
 
-} // namespace book_schduole_model
+}  // namespace book_schduole_model

@@ -3,8 +3,8 @@
 // Records of the booked viewings.
 
 #include "core/fields.h"
-#include "model/response_envelope.h"
 #include "model/page_envelope.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -91,4 +91,4 @@ struct BookSchduleModel : model::ResponseEnvelope {
 core::Decoded<BookSchduleModel> bookSchduleModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace book_schduole_model
+}  // namespace book_schduole_model

@@ -2,6 +2,9 @@
 
 namespace delete_message_model {
 
-core::Decoded<DeleteModel> deleteModelFromJson(std::string_view body) { return core::decodeBody<DeleteModel>(body); }
+core::Decoded<DeleteModel> deleteModelFromJson(std::string_view body)
+{
+    return core::decodeBody<DeleteModel>(body);
+}
 
-} // namespace delete_message_model
+}  // namespace delete_message_model

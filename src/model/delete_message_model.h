@@ -3,8 +3,8 @@
 // Records of the message-deletion answer.
 
 #include "core/fields.h"
-#include "model/response_envelope.h"
 #include "model/message_detail_model.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,4 +28,4 @@ struct DeleteModel : model::ResponseEnvelope {
 core::Decoded<DeleteModel> deleteModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace delete_message_model
+}  // namespace delete_message_model

@@ -2,6 +2,9 @@
 
 namespace forgot_password_model {
 
-core::Decoded<ForgotPassModel> forgotPassModelFromJson(std::string_view body) { return core::decodeBody<ForgotPassModel>(body); }
+core::Decoded<ForgotPassModel> forgotPassModelFromJson(std::string_view body)
+{
+    return core::decodeBody<ForgotPassModel>(body);
+}
 
-} // namespace forgot_password_model
+}  // namespace forgot_password_model

@@ -25,4 +25,4 @@ struct ForgotPassModel : model::ResponseEnvelope {
 core::Decoded<ForgotPassModel> forgotPassModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace forgot_password_model
+}  // namespace forgot_password_model

@@ -2,6 +2,9 @@
 
 namespace inquery_submit_model {
 
-core::Decoded<InquerySubmitModel> inquerySubmitModelFromJson(std::string_view body) { return core::decodeBody<InquerySubmitModel>(body); }
+core::Decoded<InquerySubmitModel> inquerySubmitModelFromJson(std::string_view body)
+{
+    return core::decodeBody<InquerySubmitModel>(body);
+}
 
-} // namespace inquery_submit_model
+}  // namespace inquery_submit_model

@@ -59,4 +59,4 @@ struct InquerySubmitModel : model::ResponseEnvelope {
 core::Decoded<InquerySubmitModel> inquerySubmitModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace inquery_submit_model
+}  // namespace inquery_submit_model

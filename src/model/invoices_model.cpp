@@ -2,6 +2,9 @@
 
 namespace invoices_model {
 
-core::Decoded<InvoicesOrderModel> invoicesOrderModelFromJson(std::string_view body) { return core::decodeBody<InvoicesOrderModel>(body); }
+core::Decoded<InvoicesOrderModel> invoicesOrderModelFromJson(std::string_view body)
+{
+    return core::decodeBody<InvoicesOrderModel>(body);
+}
 
-} // namespace invoices_model
+}  // namespace invoices_model

@@ -3,9 +3,9 @@
 // Records of the buyer's invoice lists.
 
 #include "core/fields.h"
-#include "model/response_envelope.h"
 #include "model/my_order_model.h"
 #include "model/page_envelope.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -77,4 +77,4 @@ struct InvoicesOrderModel : model::ResponseEnvelope {
 core::Decoded<InvoicesOrderModel> invoicesOrderModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace invoices_model
+}  // namespace invoices_model

@@ -2,6 +2,9 @@
 
 namespace login_model {
 
-core::Decoded<LoginRes> loginResFromJson(std::string_view body) { return core::decodeBody<LoginRes>(body); }
+core::Decoded<LoginRes> loginResFromJson(std::string_view body)
+{
+    return core::decodeBody<LoginRes>(body);
+}
 
-} // namespace login_model
+}  // namespace login_model

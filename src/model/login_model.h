@@ -149,4 +149,4 @@ struct LoginRes : model::ResponseEnvelope {
 core::Decoded<LoginRes> loginResFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace login_model
+}  // namespace login_model

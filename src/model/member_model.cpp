@@ -2,6 +2,9 @@
 
 namespace member_model {
 
-core::Decoded<MemberModel> memberModelFromJson(std::string_view body) { return core::decodeBody<MemberModel>(body); }
+core::Decoded<MemberModel> memberModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MemberModel>(body);
+}
 
-} // namespace member_model
+}  // namespace member_model

@@ -18,7 +18,8 @@ using model::UserType;
 using model::userTypeValues;
 
 enum class Subscription { DIAMOND, EMPTY, GOLD };
-inline const core::EnumValues<Subscription> subscriptionValues{{"Diamond", Subscription::DIAMOND}, {"", Subscription::EMPTY}, {"Gold", Subscription::GOLD}};
+inline const core::EnumValues<Subscription> subscriptionValues{
+    {"Diamond", Subscription::DIAMOND}, {"", Subscription::EMPTY}, {"Gold", Subscription::GOLD}};
 
 struct Member {
     std::optional<std::int64_t> user_id;
@@ -96,4 +97,4 @@ struct MemberModel : model::ResponseEnvelope {
 core::Decoded<MemberModel> memberModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace member_model
+}  // namespace member_model

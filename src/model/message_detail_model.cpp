@@ -2,6 +2,9 @@
 
 namespace message_detail_model {
 
-core::Decoded<MessageDetailModel> messageDetailModelFromJson(std::string_view body) { return core::decodeBody<MessageDetailModel>(body); }
+core::Decoded<MessageDetailModel> messageDetailModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MessageDetailModel>(body);
+}
 
-} // namespace message_detail_model
+}  // namespace message_detail_model

@@ -63,4 +63,4 @@ struct MessageDetailModel : model::ResponseEnvelope {
 core::Decoded<MessageDetailModel> messageDetailModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace message_detail_model
+}  // namespace message_detail_model

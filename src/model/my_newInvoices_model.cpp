@@ -2,6 +2,9 @@
 
 namespace my_newInvoices_model {
 
-core::Decoded<MyInvoiceDetailsModel> myInvoiceDetailsModelFromJson(std::string_view body) { return core::decodeBody<MyInvoiceDetailsModel>(body); }
+core::Decoded<MyInvoiceDetailsModel> myInvoiceDetailsModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MyInvoiceDetailsModel>(body);
+}
 
-} // namespace my_newInvoices_model
+}  // namespace my_newInvoices_model

@@ -3,8 +3,8 @@
 // Records of one invoice's details, as the provider's pages read them.
 
 #include "core/fields.h"
-#include "model/response_envelope.h"
 #include "model/my_services_detail_model.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -170,4 +170,4 @@ struct MyInvoiceDetailsModel : model::ResponseEnvelope {
 core::Decoded<MyInvoiceDetailsModel> myInvoiceDetailsModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace my_newInvoices_model
+}  // namespace my_newInvoices_model

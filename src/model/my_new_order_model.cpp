@@ -2,6 +2,9 @@
 
 namespace my_new_order_model {
 
-core::Decoded<MyNewAllOrderModel> myNewAllOrderModelFromJson(std::string_view body) { return core::decodeBody<MyNewAllOrderModel>(body); }
+core::Decoded<MyNewAllOrderModel> myNewAllOrderModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MyNewAllOrderModel>(body);
+}
 
-} // namespace my_new_order_model
+}  // namespace my_new_order_model

@@ -3,9 +3,9 @@
 // Records of the seller's order lists.
 
 #include "core/fields.h"
-#include "model/response_envelope.h"
 #include "model/my_order_model.h"
 #include "model/page_envelope.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -76,4 +76,4 @@ struct MyNewAllOrderModel : model::ResponseEnvelope {
 core::Decoded<MyNewAllOrderModel> myNewAllOrderModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace my_new_order_model
+}  // namespace my_new_order_model

@@ -2,6 +2,9 @@
 
 namespace my_new_product_model {
 
-core::Decoded<MyNewProductmodel> myNewProductmodelFromJson(std::string_view body) { return core::decodeBody<MyNewProductmodel>(body); }
+core::Decoded<MyNewProductmodel> myNewProductmodelFromJson(std::string_view body)
+{
+    return core::decodeBody<MyNewProductmodel>(body);
+}
 
-} // namespace my_new_product_model
+}  // namespace my_new_product_model

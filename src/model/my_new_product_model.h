@@ -61,4 +61,4 @@ struct MyNewProductmodel : model::ResponseEnvelope {
 core::Decoded<MyNewProductmodel> myNewProductmodelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace my_new_product_model
+}  // namespace my_new_product_model

@@ -2,6 +2,9 @@
 
 namespace my_new_services_model {
 
-core::Decoded<MyNewServicesModel> myNewServicesModelFromJson(std::string_view body) { return core::decodeBody<MyNewServicesModel>(body); }
+core::Decoded<MyNewServicesModel> myNewServicesModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MyNewServicesModel>(body);
+}
 
-} // namespace my_new_services_model
+}  // namespace my_new_services_model

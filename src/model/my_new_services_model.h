@@ -3,9 +3,9 @@
 // Records of the provider's invoice lists.
 
 #include "core/fields.h"
-#include "model/response_envelope.h"
 #include "model/my_order_model.h"
 #include "model/page_envelope.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -77,4 +77,4 @@ struct MyNewServicesModel : model::ResponseEnvelope {
 core::Decoded<MyNewServicesModel> myNewServicesModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace my_new_services_model
+}  // namespace my_new_services_model

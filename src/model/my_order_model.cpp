@@ -2,6 +2,9 @@
 
 namespace my_order_model {
 
-core::Decoded<MyOrderModel> myOrderModelFromJson(std::string_view body) { return core::decodeBody<MyOrderModel>(body); }
+core::Decoded<MyOrderModel> myOrderModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MyOrderModel>(body);
+}
 
-} // namespace my_order_model
+}  // namespace my_order_model

@@ -3,8 +3,8 @@
 // Records of the buyer's order lists.
 
 #include "core/fields.h"
-#include "model/response_envelope.h"
 #include "model/page_envelope.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -93,4 +93,4 @@ struct MyOrderModel : model::ResponseEnvelope {
 core::Decoded<MyOrderModel> myOrderModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace my_order_model
+}  // namespace my_order_model

@@ -2,6 +2,9 @@
 
 namespace my_product_details_model {
 
-core::Decoded<MyNewProductdetailsModel> myNewProductdetailsModelFromJson(std::string_view body) { return core::decodeBody<MyNewProductdetailsModel>(body); }
+core::Decoded<MyNewProductdetailsModel> myNewProductdetailsModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MyNewProductdetailsModel>(body);
+}
 
-} // namespace my_product_details_model
+}  // namespace my_product_details_model

@@ -3,8 +3,8 @@
 // Records of one product's details.
 
 #include "core/fields.h"
-#include "model/response_envelope.h"
 #include "model/order_dm_model.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -174,4 +174,4 @@ struct MyNewProductdetailsModel : model::ResponseEnvelope {
 core::Decoded<MyNewProductdetailsModel> myNewProductdetailsModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace my_product_details_model
+}  // namespace my_product_details_model

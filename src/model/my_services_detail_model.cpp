@@ -2,6 +2,9 @@
 
 namespace my_services_detail_model {
 
-core::Decoded<MyServicesDetailsModel> myServicesDetailsModelFromJson(std::string_view body) { return core::decodeBody<MyServicesDetailsModel>(body); }
+core::Decoded<MyServicesDetailsModel> myServicesDetailsModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MyServicesDetailsModel>(body);
+}
 
-} // namespace my_services_detail_model
+}  // namespace my_services_detail_model

@@ -181,4 +181,4 @@ struct MyServicesDetailsModel : model::ResponseEnvelope {
 core::Decoded<MyServicesDetailsModel> myServicesDetailsModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace my_services_detail_model
+}  // namespace my_services_detail_model

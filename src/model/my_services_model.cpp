@@ -2,6 +2,9 @@
 
 namespace my_services_model {
 
-core::Decoded<MySerivicesModel> mySerivicesModelFromJson(std::string_view body) { return core::decodeBody<MySerivicesModel>(body); }
+core::Decoded<MySerivicesModel> mySerivicesModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MySerivicesModel>(body);
+}
 
-} // namespace my_services_model
+}  // namespace my_services_model

@@ -43,4 +43,4 @@ struct MySerivicesModel : model::ResponseEnvelope {
 core::Decoded<MySerivicesModel> mySerivicesModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace my_services_model
+}  // namespace my_services_model

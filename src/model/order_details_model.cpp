@@ -2,6 +2,9 @@
 
 namespace order_details_model {
 
-core::Decoded<OrderDetailsModel> orderDetailsModelFromJson(std::string_view body) { return core::decodeBody<OrderDetailsModel>(body); }
+core::Decoded<OrderDetailsModel> orderDetailsModelFromJson(std::string_view body)
+{
+    return core::decodeBody<OrderDetailsModel>(body);
+}
 
-} // namespace order_details_model
+}  // namespace order_details_model

@@ -163,4 +163,4 @@ struct OrderDetailsModel : model::ResponseEnvelope {
 core::Decoded<OrderDetailsModel> orderDetailsModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace order_details_model
+}  // namespace order_details_model

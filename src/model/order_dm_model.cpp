@@ -2,6 +2,9 @@
 
 namespace order_dm_model {
 
-core::Decoded<OrderDModel> orderDModelFromJson(std::string_view body) { return core::decodeBody<OrderDModel>(body); }
+core::Decoded<OrderDModel> orderDModelFromJson(std::string_view body)
+{
+    return core::decodeBody<OrderDModel>(body);
+}
 
-} // namespace order_dm_model
+}  // namespace order_dm_model

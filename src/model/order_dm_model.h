@@ -249,4 +249,4 @@ struct OrderDModel : model::ResponseEnvelope {
 core::Decoded<OrderDModel> orderDModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace order_dm_model
+}  // namespace order_dm_model

@@ -41,4 +41,4 @@ struct PageEnvelope {
     }
 };
 
-} // namespace model
+}  // namespace model

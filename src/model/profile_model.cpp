@@ -2,6 +2,9 @@
 
 namespace profile_model {
 
-core::Decoded<ProfileModel> profileModelFromJson(std::string_view body) { return core::decodeBody<ProfileModel>(body); }
+core::Decoded<ProfileModel> profileModelFromJson(std::string_view body)
+{
+    return core::decodeBody<ProfileModel>(body);
+}
 
-} // namespace profile_model
+}  // namespace profile_model

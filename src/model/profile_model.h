@@ -89,4 +89,4 @@ struct ProfileModel : model::ResponseEnvelope {
 core::Decoded<ProfileModel> profileModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace profile_model
+}  // namespace profile_model

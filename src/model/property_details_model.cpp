@@ -2,6 +2,9 @@
 
 namespace property_details_model {
 
-core::Decoded<PropertyDetails> propertyDetailsFromJson(std::string_view body) { return core::decodeBody<PropertyDetails>(body); }
+core::Decoded<PropertyDetails> propertyDetailsFromJson(std::string_view body)
+{
+    return core::decodeBody<PropertyDetails>(body);
+}
 
-} // namespace property_details_model
+}  // namespace property_details_model

@@ -217,4 +217,4 @@ struct PropertyDetails {
 core::Decoded<PropertyDetails> propertyDetailsFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace property_details_model
+}  // namespace property_details_model

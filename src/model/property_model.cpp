@@ -2,6 +2,9 @@
 
 namespace property_model {
 
-core::Decoded<MyPropertyModel> myPropertyModelFromJson(std::string_view body) { return core::decodeBody<MyPropertyModel>(body); }
+core::Decoded<MyPropertyModel> myPropertyModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MyPropertyModel>(body);
+}
 
-} // namespace property_model
+}  // namespace property_model

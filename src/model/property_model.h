@@ -17,7 +17,8 @@ enum class Inquiry { RENT_OR_LEASE };
 inline const core::EnumValues<Inquiry> inquiryValues{{"Rent or Lease", Inquiry::RENT_OR_LEASE}};
 
 enum class PropertyType { APARTMENT_OR_CONDOMINIUM };
-inline const core::EnumValues<PropertyType> propertyTypeValues{{"Apartment or Condominium", PropertyType::APARTMENT_OR_CONDOMINIUM}};
+inline const core::EnumValues<PropertyType> propertyTypeValues{
+    {"Apartment or Condominium", PropertyType::APARTMENT_OR_CONDOMINIUM}};
 
 enum class FirstName { JUAN };
 inline const core::EnumValues<FirstName> firstNameValues{{"Juan", FirstName::JUAN}};
@@ -32,7 +33,8 @@ enum class Email { JUAN_DELACRUZ_EXAMPLE_COM };
 inline const core::EnumValues<Email> emailValues{{"juan.delacruz@example.com", Email::JUAN_DELACRUZ_EXAMPLE_COM}};
 
 enum class Address { THE_123_RIZAL_STREET_MAKATI_CITY };
-inline const core::EnumValues<Address> addressValues{{"123 Rizal Street, Makati City", Address::THE_123_RIZAL_STREET_MAKATI_CITY}};
+inline const core::EnumValues<Address> addressValues{
+    {"123 Rizal Street, Makati City", Address::THE_123_RIZAL_STREET_MAKATI_CITY}};
 
 struct AddedBy {
     core::Any id;
@@ -132,4 +134,4 @@ struct MyPropertyModel : model::ResponseEnvelope {
 core::Decoded<MyPropertyModel> myPropertyModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace property_model
+}  // namespace property_model

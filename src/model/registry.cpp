@@ -1,29 +1,29 @@
 #include "model/registry.h"
 
-#include "model/login_model.h"
+#include "model/all_crteated_invoices_model.h"
+#include "model/book_schduole_model.h"
+#include "model/delete_message_model.h"
 #include "model/forgot_password_model.h"
-#include "model/profile_model.h"
+#include "model/inquery_submit_model.h"
+#include "model/invoices_model.h"
+#include "model/login_model.h"
 #include "model/member_model.h"
 #include "model/message_detail_model.h"
-#include "model/delete_message_model.h"
-#include "model/my_order_model.h"
+#include "model/my_newInvoices_model.h"
 #include "model/my_new_order_model.h"
+#include "model/my_new_product_model.h"
+#include "model/my_new_services_model.h"
+#include "model/my_order_model.h"
+#include "model/my_product_details_model.h"
+#include "model/my_services_detail_model.h"
+#include "model/my_services_model.h"
 #include "model/order_details_model.h"
 #include "model/order_dm_model.h"
-#include "model/invoices_model.h"
-#include "model/my_new_services_model.h"
-#include "model/my_services_detail_model.h"
-#include "model/my_newInvoices_model.h"
-#include "model/inquery_submit_model.h"
-#include "model/all_crteated_invoices_model.h"
-#include "model/my_services_model.h"
-#include "model/services_details_model.h"
-#include "model/my_new_product_model.h"
-#include "model/my_product_details_model.h"
-#include "model/property_model.h"
+#include "model/profile_model.h"
 #include "model/property_details_model.h"
+#include "model/property_model.h"
 #include "model/schdule_model.h"
-#include "model/book_schduole_model.h"
+#include "model/services_details_model.h"
 #include "model/trasaction_history_model.h"
 
 namespace model {
@@ -39,8 +39,11 @@ core::Decoded<nlohmann::json> roundTrip(core::Decoded<R> (*decode)(std::string_v
     return core::Decoded<nlohmann::json>::success(core::toJson(*decoded));
 }
 
-#define MODEL_ENTRY(file, fn)                                                                                \
-    ModelEntry { #file, #fn, [](std::string_view body) { return roundTrip(&file::fn, body); } }
+#define MODEL_ENTRY(file, fn)                                                                                          \
+    ModelEntry                                                                                                         \
+    {                                                                                                                  \
+#file, #fn, [](std::string_view body) { return roundTrip(&file::fn, body); }                                   \
+    }
 
 const ModelEntry kModels[] = {
     MODEL_ENTRY(login_model, loginResFromJson),
@@ -70,9 +73,12 @@ const ModelEntry kModels[] = {
     MODEL_ENTRY(trasaction_history_model, trasactionHistoryModelFromJson),
 };
 
-} // namespace
+}  // namespace
 
-std::span<const ModelEntry> allModels() { return kModels; }
+std::span<const ModelEntry> allModels()
+{
+    return kModels;
+}
 
 const ModelEntry *findModel(std::string_view name)
 {
@@ -82,4 +88,4 @@ const ModelEntry *findModel(std::string_view name)
     return nullptr;
 }
 
-} // namespace model
+}  // namespace model

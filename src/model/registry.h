@@ -12,8 +12,8 @@
 namespace model {
 
 struct ModelEntry {
-    std::string_view name;   // the model file's name, e.g. "my_order_model"
-    std::string_view decoder; // its top-level function, e.g. "myOrderModelFromJson"
+    std::string_view name;     // the model file's name, e.g. "my_order_model"
+    std::string_view decoder;  // its top-level function, e.g. "myOrderModelFromJson"
     // Decodes a body and encodes the record back.
     core::Decoded<nlohmann::json> (*roundTrip)(std::string_view body);
 };
@@ -21,4 +21,4 @@ struct ModelEntry {
 std::span<const ModelEntry> allModels();
 const ModelEntry *findModel(std::string_view name);
 
-} // namespace model
+}  // namespace model

@@ -26,4 +26,4 @@ struct ResponseEnvelope {
     }
 };
 
-} // namespace model
+}  // namespace model

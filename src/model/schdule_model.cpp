@@ -2,6 +2,9 @@
 
 namespace schdule_model {
 
-core::Decoded<SchduleModel> schduleModelFromJson(std::string_view body) { return core::decodeBody<SchduleModel>(body); }
+core::Decoded<SchduleModel> schduleModelFromJson(std::string_view body)
+{
+    return core::decodeBody<SchduleModel>(body);
+}
 
-} // namespace schdule_model
+}  // namespace schdule_model

@@ -81,4 +81,4 @@ struct SchduleModel : model::ResponseEnvelope {
 core::Decoded<SchduleModel> schduleModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace schdule_model
+}  // namespace schdule_model

@@ -2,6 +2,9 @@
 
 namespace services_details_model {
 
-core::Decoded<MySerivicesDetailsModel> mySerivicesDetailsModelFromJson(std::string_view body) { return core::decodeBody<MySerivicesDetailsModel>(body); }
+core::Decoded<MySerivicesDetailsModel> mySerivicesDetailsModelFromJson(std::string_view body)
+{
+    return core::decodeBody<MySerivicesDetailsModel>(body);
+}
 
-} // namespace services_details_model
+}  // namespace services_details_model

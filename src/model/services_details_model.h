@@ -159,4 +159,4 @@ struct MySerivicesDetailsModel : model::ResponseEnvelope {
 core::Decoded<MySerivicesDetailsModel> mySerivicesDetailsModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace services_details_model
+}  // namespace services_details_model

@@ -2,6 +2,9 @@
 
 namespace trasaction_history_model {
 
-core::Decoded<TrasactionHistoryModel> trasactionHistoryModelFromJson(std::string_view body) { return core::decodeBody<TrasactionHistoryModel>(body); }
+core::Decoded<TrasactionHistoryModel> trasactionHistoryModelFromJson(std::string_view body)
+{
+    return core::decodeBody<TrasactionHistoryModel>(body);
+}
 
-} // namespace trasaction_history_model
+}  // namespace trasaction_history_model

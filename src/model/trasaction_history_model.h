@@ -3,8 +3,8 @@
 // Records of the wallet's transaction history.
 
 #include "core/fields.h"
-#include "model/response_envelope.h"
 #include "model/page_envelope.h"
+#include "model/response_envelope.h"
 
 #include <cstdint>
 #include <optional>
@@ -91,4 +91,4 @@ struct TrasactionHistoryModel : model::ResponseEnvelope {
 core::Decoded<TrasactionHistoryModel> trasactionHistoryModelFromJson(std::string_view body);
 using core::toJson;
 
-} // namespace trasaction_history_model
+}  // namespace trasaction_history_model

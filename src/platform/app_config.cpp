@@ -9,9 +9,15 @@ Addresses &current()
 }
 }  // namespace
 
-const Addresses &addresses() { return current(); }
+const Addresses &addresses()
+{
+    return current();
+}
 
-void setAddresses(const Addresses &addresses) { current() = addresses; }
+void setAddresses(const Addresses &addresses)
+{
+    current() = addresses;
+}
 
 Addresses builtIn()
 {

@@ -25,9 +25,21 @@ Addresses forServerRoot(const QString &root);
 // The version of the project, from its build (e.g. "1.0.5").
 QString version();
 
-inline QString baseUrl() { return addresses().baseUrl; }
-inline QString serverRoot() { return addresses().serverRoot; }
-inline QString webPaymentBaseUrl() { return addresses().webPaymentBaseUrl; }
-inline QString chatServerUrl() { return addresses().chatServerUrl; }
+inline QString baseUrl()
+{
+    return addresses().baseUrl;
+}
+inline QString serverRoot()
+{
+    return addresses().serverRoot;
+}
+inline QString webPaymentBaseUrl()
+{
+    return addresses().webPaymentBaseUrl;
+}
+inline QString chatServerUrl()
+{
+    return addresses().chatServerUrl;
+}
 
 }  // namespace app_config

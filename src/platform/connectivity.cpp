@@ -1,7 +1,7 @@
 #include "platform/connectivity.h"
 
-#include <QNetworkInformation>
 #include <QCoreApplication>
+#include <QNetworkInformation>
 #include <QTimer>
 
 namespace {
@@ -18,5 +18,6 @@ bool online()
 void checkConnection(QObject *context, std::function<void(bool)> done)
 {
     const bool result = online();
-    QTimer::singleShot(0, context ? context : QCoreApplication::instance(), [result, done = std::move(done)] { done(result); });
+    QTimer::singleShot(0, context ? context : QCoreApplication::instance(),
+                       [result, done = std::move(done)] { done(result); });
 }

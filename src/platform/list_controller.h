@@ -25,10 +25,7 @@ protected:
 template <class Model>
 class RecordService {
 public:
-    RecordService(QString path, DecodeFunction<Model> decode)
-        : m_path(std::move(path)), m_decode(std::move(decode))
-    {
-    }
+    RecordService(QString path, DecodeFunction<Model> decode) : m_path(std::move(path)), m_decode(std::move(decode)) {}
 
     // `done` gets the record after a 200 answer whose body decodes, and the LoadError after any other
     // status, no answer or an undecodable body. It does not run once `context` is gone.
@@ -50,9 +47,9 @@ template <class Model, class Service = RecordService<Model>>
 class ListController : public ListControllerBase {
 public:
     explicit ListController(Service service, QObject *parent = nullptr)
-        : ListControllerBase(parent), m_service(std::move(service))
-    {
-    }
+            : ListControllerBase(parent),
+              m_service(std::move(service))
+    {}
 
     const std::optional<Model> &record() const { return m_record; }
     // Why the last load failed; absent after a success and before any load has ended.

@@ -42,8 +42,8 @@ enum class Keyring {
 struct Store {
     bool loaded = false;
     bool loading = false;
-    int generation = 0;           // counts loads, so that a late keyring answer for an earlier run is ignored
-    QString directory;            // empty: the platform's settings location
+    int generation = 0;  // counts loads, so that a late keyring answer for an earlier run is ignored
+    QString directory;   // empty: the platform's settings location
     bool trySecretStore = true;
     Keyring keyring = Keyring::Off;
     // With a keyring that answered: the file holds the token as well, because the keyring has not yet
@@ -61,8 +61,7 @@ Store &store()
 QString directory()
 {
     const Store &s = store();
-    return s.directory.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                                 : s.directory;
+    return s.directory.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) : s.directory;
 }
 
 void save()
@@ -219,18 +218,54 @@ void MyPrefs::clearAll()
     save();
 }
 
-QString MyPrefs::getToken() { return get(kToken); }
-void MyPrefs::setToken(const QString &value) { set(kToken, value); }
-QString MyPrefs::getid() { return get(kId); }
-void MyPrefs::setId(const QString &value) { set(kId, value); }
-QString MyPrefs::getName() { return get(kName); }
-void MyPrefs::setName(const QString &value) { set(kName, value); }
-QString MyPrefs::getImage() { return get(kImage); }
-void MyPrefs::setImage(const QString &value) { set(kImage, value); }
-QString MyPrefs::getUserType() { return get(kUserType); }
-void MyPrefs::setUserType(const QString &value) { set(kUserType, value); }
-QString MyPrefs::getPushToken() { return get(kPushToken); }
-void MyPrefs::setPushToken(const QString &value) { set(kPushToken, value); }
+QString MyPrefs::getToken()
+{
+    return get(kToken);
+}
+void MyPrefs::setToken(const QString &value)
+{
+    set(kToken, value);
+}
+QString MyPrefs::getid()
+{
+    return get(kId);
+}
+void MyPrefs::setId(const QString &value)
+{
+    set(kId, value);
+}
+QString MyPrefs::getName()
+{
+    return get(kName);
+}
+void MyPrefs::setName(const QString &value)
+{
+    set(kName, value);
+}
+QString MyPrefs::getImage()
+{
+    return get(kImage);
+}
+void MyPrefs::setImage(const QString &value)
+{
+    set(kImage, value);
+}
+QString MyPrefs::getUserType()
+{
+    return get(kUserType);
+}
+void MyPrefs::setUserType(const QString &value)
+{
+    set(kUserType, value);
+}
+QString MyPrefs::getPushToken()
+{
+    return get(kPushToken);
+}
+void MyPrefs::setPushToken(const QString &value)
+{
+    set(kPushToken, value);
+}
 
 void MyPrefs::useStorageDirectory(const QString &dir)
 {
@@ -244,7 +279,10 @@ void MyPrefs::useSecretStore(bool enabled)
     store().trySecretStore = enabled;
 }
 
-void MyPrefs::open() { load(); }
+void MyPrefs::open()
+{
+    load();
+}
 
 void MyPrefs::finishPendingWork()
 {

@@ -53,8 +53,8 @@ void getRecord(const QString &path, QObject *context, DecodeFunction<Model> deco
 // The same for the anonymous form POST of sign-in and password reset, which read their real outcome from
 // the record's own `status`.
 template <class Model>
-void postAnonymousRecord(const QString &path, const FormFields &fields, QObject *context,
-                         DecodeFunction<Model> decode, LoadedHandler<Model> done)
+void postAnonymousRecord(const QString &path, const FormFields &fields, QObject *context, DecodeFunction<Model> decode,
+                         LoadedHandler<Model> done)
 {
     server_access::postAnonymousForm(path, fields, context,
                                      [decode = std::move(decode), done = std::move(done)](const ServerReply &reply) {

@@ -61,9 +61,10 @@ template <class Model>
 class ScreenLoad : public LoadState {
 public:
     ScreenLoad(QString path, DecodeFunction<Model> decode, QObject *parent = nullptr)
-        : LoadState(parent), m_path(std::move(path)), m_decode(std::move(decode))
-    {
-    }
+            : LoadState(parent),
+              m_path(std::move(path)),
+              m_decode(std::move(decode))
+    {}
 
     const std::optional<Model> &record() const { return m_record; }
     // Why the last load failed; absent after a success and before any load has ended.

@@ -55,8 +55,8 @@ void startNext()
     const bool removing = !value;
     QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done), removing](QKeychain::Job *job) {
         // Removing what is not there leaves the store as asked.
-        const bool applied = job->error() == QKeychain::NoError ||
-                             (removing && job->error() == QKeychain::EntryNotFound);
+        const bool applied =
+            job->error() == QKeychain::NoError || (removing && job->error() == QKeychain::EntryNotFound);
         writer().busy = false;
         if (done)
             done(applied);
@@ -106,8 +106,14 @@ ProbeResult probe(int timeoutMs)
     return result;
 }
 
-void write(const QString &value, Done done) { enqueue(value, std::move(done)); }
-void remove(Done done) { enqueue(std::nullopt, std::move(done)); }
+void write(const QString &value, Done done)
+{
+    enqueue(value, std::move(done));
+}
+void remove(Done done)
+{
+    enqueue(std::nullopt, std::move(done));
+}
 
 bool flush(int timeoutMs)
 {
@@ -127,10 +133,16 @@ bool flush(int timeoutMs)
 #else
 
 namespace secret_store {
-ProbeResult probe(int) { return {}; }
+ProbeResult probe(int)
+{
+    return {};
+}
 void write(const QString &, Done) {}
 void remove(Done) {}
-bool flush(int) { return true; }
+bool flush(int)
+{
+    return true;
+}
 }  // namespace secret_store
 
 #endif

@@ -8,9 +8,9 @@
 namespace secret_store {
 
 struct ProbeResult {
-    bool available = false;         // a secret service answered
-    bool timedOut = false;          // nothing answered in time: whether there is one is unknown
-    std::optional<QString> value;   // the stored secret, when one exists
+    bool available = false;        // a secret service answered
+    bool timedOut = false;         // nothing answered in time: whether there is one is unknown
+    std::optional<QString> value;  // the stored secret, when one exists
 };
 
 // Reads the secret once, waiting at most timeoutMs in a local event loop. Used as the availability probe.

@@ -106,8 +106,7 @@ void get(const QString &path, QObject *context, ReplyHandler handler)
 
 void del(const QString &path, QObject *context, ReplyHandler handler)
 {
-    track(manager().deleteResource(makeRequest(path, Headers::Authorised)), path, context,
-          std::move(handler));
+    track(manager().deleteResource(makeRequest(path, Headers::Authorised)), path, context, std::move(handler));
 }
 
 namespace {
@@ -136,8 +135,7 @@ private:
     qint64 m_position = 0;
 };
 
-void send(QNetworkRequest request, const QByteArray &body, const QString &path, QObject *context,
-          ReplyHandler handler)
+void send(QNetworkRequest request, const QByteArray &body, const QString &path, QObject *context, ReplyHandler handler)
 {
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
@@ -147,8 +145,7 @@ void send(QNetworkRequest request, const QByteArray &body, const QString &path, 
     track(reply, path, context, std::move(handler));
 }
 
-void sendForm(const QString &path, const FormFields &fields, Headers headers, QObject *context,
-              ReplyHandler handler)
+void sendForm(const QString &path, const FormFields &fields, Headers headers, QObject *context, ReplyHandler handler)
 {
     QNetworkRequest request = makeRequest(path, headers);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -162,8 +159,7 @@ void postForm(const QString &path, const FormFields &fields, QObject *context, R
     sendForm(path, fields, Headers::Authorised, context, std::move(handler));
 }
 
-void postAnonymousForm(const QString &path, const FormFields &fields, QObject *context,
-                       ReplyHandler handler)
+void postAnonymousForm(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler)
 {
     sendForm(path, fields, Headers::Anonymous, context, std::move(handler));
 }

@@ -34,8 +34,7 @@ void del(const QString &path, QObject *context, ReplyHandler handler);
 void postForm(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler);
 void postMultipart(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler);
 // Sign-in and password reset: "Accept: application/json" and no token.
-void postAnonymousForm(const QString &path, const FormFields &fields, QObject *context,
-                       ReplyHandler handler);
+void postAnonymousForm(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler);
 // JSON body with its content type, "Accept: application/json" and the token.
 void postJson(const QString &path, const QByteArray &json, QObject *context, ReplyHandler handler);
 

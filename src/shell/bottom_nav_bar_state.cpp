@@ -14,8 +14,7 @@ int &sharedSelectedIndex()
 }
 }  // namespace
 
-BottomNavBarState::BottomNavBarState(QObject *parent)
-    : QObject(parent), m_currentPage(QStringLiteral("ChatScreen"))
+BottomNavBarState::BottomNavBarState(QObject *parent) : QObject(parent), m_currentPage(QStringLiteral("ChatScreen"))
 {
     // A new home screen shows the conversation list; the highlight follows it so that bar and page agree.
     sharedSelectedIndex() = 0;
@@ -35,7 +34,10 @@ void BottomNavBarState::tapTab(int index)
     emit changed();
 }
 
-int BottomNavBarState::selectedIndex() { return sharedSelectedIndex(); }
+int BottomNavBarState::selectedIndex()
+{
+    return sharedSelectedIndex();
+}
 
 QVariantList BottomNavBarState::tabs() const
 {

@@ -9,10 +9,10 @@ namespace shell {
 
 struct HomeTab {
     QString label;
-    QString image;           // qrc path of the picture
+    QString image;  // qrc path of the picture
     // The two looks a tab can differ by; the view's theme says what they are.
     bool smallPicture = false;
-    bool darkWhenIdle = false;   // a darker grey than the other tabs while not selected
+    bool darkWhenIdle = false;  // a darker grey than the other tabs while not selected
     friend bool operator==(const HomeTab &, const HomeTab &) = default;
 };
 

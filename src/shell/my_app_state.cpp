@@ -30,9 +30,8 @@ void MyAppState::afterFirstFrame()
 
 void MyAppState::listenNotification()
 {
-    shell::TappedPayloads::instance().listen(this, [this](const std::optional<QString> &payload) {
-        onNotificationPayload(payload);
-    });
+    shell::TappedPayloads::instance().listen(
+        this, [this](const std::optional<QString> &payload) { onNotificationPayload(payload); });
 }
 
 void MyAppState::onNotificationPayload(const std::optional<QString> &payload)

@@ -1,7 +1,7 @@
 #pragma once
-#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 // The root application's state: the home page choice made once per run from the stored bearer token,

@@ -31,7 +31,8 @@ constexpr PlannedPage plannedPages[] = {
 void registerPlaceholder(ui::Navigator &navigator, const PlannedPage &page)
 {
     const QString name = QString::fromLatin1(page.name);
-    navigator.registerScreen(name, ui::Navigator::viewUrl(QStringLiteral("Market.Shell"), QStringLiteral("PlaceholderPage")));
+    navigator.registerScreen(name,
+                             ui::Navigator::viewUrl(QStringLiteral("Market.Shell"), QStringLiteral("PlaceholderPage")));
     navigator.setDefaultProperties(name, {{QStringLiteral("title"), QString::fromUtf8(page.title)},
                                           {QStringLiteral("hasMenu"), page.leading == Leading::Menu},
                                           {QStringLiteral("backToHome"), page.leading == Leading::Home}});

@@ -29,12 +29,13 @@ namespace {
 class CircleResponse : public QQuickImageResponse {
 public:
     CircleResponse(const QUrl &url, const QSize &requestedSize)
-        : m_side(qMax(requestedSize.width(), requestedSize.height()) > 0
-                     ? qMax(requestedSize.width(), requestedSize.height()) : 160)
+            : m_side(qMax(requestedSize.width(), requestedSize.height()) > 0
+                         ? qMax(requestedSize.width(), requestedSize.height())
+                         : 160)
     {
         if (url.scheme() == QLatin1String("qrc") || url.isLocalFile() || url.scheme().isEmpty()) {
-            const QString path = url.scheme() == QLatin1String("qrc") ? QStringLiteral(":") + url.path()
-                                                                      : url.toLocalFile();
+            const QString path =
+                url.scheme() == QLatin1String("qrc") ? QStringLiteral(":") + url.path() : url.toLocalFile();
             finishWith(QImage(path));
             return;
         }

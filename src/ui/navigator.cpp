@@ -19,8 +19,9 @@ Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
 
 QUrl Navigator::viewUrl(const QString &module, const QString &view)
 {
-    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/") + QString(module).replace(QLatin1Char('.'), QLatin1Char('/')) +
-                QLatin1Char('/') + view + QStringLiteral(".qml"));
+    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/") +
+                QString(module).replace(QLatin1Char('.'), QLatin1Char('/')) + QLatin1Char('/') + view +
+                QStringLiteral(".qml"));
 }
 
 void Navigator::registerScreen(const QString &name, const QUrl &url)
@@ -29,7 +30,10 @@ void Navigator::registerScreen(const QString &name, const QUrl &url)
     m_defaults.remove(name);
 }
 
-QUrl Navigator::urlFor(const QString &name) const { return m_urls.value(name); }
+QUrl Navigator::urlFor(const QString &name) const
+{
+    return m_urls.value(name);
+}
 
 void Navigator::setDefaultProperties(const QString &name, const QVariantMap &properties)
 {
@@ -97,6 +101,9 @@ void Navigator::replaceRoot(const QString &screen, const QVariantMap &properties
     emit stackChanged();
 }
 
-void Navigator::pushHome() { push(QString::fromLatin1(homeScreen)); }
+void Navigator::pushHome()
+{
+    push(QString::fromLatin1(homeScreen));
+}
 
 }  // namespace ui

@@ -1,13 +1,13 @@
 #pragma once
 #include <QHash>
-#include <utility>
 #include <QList>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <utility>
 
 class QQmlEngine;
 class QJSEngine;

@@ -77,8 +77,10 @@ TEST_F(Accounts, SignInStoresTheMemberAndLeavesOnlyHome)
     const struct {
         QString email;
         QString userType;
-    } members[] = {{"buyer@demo.ph", "Buyer"}, {"agent@demo.ph", "Agent"},
-                   {"provider@demo.ph", "Services Provider"}, {"admin@demo.ph", "Admin"}};
+    } members[] = {{"buyer@demo.ph", "Buyer"},
+                   {"agent@demo.ph", "Agent"},
+                   {"provider@demo.ph", "Services Provider"},
+                   {"admin@demo.ph", "Admin"}};
     QString previousToken;
     for (const auto &m : members) {
         LoginScreenState login;
@@ -331,8 +333,10 @@ TEST_F(Accounts, ProfilePageShowsTheSpinnerWhileAFetchRunsAndTheErrorOnlyAfterAF
         QString view;
         QString text;  // "" = the decoder's own words
     } firstFetches[] = {
-        {"200 without profile", [&] { server->answerNext("GET", path, 200, R"({"status":200,"msg":"ok"})"); },
-         "loading", {}},
+        {"200 without profile",
+         [&] { server->answerNext("GET", path, 200, R"({"status":200,"msg":"ok"})"); },
+         "loading",
+         {}},
         {"other status", [&] { server->answerNext("GET", path, 500, "{}"); }, "error", "May Be Internet Issue"},
         {"undecodable", [&] { server->answerNext("GET", path, 200, R"({"profile":{"id":"x"}})"); }, "error", {}},
         // The network layer may resend an idempotent GET once; what is left of the drops is reset below.
@@ -402,9 +406,13 @@ TEST_F(Accounts, LogoutEmptiesTheStoreAndOpensSignIn)
             EXPECT_EQ(value, "");
         EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({"BottomNavBar", "LoginScreen"}));
         // The replacement went out with the token read before the store was cleared.
-        ASSERT_TRUE(waitUntil([&] {
-            return std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("Push Res___"); });
-        }, 5000)) << lines.join('\n').toStdString();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return std::any_of(lines.begin(), lines.end(),
+                                   [](const QString &l) { return l.startsWith("Push Res___"); });
+            },
+            5000))
+            << lines.join('\n').toStdString();
         lines.clear();
         Q_UNUSED(before);
     }

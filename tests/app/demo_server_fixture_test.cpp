@@ -9,7 +9,10 @@
 #include "demo_server.h"
 
 namespace {
-bool processAlive(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
 
 TEST(DemoServerFixture, StartsOnAFreePortAndLeavesNoProcessBehind)
 {
@@ -34,7 +37,8 @@ TEST(DemoServerFixture, ReadsWhatTheServerReceivedSinceTheLastReset)
 {
     test_support::DemoServer server;
     ASSERT_TRUE(server.isRunning());
-    const QString token = server.signIn(QStringLiteral("agent@demo.ph"), QStringLiteral("demo1234"), QStringLiteral("x1y2z"));
+    const QString token =
+        server.signIn(QStringLiteral("agent@demo.ph"), QStringLiteral("demo1234"), QStringLiteral("x1y2z"));
     ASSERT_FALSE(token.isEmpty());
     QList<test_support::ReceivedRequest> received = server.receivedRequests();
     ASSERT_EQ(received.size(), 1);

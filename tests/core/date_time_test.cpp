@@ -55,8 +55,7 @@ TEST(ParseDateTime, KeepsWhatIsNeededToWriteItBack)
         const char *in;
         const char *iso;
     };
-    for (const Case &c : {Case{"2023-03-07 23:30:00", "2023-03-07T23:30:00"},
-                          Case{"2023-03-07", "2023-03-07T00:00:00"},
+    for (const Case &c : {Case{"2023-03-07 23:30:00", "2023-03-07T23:30:00"}, Case{"2023-03-07", "2023-03-07T00:00:00"},
                           Case{"2023-03-07T03:00:00.000000Z", "2023-03-07T03:00:00.000000Z"},
                           Case{"2023-03-07T03:00:00.5+08:00", "2023-03-07T03:00:00.5+08:00"},
                           Case{"2023-03-07T03:00:00-0330", "2023-03-07T03:00:00-03:30"},
@@ -83,4 +82,4 @@ TEST(ParseDateTime, Fields)
     EXPECT_EQ(dt->offsetMinutes, 480);
 }
 
-} // namespace
+}  // namespace

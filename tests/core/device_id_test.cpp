@@ -36,8 +36,8 @@ TEST(DeviceId, ThousandAreWellFormedAndVaried)
             if (id[p] >= '0' && id[p] <= '9')
                 digitPositions.insert(p);
     }
-    EXPECT_GT(seen.size(), 990u); // 36^5 ids: repeats among 1000 are rare
-    EXPECT_EQ(digitPositions.size(), 5u); // shuffled: digits turn up everywhere
+    EXPECT_GT(seen.size(), 990u);          // 36^5 ids: repeats among 1000 are rare
+    EXPECT_EQ(digitPositions.size(), 5u);  // shuffled: digits turn up everywhere
 }
 
-} // namespace
+}  // namespace

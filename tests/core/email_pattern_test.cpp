@@ -27,18 +27,18 @@ TEST_P(EmailPattern, Decides)
     EXPECT_EQ(referenceMatch(c.text), c.matches) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EmailPattern,
-    ::testing::Values(EmailCase{"ann@mail.com", true}, EmailCase{"ann@mail", false},
-                      EmailCase{"ann@mail.com and more", true}, EmailCase{"", false},
-                      EmailCase{"@mail.com", false}, EmailCase{"ann@.com", false}, EmailCase{"ann@mail.", false},
-                      EmailCase{"ann@mail.c0", true}, EmailCase{"ann@mail.0c", false},
-                      EmailCase{"a,b@mail.com", true},   // the +-/ range admits the comma
-                      EmailCase{"a/b-c+d@x.io", true}, EmailCase{"a b@mail.com", false},
-                      EmailCase{" ann@mail.com", false}, // anchored at the start
-                      EmailCase{"ANN@MAIL.COM", true}, EmailCase{"ann@sub.mail.com", true},
-                      EmailCase{"ann@mail-x.com", false}, EmailCase{"ann@@mail.com", false},
-                      EmailCase{"a:b@mail.com", false}, EmailCase{"a\"b@mail.com", false},
-                      EmailCase{"ñ@mail.com", false}, EmailCase{"{|}~^`@x.y", true}));
+INSTANTIATE_TEST_SUITE_P(Table, EmailPattern,
+                         ::testing::Values(EmailCase{"ann@mail.com", true}, EmailCase{"ann@mail", false},
+                                           EmailCase{"ann@mail.com and more", true}, EmailCase{"", false},
+                                           EmailCase{"@mail.com", false}, EmailCase{"ann@.com", false},
+                                           EmailCase{"ann@mail.", false}, EmailCase{"ann@mail.c0", true},
+                                           EmailCase{"ann@mail.0c", false},
+                                           EmailCase{"a,b@mail.com", true},  // the +-/ range admits the comma
+                                           EmailCase{"a/b-c+d@x.io", true}, EmailCase{"a b@mail.com", false},
+                                           EmailCase{" ann@mail.com", false},  // anchored at the start
+                                           EmailCase{"ANN@MAIL.COM", true}, EmailCase{"ann@sub.mail.com", true},
+                                           EmailCase{"ann@mail-x.com", false}, EmailCase{"ann@@mail.com", false},
+                                           EmailCase{"a:b@mail.com", false}, EmailCase{"a\"b@mail.com", false},
+                                           EmailCase{"ñ@mail.com", false}, EmailCase{"{|}~^`@x.y", true}));
 
-} // namespace
+}  // namespace

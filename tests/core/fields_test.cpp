@@ -75,16 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{R"({"count":-9223372036854775808})", true}, TypeCase{R"({"count":9223372036854775808})", false},
         TypeCase{R"({"amount":5})", true}, TypeCase{R"({"amount":5.5})", true}, TypeCase{R"({"amount":"5"})", false},
         TypeCase{R"({"name":"x"})", true}, TypeCase{R"({"name":5})", false}, TypeCase{R"({"name":[]})", false},
-        TypeCase{R"({"flag":false})", true}, TypeCase{R"({"flag":0})", false},
-        TypeCase{R"({"extra":{"a":[1]}})", true}, TypeCase{R"({"at":"2023-03-07"})", true},
-        TypeCase{R"({"at":"soon"})", false}, TypeCase{R"({"at":1678150800})", false},
-        TypeCase{R"({"inner":{"id":1}})", true}, TypeCase{R"({"inner":[]})", false},
-        TypeCase{R"({"inner":{"id":1.5}})", false}, TypeCase{R"({"items":[]})", true},
-        TypeCase{R"({"items":{}})", false}, TypeCase{R"({"items":[{"id":1},null]})", false},
-        TypeCase{R"({"items":[{"id":1},{"id":"2"}]})", false}, TypeCase{R"({"ids":[1,2]})", true},
-        TypeCase{R"({"ids":[1,2.0]})", false}, TypeCase{R"({"anything":[1,null,"a"]})", true},
-        TypeCase{R"({"tier":"Platinum"})", true}, TypeCase{R"({"tier":7})", true},
-        TypeCase{R"({"link":"x"})", true}, TypeCase{R"({"link":5})", false},
+        TypeCase{R"({"flag":false})", true}, TypeCase{R"({"flag":0})", false}, TypeCase{R"({"extra":{"a":[1]}})", true},
+        TypeCase{R"({"at":"2023-03-07"})", true}, TypeCase{R"({"at":"soon"})", false},
+        TypeCase{R"({"at":1678150800})", false}, TypeCase{R"({"inner":{"id":1}})", true},
+        TypeCase{R"({"inner":[]})", false}, TypeCase{R"({"inner":{"id":1.5}})", false},
+        TypeCase{R"({"items":[]})", true}, TypeCase{R"({"items":{}})", false},
+        TypeCase{R"({"items":[{"id":1},null]})", false}, TypeCase{R"({"items":[{"id":1},{"id":"2"}]})", false},
+        TypeCase{R"({"ids":[1,2]})", true}, TypeCase{R"({"ids":[1,2.0]})", false},
+        TypeCase{R"({"anything":[1,null,"a"]})", true}, TypeCase{R"({"tier":"Platinum"})", true},
+        TypeCase{R"({"tier":7})", true}, TypeCase{R"({"link":"x"})", true}, TypeCase{R"({"link":5})", false},
         TypeCase{R"({"count":null,"name":null,"inner":null,"items":null,"at":null,"link":null})", true},
         TypeCase{R"({"unknown":[1,{"deep":true}]})", true}));
 
@@ -102,7 +101,7 @@ TEST(FieldDecode, MissingAndNullAreAbsent)
     auto d = core::decodeBody<Sample>(R"({"count":null,"items":null})");
     ASSERT_TRUE(d.ok());
     EXPECT_FALSE(d->count);
-    EXPECT_FALSE(d->items); // absent, not an empty list
+    EXPECT_FALSE(d->items);  // absent, not an empty list
     EXPECT_FALSE(d->inner);
     EXPECT_FALSE(d->extra);
 
@@ -142,10 +141,10 @@ TEST(FieldEncode, WritesTheSameKeysBack)
     ASSERT_TRUE(d.ok()) << d.error;
     const nlohmann::json out = core::toJson(*d);
     EXPECT_EQ(out["count"], 1);
-    EXPECT_TRUE(out["amount"].is_null()); // absent values are written as null
+    EXPECT_TRUE(out["amount"].is_null());  // absent values are written as null
     EXPECT_TRUE(out["items"].is_null());
     EXPECT_EQ(out["at"], "2023-03-07T03:00:00+08:00");
-    EXPECT_EQ(out["day"], "2023-03-06"); // a written-back date in UTC, as a date only
+    EXPECT_EQ(out["day"], "2023-03-06");  // a written-back date in UTC, as a date only
     EXPECT_EQ(out["inner"], nlohmann::json({{"id", 2}}));
     EXPECT_EQ(out["tier"], "");
     EXPECT_EQ(out["extra"], nlohmann::json::parse(R"([1,"a"])"));
@@ -158,4 +157,4 @@ TEST(FieldEncode, WritesTheSameKeysBack)
     EXPECT_EQ(core::toJson(*again).dump(), out.dump());
 }
 
-} // namespace
+}  // namespace

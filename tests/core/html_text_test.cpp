@@ -39,8 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlainText, SurvivesBrokenMarkup)
 {
     EXPECT_EQ(core::getHTMLBodyPlainTextFromHTMLDocument("<p><b>unclosed"), "unclosed");
-    EXPECT_EQ(core::getHTMLBodyPlainTextFromHTMLDocument(std::string("a\0b", 3)), core::getHTMLBodyPlainTextFromHTMLDocument(std::string("a\0b", 3)));
+    EXPECT_EQ(core::getHTMLBodyPlainTextFromHTMLDocument(std::string("a\0b", 3)),
+              core::getHTMLBodyPlainTextFromHTMLDocument(std::string("a\0b", 3)));
     EXPECT_EQ(core::getHTMLBodyPlainTextFromHTMLDocument("\xff\xfe<p>x</p>").find('x') != std::string::npos, true);
 }
 
-} // namespace
+}  // namespace

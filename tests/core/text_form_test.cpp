@@ -79,4 +79,4 @@ TEST(Display, AmountsKeepTheServersText)
     EXPECT_EQ(core::money(""), "₱ ");
 }
 
-} // namespace
+}  // namespace

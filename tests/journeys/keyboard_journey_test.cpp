@@ -15,15 +15,16 @@ protected:
     {
         if (test_support::waitUntil([&] { return focusedName() == name; }, 2000))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the focus is on \"" << focusedName().toStdString() << "\", not on \""
-                                             << name.toStdString() << '"';
+        return ::testing::AssertionFailure()
+               << "the focus is on \"" << focusedName().toStdString() << "\", not on \"" << name.toStdString() << '"';
     }
     // Each key in turn, and the name of the control that has the focus after it.
     void expectFocusPath(const std::vector<std::pair<Qt::KeyboardModifiers, QString>> &steps)
     {
         for (const auto &[modifiers, expected] : steps) {
             key(modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
-            EXPECT_EQ(focusedName(), expected) << (modifiers ? "Shift+Tab" : "Tab") << " towards " << expected.toStdString();
+            EXPECT_EQ(focusedName(), expected)
+                << (modifiers ? "Shift+Tab" : "Tab") << " towards " << expected.toStdString();
         }
     }
 };
@@ -40,8 +41,12 @@ TEST_F(KeyboardJourney, SignsInMovesAroundAndSignsOut)
 
     // The form in reading order, both ways round.
     ASSERT_TRUE(focusLandsOn("Email"));
-    expectFocusPath({{tab, "Password"}, {tab, "Forgot?"}, {tab, "Login"},
-                     {backTab, "Forgot?"}, {backTab, "Password"}, {backTab, "Email"}});
+    expectFocusPath({{tab, "Password"},
+                     {tab, "Forgot?"},
+                     {tab, "Login"},
+                     {backTab, "Forgot?"},
+                     {backTab, "Password"},
+                     {backTab, "Email"}});
     member().typeHere("buyer@demo.ph");
     key(Qt::Key_Return);  // on to the password
     EXPECT_EQ(focusedName(), "Password");
@@ -50,8 +55,9 @@ TEST_F(KeyboardJourney, SignsInMovesAroundAndSignsOut)
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat", 10000));
 
     // A focused tab opens with Return, Enter or Space.
-    const std::vector<std::tuple<QString, Qt::Key, QString>> tabs = {
-        {"Profile", Qt::Key_Return, "My Profile"}, {"My Order", Qt::Key_Space, "My Order"}, {"Chat", Qt::Key_Enter, "Chat"}};
+    const std::vector<std::tuple<QString, Qt::Key, QString>> tabs = {{"Profile", Qt::Key_Return, "My Profile"},
+                                                                     {"My Order", Qt::Key_Space, "My Order"},
+                                                                     {"Chat", Qt::Key_Enter, "Chat"}};
     for (const auto &[label, pressKey, title] : tabs) {
         ASSERT_TRUE(focus(QAccessible::PageTab, label));
         key(pressKey);

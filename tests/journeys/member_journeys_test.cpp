@@ -42,14 +42,20 @@ const Destination profileTab{"Profile", "My Profile"};
 
 const std::vector<MemberCase> members = {
     {"buyer", "buyer@demo.ph", "Maria Santos", "Buyer", {chatTab, myOrderTab, profileTab}, {}, LogoutFrom::Profile},
-    {"agent", "agent@demo.ph", "Jose Reyes", "Agent",
+    {"agent",
+     "agent@demo.ph",
+     "Jose Reyes",
+     "Agent",
      {chatTab, {"Property", "My Property"}, myOrderTab, walletTab, profileTab},
      {{"Property", "My Property", Leave::BackKey},
       {"My Order", "My Order", Leave::BackKey},
       {"Booked Schedules", "Booked Schedules"},
       {"Profile", "My Profile"}},
      LogoutFrom::Menu},
-    {"provider", "provider@demo.ph", "Ana Cruz", "Services Provider",
+    {"provider",
+     "provider@demo.ph",
+     "Ana Cruz",
+     "Services Provider",
      {chatTab, {"My Services", "My Services"}, myOrderTab, walletTab, profileTab},
      {{"My Product", "My Product"},
       {"My Order", "My Order", Leave::BackKey},
@@ -60,7 +66,10 @@ const std::vector<MemberCase> members = {
       {"Invoices", "Invoices"}},
      LogoutFrom::Profile},
     // Members of other types see the five-tab bar, whose second tab leads to the services catalog.
-    {"admin", "admin@demo.ph", "Ramon Garcia", "Admin",
+    {"admin",
+     "admin@demo.ph",
+     "Ramon Garcia",
+     "Admin",
      {chatTab, {"Property", "My Services"}, myOrderTab, walletTab, profileTab},
      {{"My Order", "My Order", Leave::BackKey},
       {"My Services", "My Services"},
@@ -108,7 +117,8 @@ protected:
         if (page.leave == Leave::BackArrow)
             return press(QAccessible::Button, QStringLiteral("Back"));
         key(Qt::Key_Escape);
-        if (test_support::waitUntil([&] { return !member().namesOf(QAccessible::TitleBar).contains(page.title); }, 3000))
+        if (test_support::waitUntil([&] { return !member().namesOf(QAccessible::TitleBar).contains(page.title); },
+                                    3000))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the back key left " << page.title << " shown:\n"
                                              << member().dump().toStdString();
@@ -155,7 +165,8 @@ TEST_P(MemberJourney, FromTheIntroductionToSignOut)
     ASSERT_EQ(logins.size(), 2);
     for (const ReceivedRequest &login : logins) {
         EXPECT_EQ(login.body.value("email").toString(), who().email);
-        EXPECT_TRUE(isRandomId(login.body.value("device_id").toString())) << login.body.value("device_id").toString().toStdString();
+        EXPECT_TRUE(isRandomId(login.body.value("device_id").toString()))
+            << login.body.value("device_id").toString().toStdString();
         EXPECT_TRUE(login.authorization.isEmpty());
     }
     EXPECT_EQ(logins[0].body.value("password").toString(), "not-the-password");
@@ -186,8 +197,9 @@ TEST_P(MemberJourney, FromTheIntroductionToSignOut)
     for (const Destination &entry : who().entries)
         entries << entry.label;
     entries << "Logout";
-    const QStringList anyEntry{"Chat", "Property", "My Product", "My Order", "My Services", "Wallet",
-                               "Booked Schedules", "Profile", "Order", "Invoices", "Logout"};
+    const QStringList anyEntry{"Chat",   "Property",         "My Product", "My Order", "My Services",
+                               "Wallet", "Booked Schedules", "Profile",    "Order",    "Invoices",
+                               "Logout"};
     QStringList shownEntries;
     for (const QString &name : member().namesOf(QAccessible::ListItem))
         if (anyEntry.contains(name))

@@ -60,8 +60,9 @@ TEST_P(ResetOutcome, ShowsItsDialogOrNothing)
     ASSERT_TRUE(openReset());
     if (outcome.answer) {
         const QString path = "/api/v1/forgot-password";
-        ASSERT_TRUE(outcome.answer->drop ? server().dropNext("POST", path)
-                                         : server().answerNext("POST", path, outcome.answer->status, outcome.answer->body));
+        ASSERT_TRUE(outcome.answer->drop
+                        ? server().dropNext("POST", path)
+                        : server().answerNext("POST", path, outcome.answer->status, outcome.answer->body));
     }
     ASSERT_TRUE(type(QAccessible::EditableText, "Email", outcome.typed));
     ASSERT_TRUE(press(QAccessible::Button, "Send password reset link"));
@@ -74,7 +75,8 @@ TEST_P(ResetOutcome, ShowsItsDialogOrNothing)
 
     if (QString(outcome.title).isEmpty()) {
         // The overlay closes and the member stays on the form, told nothing.
-        ASSERT_TRUE(test_support::waitUntil([&] { return !member().find(QAccessible::Animation, "Loading", 0); }, 5000));
+        ASSERT_TRUE(
+            test_support::waitUntil([&] { return !member().find(QAccessible::Animation, "Loading", 0); }, 5000));
         EXPECT_TRUE(doesNotSee("Error!"));
         EXPECT_TRUE(doesNotSee("Password reset link send"));
         EXPECT_TRUE(sees(resetPrompt));

@@ -19,7 +19,10 @@ using namespace messaging;
 TEST(BubbleKind, ClassifiesByPlainText)
 {
     const QString request = plainText(inquiryButtonHtml(QStringLiteral("7")));
-    struct Case { const char *body; BubbleKind kind; };
+    struct Case {
+        const char *body;
+        BubbleKind kind;
+    };
     const Case cases[] = {
         {"<p>Hello</p>", BubbleKind::Ordinary},
         {"<p><b>Name:</b> Ann<br><b>Email:</b> a@b.co</p>", BubbleKind::InquiryAnswer},
@@ -27,9 +30,11 @@ TEST(BubbleKind, ClassifiesByPlainText)
         {"Email first, Name later", BubbleKind::InquiryAnswer},
         // Only the plain text counts, so another conversation's button is a request here too.
         {"<button class=\"btn btn-primary\" onclick=\"getInfoInqueryModal(99)\">We need your basic information.<br>"
-         "Click here to fill it</button>", BubbleKind::InquiryRequest},
+         "Click here to fill it</button>",
+         BubbleKind::InquiryRequest},
         {"&lt;button onclick=&quot;x()&quot;&gt;We need your basic information.&lt;br&gt;Click here to fill it"
-         "&lt;/button&gt;", BubbleKind::InquiryRequest},
+         "&lt;/button&gt;",
+         BubbleKind::InquiryRequest},
     };
     for (const Case &c : cases)
         EXPECT_EQ(classifyBubble(plainText(QString::fromUtf8(c.body)), request), c.kind) << c.body;
@@ -38,7 +43,10 @@ TEST(BubbleKind, ClassifiesByPlainText)
 
 TEST(BasicInformation, ChecksEachInputOnSubmit)
 {
-    struct Case { const char *name, *email, *phone, *address; const char *failing; };
+    struct Case {
+        const char *name, *email, *phone, *address;
+        const char *failing;
+    };
     const Case cases[] = {
         {"Ann", "ann@mail.com", "0917", "Manila", ""},
         {" ", "ann@mail.com", "0917", "Manila", ""},  // a blank is not empty
@@ -116,8 +124,8 @@ TEST(ThreadModel, DeletionChoicesFollowOwnerAndState)
         QStringList out;
         for (const QVariant &choice : model.deleteChoices(row)) {
             const QVariantMap map = choice.toMap();
-            out << map.value(QStringLiteral("label")).toString() + QLatin1Char('=')
-                    + map.value(QStringLiteral("deleteType")).toString();
+            out << map.value(QStringLiteral("label")).toString() + QLatin1Char('=') +
+                       map.value(QStringLiteral("deleteType")).toString();
         }
         return out.join(QLatin1Char(','));
     };
@@ -130,8 +138,8 @@ TEST(ThreadModel, DeletionChoicesFollowOwnerAndState)
 
 TEST(ThreadMessage, LiveEventsAcceptOnlyWellTypedPayloads)
 {
-    const auto ok = threadMessageFromEvent(QJsonObject{{"id", 9}, {"message", "<p>x</p>"}, {"created_by", 12},
-                                                      {"conversation_id", "7"}});
+    const auto ok = threadMessageFromEvent(
+        QJsonObject{{"id", 9}, {"message", "<p>x</p>"}, {"created_by", 12}, {"conversation_id", "7"}});
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->createdBy, QStringLiteral("12"));
     EXPECT_EQ(*ok->id, 9);

@@ -27,9 +27,9 @@ using namespace messaging;
 using test_support::waitUntil;
 
 namespace {
-constexpr auto buyer = "buyer@demo.ph";        // id 1
-constexpr auto provider = "provider@demo.ph";  // id 3, "Services Provider"
-constexpr auto customer = "customer2@demo.ph"; // id 5
+constexpr auto buyer = "buyer@demo.ph";         // id 1
+constexpr auto provider = "provider@demo.ph";   // id 3, "Services Provider"
+constexpr auto customer = "customer2@demo.ph";  // id 5
 
 QVariant role(const ThreadModel &model, int row, const char *name)
 {
@@ -42,7 +42,10 @@ int findRow(const ThreadModel &model, const char *roleName, const QVariant &valu
             return i;
     return -1;
 }
-bool hasText(const ThreadModel &model, const QString &text) { return findRow(model, "text", text) >= 0; }
+bool hasText(const ThreadModel &model, const QString &text)
+{
+    return findRow(model, "text", text) >= 0;
+}
 }  // namespace
 
 class MessagingScreens : public ::testing::Test {
@@ -73,7 +76,8 @@ protected:
     std::unique_ptr<SocketIoClient> peer(const QString &memberId, QJsonArray *received)
     {
         auto client = std::make_unique<SocketIoClient>(QUrl(server.root()));
-        client->on(QStringLiteral("chat-message"), [received](const QJsonArray &args) { received->append(args.first()); });
+        client->on(QStringLiteral("chat-message"),
+                   [received](const QJsonArray &args) { received->append(args.first()); });
         client->connect();
         client->emitEvent(QStringLiteral("set-userid"), QJsonValue(memberId));
         EXPECT_TRUE(waitUntil([&] { return client->isConnected(); }));
@@ -134,7 +138,8 @@ TEST_F(MessagingScreens, ListLoadsFiltersAndReloadsOnlyAfterARowThreadClosesTrue
     ASSERT_TRUE(waitUntil([&] { return lines.filter(QStringLiteral("Push Res___")).size() == 1; }));
     setDiagnosticsSink({});
     for (const QString &line : lines)
-        EXPECT_FALSE(line.contains(QStringLiteral("push-abc")) || line.contains(MyPrefs::getToken())) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("push-abc")) || line.contains(MyPrefs::getToken()))
+            << line.toStdString();
 
     EXPECT_EQ(chat.rows()->rowCount(), 3);
     EXPECT_EQ(chat.recent()->rowCount(), 3);
@@ -142,12 +147,18 @@ TEST_F(MessagingScreens, ListLoadsFiltersAndReloadsOnlyAfterARowThreadClosesTrue
     ASSERT_EQ(chat.rows()->rowCount(), 1);
     EXPECT_EQ(chat.rows()->data(chat.rows()->index(0), ConversationListModel::TitleRole).toString(),
               QStringLiteral("Ana Cruz"));
-    EXPECT_TRUE(chat.rows()->data(chat.rows()->index(0), ConversationListModel::TrailingRole).toString()
+    EXPECT_TRUE(chat.rows()
+                    ->data(chat.rows()->index(0), ConversationListModel::TrailingRole)
+                    .toString()
                     .contains(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d (AM|PM)$"))));
     EXPECT_EQ(chat.recent()->rowCount(), 3);
 
     auto *navigator = ui::Navigator::instance();
-    struct Case { bool fromRow; QVariant result; bool reloads; };
+    struct Case {
+        bool fromRow;
+        QVariant result;
+        bool reloads;
+    };
     const Case cases[] = {{true, true, true}, {true, false, false}, {true, QVariant(), false}, {false, true, false}};
     for (const Case &c : cases) {
         c.fromRow ? chat.openRow(0) : chat.openRecent(0);
@@ -194,7 +205,8 @@ TEST_F(MessagingScreens, ListReloadsOnLiveEventsAndNewChats)
 
     // The provider starts a new conversation: the server announces it with "new-chat".
     postAs(provider, QStringLiteral("/conversations/create"),
-           {{QStringLiteral("user_id"), QStringLiteral("1")}, {QStringLiteral("message"), QStringLiteral("<p>New here</p>")}});
+           {{QStringLiteral("user_id"), QStringLiteral("1")},
+            {QStringLiteral("message"), QStringLiteral("<p>New here</p>")}});
     ASSERT_TRUE(waitUntil([&] { return live.count() == 1; }));
     EXPECT_EQ(live.at(0).at(0).toString(), QStringLiteral("new-chat"));
     EXPECT_FALSE(chat.loading());  // live reloads show no spinner
@@ -218,7 +230,8 @@ TEST_F(MessagingScreens, LiveEventsStillArriveAfterTheChatServerRestarts)
     QJsonArray unused;
     auto other = peer(QStringLiteral("3"), &unused);
     other->emitEvent(QStringLiteral("event-send"),
-                     QJsonValue(QJsonObject{{"receivers", QJsonArray{1}}, {"name", "chat-message"},
+                     QJsonValue(QJsonObject{{"receivers", QJsonArray{1}},
+                                            {"name", "chat-message"},
                                             {"data", QJsonObject{{"id", 1}, {"message", "after restart"}}}}));
     ASSERT_TRUE(waitUntil([&] { return live.count() >= 1; }, 5000));
     EXPECT_EQ(live.at(0).at(0).toString(), QStringLiteral("chat-message"));
@@ -299,7 +312,8 @@ TEST_F(MessagingScreens, SendReachesBothMembersLiveAndReceivedMessagesShowAtOnce
                                       {{QStringLiteral("cid"), QStringLiteral("1")},
                                        {QStringLiteral("message"), QStringLiteral("<p>Noted, thanks</p>")}});
     providerDevice->emitEvent(QStringLiteral("event-send"),
-                              QJsonValue(QJsonObject{{"receivers", QJsonArray{1, 3}}, {"name", "chat-message"},
+                              QJsonValue(QJsonObject{{"receivers", QJsonArray{1, 3}},
+                                                     {"name", "chat-message"},
                                                      {"data", answer.value(QLatin1String("message"))}}));
     ASSERT_TRUE(waitUntil([&] { return inserted.count() == 1; }));
     EXPECT_EQ(role(*thread->messages(), 0, "text").toString(), QStringLiteral("Noted, thanks"));
@@ -313,15 +327,19 @@ TEST_F(MessagingScreens, OnlyATextConversationIdOfThisThreadIsInsertedButEveryEv
     waitConnected(thread->connection());
     QJsonArray unused;
     auto device = peer(QStringLiteral("4"), &unused);
-    struct Case { QJsonValue conversationId; bool inserts; };
+    struct Case {
+        QJsonValue conversationId;
+        bool inserts;
+    };
     const Case cases[] = {{QStringLiteral("1"), true}, {1, false}, {QStringLiteral("9"), false}};
     for (const Case &c : cases) {
         QSignalSpy inserted(thread->messages(), &QAbstractItemModel::rowsInserted);
         QSignalSpy loaded(thread.get(), &SendMessageState::loaded);
-        const QJsonObject data{{"id", 999}, {"conversation_id", c.conversationId}, {"message", "<p>live</p>"},
-                               {"created_by", 4}};
-        device->emitEvent(QStringLiteral("event-send"),
-                          QJsonValue(QJsonObject{{"receivers", QJsonArray{1}}, {"name", "chat-message"}, {"data", data}}));
+        const QJsonObject data{
+            {"id", 999}, {"conversation_id", c.conversationId}, {"message", "<p>live</p>"}, {"created_by", 4}};
+        device->emitEvent(
+            QStringLiteral("event-send"),
+            QJsonValue(QJsonObject{{"receivers", QJsonArray{1}}, {"name", "chat-message"}, {"data", data}}));
         ASSERT_TRUE(waitUntil([&] { return loaded.count() == 1; }));
         EXPECT_EQ(inserted.count(), c.inserts ? 1 : 0);
         EXPECT_FALSE(hasText(*thread->messages(), QStringLiteral("live")));  // the reload replaced it
@@ -446,8 +464,8 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
     ASSERT_TRUE(role(pm, answer, "showCreateInvoice").toBool());
     providerThread->createInvoice(answer);
     auto *navigator = ui::Navigator::instance();
-    EXPECT_TRUE(navigator->top() == QStringLiteral("AddInvoicesScreen")
-                || navigator->top() == QStringLiteral("InvoicePlaceholder"));
+    EXPECT_TRUE(navigator->top() == QStringLiteral("AddInvoicesScreen") ||
+                navigator->top() == QStringLiteral("InvoicePlaceholder"));
 }
 
 TEST_F(MessagingScreens, ClosedScreensCloseTheirConnections)

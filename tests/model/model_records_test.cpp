@@ -156,4 +156,4 @@ TEST(Properties, PagingIsAnyAndAddedByTextsOutsideTheirSetAreAbsent)
     EXPECT_EQ(core::textForm(p.peso_price), "₱1,000");
 }
 
-} // namespace
+}  // namespace

@@ -29,7 +29,10 @@ struct RuleCase {
     bool ok;
 };
 
-void PrintTo(const RuleCase &c, std::ostream *os) { *os << c.model << " " << c.body; }
+void PrintTo(const RuleCase &c, std::ostream *os)
+{
+    *os << c.model << " " << c.body;
+}
 
 class TypeRules : public ::testing::TestWithParam<RuleCase> {};
 
@@ -51,7 +54,8 @@ TEST_P(TypeRules, DecideSuccess)
 INSTANTIATE_TEST_SUITE_P(
     Accounts, TypeRules,
     ::testing::Values(
-        RuleCase{"login_model", R"({"status":200,"user":{"id":5,"api_token":"abc","user_type":"Buyer","status":1}})", true},
+        RuleCase{"login_model", R"({"status":200,"user":{"id":5,"api_token":"abc","user_type":"Buyer","status":1}})",
+                 true},
         RuleCase{"login_model", R"({"user":{"id":"5"}})", false},
         RuleCase{"login_model", R"({"user":{"api_token":12345,"user_type":7,"property":[1,null]}})", true},
         RuleCase{"login_model", R"({"user":{"image":5}})", false},
@@ -62,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"login_model", R"({"status":400,"errors":{"email":["The email field is required."]}})", true},
         RuleCase{"forgot_password_model", R"({"status":400,"errors":{"email":["bad"]}})", true},
         RuleCase{"forgot_password_model", R"({"msg":["bad"]})", false},
-        RuleCase{"profile_model", R"({"profile":{"id":1,"available_balance":"25.00","created_at":"2023-03-07"}})", true},
+        RuleCase{"profile_model", R"({"profile":{"id":1,"available_balance":"25.00","created_at":"2023-03-07"}})",
+                 true},
         RuleCase{"profile_model", R"({"profile":{"available_balance":25}})", false},
         RuleCase{"profile_model", R"({"profile":{"i_am_owner":"1"}})", false},
         RuleCase{"profile_model", R"({"profile":{"total_property":3.0}})", false}));
@@ -74,9 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"member_model", R"({"conversations":[{"members":[{"user_type":"Martian","subscription":5}]}]})", true},
         RuleCase{"member_model", R"({"conversations":[{"id":"1"}]})", false},
         RuleCase{"member_model", R"({"conversations":[{"seen":true}]})", false},
-        RuleCase{"member_model", R"({"conversations":[{"last_message":null,"updated_at":"2023-03-07 10:00:00"}]})", true},
+        RuleCase{"member_model", R"({"conversations":[{"last_message":null,"updated_at":"2023-03-07 10:00:00"}]})",
+                 true},
         RuleCase{"member_model", R"({"conversations":{"id":1}})", false},
-        RuleCase{"message_detail_model", R"({"members_id":[3,12],"messages":[{"id":1,"created_by":12,"created_invoice_id":9}]})", true},
+        RuleCase{"message_detail_model",
+                 R"({"members_id":[3,12],"messages":[{"id":1,"created_by":12,"created_invoice_id":9}]})", true},
         RuleCase{"message_detail_model", R"({"members_id":[3,"12"]})", false},
         RuleCase{"message_detail_model", R"({"messages":[{"view_invoice_link":"http://x"}]})", true},
         RuleCase{"message_detail_model", R"({"messages":[{"view_invoice_link":0}]})", false},
@@ -94,13 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"my_order_model", R"({"data":{"orders":[{"order_id":1001}]}})", true},
         RuleCase{"my_order_model", R"({"data":{"per_page":"10"}})", false},
         RuleCase{"my_order_model", R"({"data":{"next_page_url":5,"prev_page_url":null}})", true},
-        RuleCase{"my_new_order_model", R"({"data":{"orders":[{"total_price":1500,"customer_id":"4","order_status":"2"}]}})", true},
+        RuleCase{"my_new_order_model",
+                 R"({"data":{"orders":[{"total_price":1500,"customer_id":"4","order_status":"2"}]}})", true},
         RuleCase{"my_new_order_model", R"({"data":{"orders":[{"order_status_text":3}]}})", false},
         RuleCase{"my_new_order_model", R"({"data":{"orders":[{"customer":{"id":"4"}}]}})", false},
-        RuleCase{"order_details_model", R"({"order":{"id":1,"payment_status":1,"updated_at":"whenever","details":[{"product":{"price":5,"first_image":"a.png"}}]}})", true},
+        RuleCase{
+            "order_details_model",
+            R"({"order":{"id":1,"payment_status":1,"updated_at":"whenever","details":[{"product":{"price":5,"first_image":"a.png"}}]}})",
+            true},
         RuleCase{"order_details_model", R"({"order":{"first_name":1}})", false},
         RuleCase{"order_details_model", R"({"order":{"details":[{"created_at":"x"}]}})", false},
-        RuleCase{"order_dm_model", R"({"order":{"id":1,"order":{"order_id":"ORD-1"},"details":[{"price":"5","product":{"images":[{"id":1}]}}]}})", true},
+        RuleCase{
+            "order_dm_model",
+            R"({"order":{"id":1,"order":{"order_id":"ORD-1"},"details":[{"price":"5","product":{"images":[{"id":1}]}}]}})",
+            true},
         RuleCase{"order_dm_model", R"({"order":{"order":{"order_id":1}}})", false},
         RuleCase{"order_dm_model", R"({"order":{"details":[{"price":5}]}})", false},
         RuleCase{"order_dm_model", R"({"order":{"details":[{"product":{"peso_price":5}}]}})", false}));
@@ -108,19 +122,22 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Invoices, TypeRules,
     ::testing::Values(
-        RuleCase{"invoices_model", R"({"data":{"invoices":[{"id":1,"total_price":"500","invoice_status":2,"user":{"id":3}}]}})", true},
+        RuleCase{"invoices_model",
+                 R"({"data":{"invoices":[{"id":1,"total_price":"500","invoice_status":2,"user":{"id":3}}]}})", true},
         RuleCase{"invoices_model", R"({"data":{"invoices":[{"total_price":500}]}})", false},
         RuleCase{"invoices_model", R"({"data":{"invoices":[{"invoice_status":"2"}]}})", false},
         RuleCase{"my_new_services_model", R"({"data":{"invoices":[{"total_price":500,"invoice_status":"2"}]}})", true},
         RuleCase{"my_new_services_model", R"({"data":{"invoices":[{"service_provider":{"id":"3"}}]}})", false},
-        RuleCase{"my_services_detail_model", R"({"invoice":{"invoice_id":"INV-1","details":[{"service":{"location_text":5}}]}})", true},
+        RuleCase{"my_services_detail_model",
+                 R"({"invoice":{"invoice_id":"INV-1","details":[{"service":{"location_text":5}}]}})", true},
         RuleCase{"my_services_detail_model", R"({"invoice":{"invoice_id":1}})", false},
         RuleCase{"my_newInvoices_model", R"({"invoice":{"invoice_id":1,"due_amount":"5"}})", true},
         RuleCase{"my_newInvoices_model", R"({"invoice":{"details":[{"service":{"location_text":5}}]}})", false},
         RuleCase{"my_services_detail_model", R"({"invoice":{"invoice_status_text":1}})", false},
         RuleCase{"inquery_submit_model", R"({"invoice_inquiry_data":{"id":4,"name":"Ann","conv_id":"7"}})", true},
         RuleCase{"inquery_submit_model", R"({"invoice_inquiry_data":{"phone":9175550000}})", false},
-        RuleCase{"all_crteated_invoices_model", R"({"data":{"invoices":[{"id":1,"user":{"id":"3"},"service_provider":{"id":4}}]}})", true},
+        RuleCase{"all_crteated_invoices_model",
+                 R"({"data":{"invoices":[{"id":1,"user":{"id":"3"},"service_provider":{"id":4}}]}})", true},
         RuleCase{"all_crteated_invoices_model", R"({"data":{"invoices":[{"service_provider":{"id":"4"}}]}})", false}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,22 +145,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase{"my_services_model", R"({"services":[{"id":1,"price":"500"}]})", true},
         RuleCase{"my_services_model", R"({"services":[{"price":500}]})", false},
-        RuleCase{"services_details_model", R"({"service":{"price":500,"added_by":{"services":[{"id":1}]},"service_details":[{"id":"f","feature":"Wifi"}]}})", true},
+        RuleCase{
+            "services_details_model",
+            R"({"service":{"price":500,"added_by":{"services":[{"id":1}]},"service_details":[{"id":"f","feature":"Wifi"}]}})",
+            true},
         RuleCase{"services_details_model", R"({"service":{"service_details":[{"feature":1}]}})", false},
         RuleCase{"my_new_product_model", R"({"products":[{"id":1,"price":99.5,"available_stock":"3"}]})", true},
         RuleCase{"my_new_product_model", R"({"products":[{"category_name":1}]})", false},
-        RuleCase{"my_product_details_model", R"({"product":{"sub_category":{"id":1},"reviews":[{"comment":"good","created_at":"2023-03-07"}]}})", true},
+        RuleCase{"my_product_details_model",
+                 R"({"product":{"sub_category":{"id":1},"reviews":[{"comment":"good","created_at":"2023-03-07"}]}})",
+                 true},
         RuleCase{"my_product_details_model", R"({"product":{"category":{"created_at":"nope"}}})", false},
-        RuleCase{"property_model", R"({"data":{"per_page":"10","total":"x","properties":[{"id":1,"inquiry":"Sale","added_by":{"id":"u1","name":"Someone"}}]}})", true},
+        RuleCase{
+            "property_model",
+            R"({"data":{"per_page":"10","total":"x","properties":[{"id":1,"inquiry":"Sale","added_by":{"id":"u1","name":"Someone"}}]}})",
+            true},
         RuleCase{"property_model", R"({"data":{"properties":[{"inquiry":1}]}})", false},
-        RuleCase{"property_details_model", R"({"msg":["x"],"property":{"units":[{"bed":2}],"property_photo":[{"id":"p","image":"/a.jpg"}]}})", true},
+        RuleCase{"property_details_model",
+                 R"({"msg":["x"],"property":{"units":[{"bed":2}],"property_photo":[{"id":"p","image":"/a.jpg"}]}})",
+                 true},
         RuleCase{"property_details_model", R"({"property":{"added_by":{"phone":639175550000}}})", false},
         RuleCase{"property_details_model", R"({"property":{"property_schedule":[{"sched_d":"2023-03-07"}]}})", true},
-        RuleCase{"schdule_model", R"({"schedules":[{"id":1,"sched_d":"2023-03-07","sched_t":"10:00","ddate":"Mar 7"}]})", true},
+        RuleCase{"schdule_model",
+                 R"({"schedules":[{"id":1,"sched_d":"2023-03-07","sched_t":"10:00","ddate":"Mar 7"}]})", true},
         RuleCase{"schdule_model", R"({"schedules":[{"sched_t":1000}]})", false},
-        RuleCase{"book_schduole_model", R"({"data":{"schedules":[{"sched_t":1000,"created_at":5,"property":{"name":"Loft"}}]}})", true},
+        RuleCase{"book_schduole_model",
+                 R"({"data":{"schedules":[{"sched_t":1000,"created_at":5,"property":{"name":"Loft"}}]}})", true},
         RuleCase{"book_schduole_model", R"({"data":{"schedules":[{"property":{"id":"1"}}]}})", false},
-        RuleCase{"trasaction_history_model", R"({"data":{"transaction_history":[{"id":1,"payment_amount":500,"created_at":"2023-03-07T03:00:00Z"}]}})", true},
-        RuleCase{"trasaction_history_model", R"({"data":{"transaction_history":[{"payment_method_image_full_url":5}]}})", false}));
+        RuleCase{
+            "trasaction_history_model",
+            R"({"data":{"transaction_history":[{"id":1,"payment_amount":500,"created_at":"2023-03-07T03:00:00Z"}]}})",
+            true},
+        RuleCase{"trasaction_history_model",
+                 R"({"data":{"transaction_history":[{"payment_method_image_full_url":5}]}})", false}));
 
-} // namespace
+}  // namespace

@@ -20,12 +20,14 @@ TEST_P(ServerRootLayout, DerivesTheOtherAddressesFromTheRoot)
     EXPECT_EQ(a.chatServerUrl.toStdString(), c.chat);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roots, ServerRootLayout, ::testing::Values(
-    LayoutCase{"http://127.0.0.1:8765", "http://127.0.0.1:8765/api/v1", "http://127.0.0.1:8765",
-               "http://127.0.0.1:8765/web/api/v1/", "http://127.0.0.1:8765"},
-    // A trailing slash must not double up in the joined addresses.
-    LayoutCase{"https://market.example.ph/", "https://market.example.ph/api/v1", "https://market.example.ph",
-               "https://market.example.ph/web/api/v1/", "https://market.example.ph"}));
+INSTANTIATE_TEST_SUITE_P(
+    Roots, ServerRootLayout,
+    ::testing::Values(LayoutCase{"http://127.0.0.1:8765", "http://127.0.0.1:8765/api/v1", "http://127.0.0.1:8765",
+                                 "http://127.0.0.1:8765/web/api/v1/", "http://127.0.0.1:8765"},
+                      // A trailing slash must not double up in the joined addresses.
+                      LayoutCase{"https://market.example.ph/", "https://market.example.ph/api/v1",
+                                 "https://market.example.ph", "https://market.example.ph/web/api/v1/",
+                                 "https://market.example.ph"}));
 
 TEST(BuiltInAddresses, PointAtTheDemoServerAndKeepTheirForms)
 {

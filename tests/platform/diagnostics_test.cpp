@@ -22,8 +22,8 @@ TEST_F(DiagnosticsTest, SignInAndAuthorisedCallsNeverWriteSecrets)
     const QString deviceId = QStringLiteral("q7x2k");
     const QString apiToken = QStringLiteral("T0KEN-9f8e7d6c5b4a");
     const QString pushToken = QStringLiteral("fcm-PUSH-REG-31337");
-    const QByteArray signInBody = R"({"status":200,"user":{"api_token":")" + apiToken.toUtf8() +
-                                  R"(","id":7,"name":"Ana Cruz"}})";
+    const QByteArray signInBody =
+        R"({"status":200,"user":{"api_token":")" + apiToken.toUtf8() + R"(","id":7,"name":"Ana Cruz"}})";
 
     server.answerNext(200, signInBody);
     callAndWait([&](ReplyHandler h) {
@@ -37,8 +37,8 @@ TEST_F(DiagnosticsTest, SignInAndAuthorisedCallsNeverWriteSecrets)
     MyPrefs::setPushToken(pushToken);
 
     // The profile echoes the stored push registration token.
-    server.answerNext(200, R"({"status":200,"profile":{"name":"Ana Cruz","mobile_token":")" + pushToken.toUtf8() +
-                               R"("}})");
+    server.answerNext(200,
+                      R"({"status":200,"profile":{"name":"Ana Cruz","mobile_token":")" + pushToken.toUtf8() + R"("}})");
     callAndWait([](ReplyHandler h) { server_access::get("/profile", nullptr, h); });
     callAndWait([&](ReplyHandler h) {
         server_access::postJson("/update-fcm-token", R"({"fcm_token":")" + pushToken.toUtf8() + R"("})", nullptr, h);
@@ -57,7 +57,8 @@ TEST_F(DiagnosticsTest, SignInAndAuthorisedCallsNeverWriteSecrets)
     EXPECT_EQ(lines.filter(QStringLiteral("Request failed")).size(), 1);
     EXPECT_EQ(lines.filter(QStringLiteral("Ana Cruz")).size(), 1);
 
-    const QString secrets[] = {password, QString::fromUtf8(QUrl::toPercentEncoding(password)), deviceId, apiToken,
+    const QString secrets[] = {password,  QString::fromUtf8(QUrl::toPercentEncoding(password)),
+                               deviceId,  apiToken,
                                pushToken, QString::fromUtf8(signInBody)};
     for (const QString &line : lines)
         for (const QString &secret : secrets)

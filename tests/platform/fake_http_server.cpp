@@ -27,7 +27,10 @@ void FakeHttpServer::dropNext(int count)
     for (int i = 0; i < count; ++i)
         m_plans.append({Plan::Drop, 0, {}});
 }
-void FakeHttpServer::stallNext() { m_plans.append({Plan::Stall, 0, {}}); }
+void FakeHttpServer::stallNext()
+{
+    m_plans.append({Plan::Stall, 0, {}});
+}
 
 void FakeHttpServer::onReadable(QTcpSocket *socket)
 {
@@ -56,14 +59,13 @@ void FakeHttpServer::onReadable(QTcpSocket *socket)
 
         const Planned planned = m_plans.isEmpty() ? Planned{} : m_plans.takeFirst();
         switch (planned.plan) {
-        case Plan::Drop:
-            socket->abort();
-            return;
-        case Plan::Stall:
-            return;
+        case Plan::Drop: socket->abort(); return;
+        case Plan::Stall: return;
         case Plan::Answer:
-            socket->write("HTTP/1.1 " + QByteArray::number(planned.status) + " X\r\nContent-Type: application/json\r\n"
-                          "Content-Length: " + QByteArray::number(planned.body.size()) + "\r\n\r\n" + planned.body);
+            socket->write("HTTP/1.1 " + QByteArray::number(planned.status) +
+                          " X\r\nContent-Type: application/json\r\n"
+                          "Content-Length: " +
+                          QByteArray::number(planned.body.size()) + "\r\n\r\n" + planned.body);
             break;
         }
     }

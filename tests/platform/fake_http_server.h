@@ -12,8 +12,8 @@ class FakeHttpServer : public QObject {
 public:
     struct Request {
         QByteArray method;
-        QByteArray target;                       // path and query as sent
-        QMap<QByteArray, QByteArray> headers;    // lower-case names
+        QByteArray target;                     // path and query as sent
+        QMap<QByteArray, QByteArray> headers;  // lower-case names
         QByteArray body;
     };
     enum class Plan { Answer, Drop, Stall };
@@ -22,7 +22,7 @@ public:
     QString root() const;
     void answerNext(int status, const QByteArray &body);
     void dropNext(int count = 1);  // closes the connection without an answer
-    void stallNext();  // keeps the connection open and never answers
+    void stallNext();              // keeps the connection open and never answers
     void forgetPlans() { m_plans.clear(); }
 
     QList<Request> requests;

@@ -44,13 +44,19 @@ struct Case {
     std::string tokenAfter;  // what the next run with a keyring starts with
 };
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const std::string kFirst = "first&&device-1";
 const std::string kSecond = "second&&device-1";
 const std::string kThird = "third&&device-1";
 
-QString setToken(const std::string &token) { return QStringLiteral("set-token=") + QString::fromStdString(token); }
+QString setToken(const std::string &token)
+{
+    return QStringLiteral("set-token=") + QString::fromStdString(token);
+}
 const QString kClearAll = QStringLiteral("clear-all");
 
 // Holds the secret service still, as a keyring waiting for its password does, until resumed.
@@ -150,9 +156,7 @@ const Case kCases[] = {
      {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Answers, kFirst, {kClearAll, setToken("")}}},
      ""},
     // A run without the keyring cannot see the token kept there; signing out in it must still stick.
-    {"SignedOutWithoutAKeyring",
-     {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Missing, "", {kClearAll}}},
-     ""},
+    {"SignedOutWithoutAKeyring", {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Missing, "", {kClearAll}}}, ""},
     {"SignedOutFromTheProfilePageWithoutAKeyring",
      {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Missing, "", {kClearAll, setToken("")}}},
      ""},
@@ -160,9 +164,7 @@ const Case kCases[] = {
      {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Missing, "", {setToken(kSecond)}}},
      kSecond},
     {"SignedInBeforeTheKeyringCame", {{Keyring::Missing, "", {setToken(kFirst)}}}, kFirst},
-    {"SlowKeyringIsWaitedFor",
-     {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Stalled, kFirst, {}}},
-     kFirst},
+    {"SlowKeyringIsWaitedFor", {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Stalled, kFirst, {}}}, kFirst},
     {"SignedOutWhileTheKeyringIsSlow",
      {{Keyring::Answers, "", {setToken(kFirst)}}, {Keyring::Stalled, kFirst, {kClearAll}}},
      ""},

@@ -73,7 +73,8 @@ TEST_F(MyPrefsTest, ReadAfterWriteSeesItAndRestartKeepsTheSixEntriesUnderTheirKe
     QJsonObject stored = fileContent();
     EXPECT_EQ(stored.size(), 6);
     for (const Entry &e : kEntries) {
-        EXPECT_EQ(stored.value(QLatin1String(e.key)).toString(), QStringLiteral("value of ") + e.key + QStringLiteral(" ñ ₱"));
+        EXPECT_EQ(stored.value(QLatin1String(e.key)).toString(),
+                  QStringLiteral("value of ") + e.key + QStringLiteral(" ñ ₱"));
         EXPECT_EQ(e.get(), QStringLiteral("value of ") + e.key + QStringLiteral(" ñ ₱")) << e.key;
     }
 }
@@ -116,8 +117,8 @@ TEST_F(MyPrefsTest, ClearAllRemovesEveryKeyButNotWhatAnEarlierReadReturned)
 TEST_F(MyPrefsTest, FileIsOwnerOnlyAndReplacedWithoutLeavingTemporaryFiles)
 {
     // A file left readable by others is tightened at the next write.
-    writeFile(R"({"id":"7"})", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                   QFileDevice::ReadOther);
+    writeFile(R"({"id":"7"})",
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     for (int i = 0; i < 20; ++i)
         MyPrefs::setToken(QStringLiteral("token-%1").arg(i));
 

@@ -64,7 +64,10 @@ std::string nameOf(const Outcome &o, LoadMode mode)
 }
 
 // Spinner: raised, then cleared. Quiet: one redraw when the load ends.
-int redrawsOf(LoadMode mode) { return mode == LoadMode::Spinner ? 2 : 1; }
+int redrawsOf(LoadMode mode)
+{
+    return mode == LoadMode::Spinner ? 2 : 1;
+}
 
 class ScreenLoadTest : public PlatformTest {};
 
@@ -81,8 +84,9 @@ TEST_F(ScreenLoadTest, ScreenHeldLoadAlwaysEndsItsLoadingStateAndSaysWhyItFailed
             const std::string where = nameOf(o, mode);
             screen.load(mode);
             EXPECT_EQ(screen.loading(), mode == LoadMode::Spinner) << where;
-            ASSERT_TRUE(test_support::waitUntil(
-                [&] { return changed.count() >= redrawsOf(mode) && !screen.loading(); }, 5000)) << where;
+            ASSERT_TRUE(
+                test_support::waitUntil([&] { return changed.count() >= redrawsOf(mode) && !screen.loading(); }, 5000))
+                << where;
             test_support::waitUntil([] { return false; }, 50);
             EXPECT_EQ(changed.count(), redrawsOf(mode)) << where;
             EXPECT_EQ(everLoading, mode == LoadMode::Spinner) << where;
@@ -100,8 +104,9 @@ TEST_F(ScreenLoadTest, FailedReloadKeepsTheEarlierRecordAndReportsWhy)
     std::optional<Note> record;
     QList<LoadError> failures;
     auto load = [&] {
-        fetchRecord<Note>(QStringLiteral("/profile"), &state, &noteFromJson, [&](Note n) { record = n; },
-                          [&](const LoadError &why) { failures.append(why); });
+        fetchRecord<Note>(
+            QStringLiteral("/profile"), &state, &noteFromJson, [&](Note n) { record = n; },
+            [&](const LoadError &why) { failures.append(why); });
         test_support::waitUntil([&] { return !state.loading(); });
     };
     server.answerNext(200, "{\"a\":1}");
@@ -145,7 +150,8 @@ TEST_F(ScreenLoadTest, ControllerStartsLoadingKeepsItsLastRecordAndSaysWhyItFail
             mode == LoadMode::Spinner ? controller.getDataCalling() : controller.reloadQuietly();
             EXPECT_EQ(controller.loading(), mode == LoadMode::Spinner) << where;
             ASSERT_TRUE(test_support::waitUntil(
-                [&] { return changed.count() >= redrawsOf(mode) && !controller.loading(); }, 5000)) << where;
+                [&] { return changed.count() >= redrawsOf(mode) && !controller.loading(); }, 5000))
+                << where;
             test_support::waitUntil([] { return false; }, 50);
             EXPECT_EQ(changed.count(), redrawsOf(mode)) << where;
             ASSERT_TRUE(controller.hasRecord()) << where;
@@ -175,7 +181,10 @@ TEST(ControllerRegistryTest, OneControllerPerTypeReusedUntilReplacedOrCleared)
 {
     EXPECT_EQ(ControllerRegistry::find<OtherController>(), nullptr);
     int made = 0;
-    auto make = [&] { ++made; return std::make_unique<OtherController>(); };
+    auto make = [&] {
+        ++made;
+        return std::make_unique<OtherController>();
+    };
     OtherController *first = ControllerRegistry::findOrPut<OtherController>(make);
     EXPECT_EQ(ControllerRegistry::findOrPut<OtherController>(make), first);
     EXPECT_EQ(made, 1);

@@ -10,8 +10,8 @@ using Headers = QMap<QByteArray, QByteArray>;
 // (and the content type of its body).
 Headers callHeaders(Headers headers)
 {
-    for (const char *transport : {"host", "connection", "accept-encoding", "accept-language", "user-agent",
-                                  "content-length"})
+    for (const char *transport :
+         {"host", "connection", "accept-encoding", "accept-language", "user-agent", "content-length"})
         headers.remove(transport);
     return headers;
 }
@@ -31,18 +31,25 @@ TEST_F(ServerAccessTest, EachKindOfCallSendsExactlyItsHeaderSet)
         Headers expected;
     };
     const Case cases[] = {
-        {"get", [](ReplyHandler h) { server_access::get("/profile", nullptr, h); }, "GET",
+        {"get", [](ReplyHandler h) { server_access::get("/profile", nullptr, h); }, "GET", {{"authorization", bearer}}},
+        {"delete",
+         [](ReplyHandler h) { server_access::del("/conversations/message/delete?message_id=1", nullptr, h); },
+         "DELETE",
          {{"authorization", bearer}}},
-        {"delete", [](ReplyHandler h) { server_access::del("/conversations/message/delete?message_id=1", nullptr, h); },
-         "DELETE", {{"authorization", bearer}}},
-        {"authorised form", [&](ReplyHandler h) { server_access::postForm("/invoice/create", fields, nullptr, h); },
-         "POST", {{"authorization", bearer}, {"content-type", form}}},
-        {"anonymous form", [&](ReplyHandler h) { server_access::postAnonymousForm("/login", fields, nullptr, h); },
-         "POST", {{"accept", "application/json"}, {"content-type", form}}},
+        {"authorised form",
+         [&](ReplyHandler h) { server_access::postForm("/invoice/create", fields, nullptr, h); },
+         "POST",
+         {{"authorization", bearer}, {"content-type", form}}},
+        {"anonymous form",
+         [&](ReplyHandler h) { server_access::postAnonymousForm("/login", fields, nullptr, h); },
+         "POST",
+         {{"accept", "application/json"}, {"content-type", form}}},
         {"authorised json",
          [](ReplyHandler h) { server_access::postJson("/update-fcm-token", R"({"fcm_token":"x"})", nullptr, h); },
          "POST",
-         {{"authorization", bearer}, {"accept", "application/json"}, {"content-type", "application/json; charset=UTF-8"}}},
+         {{"authorization", bearer},
+          {"accept", "application/json"},
+          {"content-type", "application/json; charset=UTF-8"}}},
     };
     for (const Case &c : cases) {
         server.requests.clear();
@@ -53,7 +60,8 @@ TEST_F(ServerAccessTest, EachKindOfCallSendsExactlyItsHeaderSet)
     }
 
     server.requests.clear();
-    callAndWait([&](ReplyHandler h) { server_access::postMultipart("/my-properties/3/schedule/create", fields, nullptr, h); });
+    callAndWait(
+        [&](ReplyHandler h) { server_access::postMultipart("/my-properties/3/schedule/create", fields, nullptr, h); });
     ASSERT_EQ(server.requests.size(), 1);
     Headers multipart = callHeaders(server.requests[0].headers);
     EXPECT_TRUE(multipart.take("content-type").startsWith("multipart/form-data; boundary="));
@@ -85,8 +93,7 @@ TEST_F(ServerAccessTest, FormValuesAndPathValuesArePercentEncodedAsUtf8)
                             {QStringLiteral("empty"), QString()}};
     callAndWait([&](ReplyHandler h) { server_access::postForm("/conversations/message/send", fields, nullptr, h); });
     ASSERT_EQ(server.requests.size(), 1);
-    EXPECT_EQ(server.requests[0].body,
-              "message=1%2B1%20%26%20more%3D2&name=Pe%C3%B1a&amount=%E2%82%B1%20250.0&empty=");
+    EXPECT_EQ(server.requests[0].body, "message=1%2B1%20%26%20more%3D2&name=Pe%C3%B1a&amount=%E2%82%B1%20250.0&empty=");
 
     // Large bodies go through the one-shot upload whole.
     server.requests.clear();
@@ -103,8 +110,8 @@ TEST_F(ServerAccessTest, FormValuesAndPathValuesArePercentEncodedAsUtf8)
     };
     const Case cases[] = {
         {"/conversations/" + server_access::encode("a b/c?d#e+ñ"), "/api/v1/conversations/a%20b%2Fc%3Fd%23e%2B%C3%B1"},
-        {"/conversations/message/delete?message_id=" + server_access::encode("12") + "&delete_type=" +
-             server_access::encode("for me&all=1"),
+        {"/conversations/message/delete?message_id=" + server_access::encode("12") +
+             "&delete_type=" + server_access::encode("for me&all=1"),
          "/api/v1/conversations/message/delete?message_id=12&delete_type=for%20me%26all%3D1"},
         {"/invoice/created/all?page=" + server_access::encode("2"), "/api/v1/invoice/created/all?page=2"},
     };

@@ -29,7 +29,8 @@ void collect(QAccessibleInterface *node, QSet<Node> &found, int depth = 0)
         found.insert({node->role(), node->text(QAccessible::Name)});
     if (qEnvironmentVariableIsSet("DUMP_TREE"))
         std::cerr << std::string(depth * 2, ' ') << node->role() << " " << node->text(QAccessible::Name).toStdString()
-                  << (node->state().invisible ? " (invisible)" : "") << " " << (node->object() ? node->object()->metaObject()->className() : "") << "\n";
+                  << (node->state().invisible ? " (invisible)" : "") << " "
+                  << (node->object() ? node->object()->metaObject()->className() : "") << "\n";
     for (int i = 0; i < node->childCount(); ++i)
         collect(node->child(i), found, depth + 1);
 }
@@ -50,23 +51,23 @@ protected:
         MyPrefs::useStorageDirectory(dir.path());
         MyPrefs::clearAll();
     }
-    QQuickWindow *start()
-    {
-        return shell::loadRoot(engine);
-    }
+    QQuickWindow *start() { return shell::loadRoot(engine); }
     // Waits for the stack's animation to end and checks every expected node is there.
     void expectAll(QQuickWindow *window, const QList<Node> &expected)
     {
         QSet<Node> tree;
-        waitUntil([&] {
-            tree = visibleTree(window);
-            for (const Node &node : expected)
-                if (!tree.contains(node))
-                    return false;
-            return true;
-        }, 5000);
+        waitUntil(
+            [&] {
+                tree = visibleTree(window);
+                for (const Node &node : expected)
+                    if (!tree.contains(node))
+                        return false;
+                return true;
+            },
+            5000);
         for (const Node &node : expected)
-            EXPECT_TRUE(tree.contains(node)) << "missing role " << node.first << " \"" << node.second.toStdString() << '"';
+            EXPECT_TRUE(tree.contains(node))
+                << "missing role " << node.first << " \"" << node.second.toStdString() << '"';
     }
     QTemporaryDir dir;
     QQmlApplicationEngine engine;

@@ -2,11 +2,11 @@
 // page left in place by a change below it is the same page, with what the member had done on it.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
 #include <vector>
@@ -31,7 +31,8 @@ QQuickItem *findStack(QQuickItem *item)
 // "LoginScreen" for a page of type LoginScreen_QMLTYPE_12.
 QString screenOf(QQuickItem *page)
 {
-    return page ? QString::fromLatin1(page->metaObject()->className()).section(QStringLiteral("_QMLTYPE"), 0, 0) : QString();
+    return page ? QString::fromLatin1(page->metaObject()->className()).section(QStringLiteral("_QMLTYPE"), 0, 0)
+                : QString();
 }
 
 QList<QQuickItem *> pagesOf(QQuickItem *stack)
@@ -76,7 +77,8 @@ protected:
         ASSERT_TRUE(window);
         stack = findStack(window->contentItem());
         ASSERT_TRUE(stack);
-        ASSERT_TRUE(test_support::waitUntil([&] { return screensOf(stack) == QStringList{"IntroDuctionScreen"}; }, 5000))
+        ASSERT_TRUE(
+            test_support::waitUntil([&] { return screensOf(stack) == QStringList{"IntroDuctionScreen"}; }, 5000))
             << screensOf(stack).join(' ').toStdString();
     }
     QTemporaryDir dir;

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "accounts/menu_entries.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "shell/home_tabs.h"
-#include "accounts/menu_entries.h"
 #include "shell/my_app_state.h"
 #include "shell/tapped_payloads.h"
 #include "ui/navigator.h"
@@ -55,7 +55,8 @@ TEST(HomeTabs, LabelsPerUserType)
 TEST(HomeTabs, PicturesAndTheirLooks)
 {
     const QList<HomeTab> buyer = homeTabsFor(QString("Buyer"));
-    EXPECT_EQ(buyer[1], (HomeTab{.label = "My Order", .image = ":/assets/images/order_list.png", .smallPicture = true}));
+    EXPECT_EQ(buyer[1],
+              (HomeTab{.label = "My Order", .image = ":/assets/images/order_list.png", .smallPicture = true}));
     const QList<HomeTab> agent = homeTabsFor(QString("Agent"));
     EXPECT_EQ(agent[0], (HomeTab{.label = "Chat", .image = ":/assets/images/chat.png"}));
     EXPECT_EQ(agent[1], (HomeTab{.label = "Property", .image = ":/assets/images/property.png", .darkWhenIdle = true}));
@@ -91,8 +92,8 @@ TEST(HomeTabs, PagePerIndex)
 
 TEST(MenuEntries, EntriesPerUserType)
 {
-    const QStringList other = {"Chat", "My Order", "My Services", "Wallet", "Booked Schedules",
-                               "Profile", "Order", "Invoices", "Logout"};
+    const QStringList other = {"Chat",    "My Order", "My Services", "Wallet", "Booked Schedules",
+                               "Profile", "Order",    "Invoices",    "Logout"};
     const struct {
         QString userType;
         QStringList labels;
@@ -121,10 +122,14 @@ TEST(MenuEntries, WhatEachEntryDoes)
         QString screen;
         bool largeLabel;
     } pushes[] = {
-        {agent, 1, "MyPropertyScreen", true},       {agent, 3, "BookSchduleScreen", false},
-        {provider, 1, "MyNewProductScreen", false}, {provider, 2, "Example", false},
-        {provider, 3, "MyNewServicesScreen222", false}, {provider, 4, "WalletScreen", false},
-        {provider, 5, "ProfileScreen", false},      {provider, 6, "OrderScreenNew", false},
+        {agent, 1, "MyPropertyScreen", true},
+        {agent, 3, "BookSchduleScreen", false},
+        {provider, 1, "MyNewProductScreen", false},
+        {provider, 2, "Example", false},
+        {provider, 3, "MyNewServicesScreen222", false},
+        {provider, 4, "WalletScreen", false},
+        {provider, 5, "ProfileScreen", false},
+        {provider, 6, "OrderScreenNew", false},
         {provider, 7, "AllCreatedInvoicesScreen", false},
     };
     for (const auto &p : pushes) {
@@ -137,10 +142,14 @@ TEST(MenuEntries, WhatEachEntryDoes)
 TEST(MenuEntries, PicturesIconsAndGreyOnes)
 {
     const QList<MenuEntry> agent = menuEntriesFor("Agent");
-    EXPECT_EQ(agent[0], (MenuEntry{.label = "Chat", .image = ":/assets/images/chat.png", .greyIcon = true,
-                                   .action = MenuAction::Close}));
-    EXPECT_EQ(agent[3], (MenuEntry{.label = "Booked Schedules", .icon = "bookmarkAdd", .greyIcon = true,
-                                   .screen = "BookSchduleScreen"}));
+    EXPECT_EQ(
+        agent[0],
+        (MenuEntry{
+            .label = "Chat", .image = ":/assets/images/chat.png", .greyIcon = true, .action = MenuAction::Close}));
+    EXPECT_EQ(
+        agent[3],
+        (MenuEntry{
+            .label = "Booked Schedules", .icon = "bookmarkAdd", .greyIcon = true, .screen = "BookSchduleScreen"}));
     EXPECT_EQ(agent[5], (MenuEntry{.label = "Logout", .icon = "logout", .action = MenuAction::Logout}));
     for (const MenuEntry &entry : menuEntriesFor("Services Provider"))
         EXPECT_NE(entry.image.isEmpty(), entry.icon.isEmpty()) << entry.label.toStdString();  // one or the other

@@ -14,8 +14,8 @@ TEST(ReconnectBackoff, FollowsTheReferenceFormula)
     // Expected delays were computed with the reference formula in Node.
     const Case cases[] = {
         {0.0, {1000, 2000, 4000, 5000, 5000}},
-        {0.25, {875, 1750, 3500, 5000}},    // floor(2.5) is even: shorter by floor(r/2 * ms)
-        {0.35, {1175, 2350, 4700, 5000}},   // floor(3.5) is odd: longer
+        {0.25, {875, 1750, 3500, 5000}},   // floor(2.5) is even: shorter by floor(r/2 * ms)
+        {0.35, {1175, 2350, 4700, 5000}},  // floor(3.5) is odd: longer
         {0.999, {1499, 2999, 5000}},
         {0.1, {1050, 2100, 4200, 5000}},
     };

@@ -14,7 +14,10 @@ using test_support::waitUntil;
 
 namespace {
 
-QString text(const QJsonValue &v) { return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)); }
+QString text(const QJsonValue &v)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact));
+}
 
 // What one client's listeners were called with, in call order.
 struct Seen {
@@ -93,9 +96,9 @@ TEST(SocketIoClient, EmitsBeforeConnectGoFirstInOrder)
     client.on(QStringLiteral("connect"), [&](const QJsonArray &) { client.emitEvent(QStringLiteral("from-connect")); });
     ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("from-connect")).size() == 1; }));
     const QString eid = peer.records(QStringLiteral("connection")).at(0).value("eid").toString();
-    EXPECT_EQ(messagesOn(peer, eid), (QStringList{QStringLiteral("0"), QStringLiteral(R"(2["x","hi"])"),
-                                                  QStringLiteral(R"(2["y",1,{"a":true}])"),
-                                                  QStringLiteral(R"(2["from-connect"])")}));
+    EXPECT_EQ(messagesOn(peer, eid),
+              (QStringList{QStringLiteral("0"), QStringLiteral(R"(2["x","hi"])"),
+                           QStringLiteral(R"(2["y",1,{"a":true}])"), QStringLiteral(R"(2["from-connect"])")}));
 }
 
 TEST(SocketIoClient, ListenersRunInRegistrationOrderWithTheEventArguments)
@@ -104,9 +107,8 @@ TEST(SocketIoClient, ListenersRunInRegistrationOrderWithTheEventArguments)
     SocketIoClient client{QUrl(peer.url())};
     std::vector<QString> calls;
     for (const char *tag : {"A", "B", "C"})
-        client.on(QStringLiteral("chat-message"), [&calls, tag](const QJsonArray &args) {
-            calls.push_back(QString::fromLatin1(tag) + text(args));
-        });
+        client.on(QStringLiteral("chat-message"),
+                  [&calls, tag](const QJsonArray &args) { calls.push_back(QString::fromLatin1(tag) + text(args)); });
     client.on(QStringLiteral("new-chat"), [&](const QJsonArray &args) { calls.push_back("new-chat" + text(args)); });
     ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
     const QJsonObject message{{"conversation_id", "7"}, {"id", 1}, {"message", "héllo"}};
@@ -133,11 +135,24 @@ TEST(SocketIoClient, IgnoresAcksBinaryAndMalformedFrames)
         frame(R"(43999["unasked"])"),
         QJsonObject{{"cmd", "binary"}},
         frame(R"(451-["x",{"_placeholder":true,"num":0}])"),  // its attachment never comes
-        QJsonObject{{"cmd", "frame"}, {"binary", "AQID"}},      // an attachment nobody announced
-        frame(""), frame("9"), frame("4"), frame("42"), frame("42["), frame("42{}"), frame("42[1]"),
-        frame(R"(42["connect"])"), frame(R"(42["disconnect","x"])"), frame(R"(42/other,["chat-message",1])"),
-        frame(R"(40{"sid":"other"})"), frame(R"(44{"message":"late"})"), frame(R"(0{"sid":"again"})"),
-        frame("3"), frame("5"), frame("6"), frame("4\xF0\x9F\x98\x80"),
+        QJsonObject{{"cmd", "frame"}, {"binary", "AQID"}},    // an attachment nobody announced
+        frame(""),
+        frame("9"),
+        frame("4"),
+        frame("42"),
+        frame("42["),
+        frame("42{}"),
+        frame("42[1]"),
+        frame(R"(42["connect"])"),
+        frame(R"(42["disconnect","x"])"),
+        frame(R"(42/other,["chat-message",1])"),
+        frame(R"(40{"sid":"other"})"),
+        frame(R"(44{"message":"late"})"),
+        frame(R"(0{"sid":"again"})"),
+        frame("3"),
+        frame("5"),
+        frame("6"),
+        frame("4\xF0\x9F\x98\x80"),
     };
     for (const QJsonObject &command : noise)
         ASSERT_TRUE(peer.command(command));
@@ -190,7 +205,8 @@ TEST(SocketIoClient, ServerRestartAnnouncesOncePerConnection)
 {
     SocketIoPeer peer;
     SocketIoClient client{QUrl(peer.url())};
-    client.on(QStringLiteral("connect"), [&](const QJsonArray &) { client.emitEvent(QStringLiteral("set-userid"), "12"); });
+    client.on(QStringLiteral("connect"),
+              [&](const QJsonArray &) { client.emitEvent(QStringLiteral("set-userid"), "12"); });
     Seen seen;
     seen.watch(client, {QStringLiteral("chat-message")});
     client.emitEvent(QStringLiteral("hello"), 1);

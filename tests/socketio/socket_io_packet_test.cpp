@@ -58,18 +58,37 @@ TEST(SocketIoPacket, DecodesWellFormedPackets)
 TEST(SocketIoPacket, RejectsMalformedPackets)
 {
     const char *cases[] = {
-        "",                          // nothing
-        "7[]", "x", "-1",            // no such type
-        "2", "2[", "2{}", "2[]",     // an event needs an array opening with its name
-        "2[1]", "2[null]",           // ... and the name is a text
-        R"(2["connect"])", R"(2["disconnect","x"])", R"(2["connect_error"])",  // reserved names
-        R"(2["a"]junk)", R"(2["a"]])",                                          // trailing garbage
-        R"(21234567890123456["a"])",                                            // ack id out of range
-        "0", R"(0"sid")", "0[]",     // CONNECT carries an object
-        "1{}", "1[]",                // DISCONNECT carries nothing
-        "3", R"(3{"a":1})",          // ACK carries an array
-        "4", "4[]", "41",            // CONNECT_ERROR carries an object or a text
-        R"(5["a"])", R"(5x-["a"])", R"(51["a"])", "51-", R"(51-[1])",  // attachment count, then an event
+        "",  // nothing
+        "7[]",
+        "x",
+        "-1",  // no such type
+        "2",
+        "2[",
+        "2{}",
+        "2[]",  // an event needs an array opening with its name
+        "2[1]",
+        "2[null]",  // ... and the name is a text
+        R"(2["connect"])",
+        R"(2["disconnect","x"])",
+        R"(2["connect_error"])",  // reserved names
+        R"(2["a"]junk)",
+        R"(2["a"]])",                 // trailing garbage
+        R"(21234567890123456["a"])",  // ack id out of range
+        "0",
+        R"(0"sid")",
+        "0[]",  // CONNECT carries an object
+        "1{}",
+        "1[]",  // DISCONNECT carries nothing
+        "3",
+        R"(3{"a":1})",  // ACK carries an array
+        "4",
+        "4[]",
+        "41",  // CONNECT_ERROR carries an object or a text
+        R"(5["a"])",
+        R"(5x-["a"])",
+        R"(51["a"])",
+        "51-",
+        R"(51-[1])",  // attachment count, then an event
         R"(51234567-["a"])",
     };
     for (const char *text : cases) {
@@ -94,8 +113,8 @@ TEST(SocketIoPacket, DecodesEngineFrames)
 
 TEST(SocketIoPacket, DecodesOpenPacket)
 {
-    const auto open = decodeOpen(
-        uR"({"sid":"s1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
+    const auto open =
+        decodeOpen(uR"({"sid":"s1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
     ASSERT_TRUE(open);
     EXPECT_EQ(open->sid, QStringLiteral("s1"));
     EXPECT_EQ(open->pingInterval, 25000);
@@ -103,9 +122,14 @@ TEST(SocketIoPacket, DecodesOpenPacket)
     EXPECT_EQ(open->maxPayload, 1000000);
 
     const char16_t *bad[] = {
-        u"", u"[]", u"{", uR"({"pingInterval":1,"pingTimeout":1})",
-        uR"({"sid":1,"pingInterval":1,"pingTimeout":1})", uR"({"sid":"s","pingInterval":"1","pingTimeout":1})",
-        uR"({"sid":"s","pingInterval":1})", uR"({"sid":"s","pingInterval":-5,"pingTimeout":1})",
+        u"",
+        u"[]",
+        u"{",
+        uR"({"pingInterval":1,"pingTimeout":1})",
+        uR"({"sid":1,"pingInterval":1,"pingTimeout":1})",
+        uR"({"sid":"s","pingInterval":"1","pingTimeout":1})",
+        uR"({"sid":"s","pingInterval":1})",
+        uR"({"sid":"s","pingInterval":-5,"pingTimeout":1})",
         uR"({"sid":"s","pingInterval":1e300,"pingTimeout":1})",
     };
     for (const char16_t *text : bad)
@@ -122,6 +146,7 @@ TEST(SocketIoPacket, EncodesFrames)
     EXPECT_EQ(encodeEvent(QStringLiteral("/"), QStringLiteral("set-userid"), {QStringLiteral("12")}),
               QStringLiteral(R"(42["set-userid","12"])"));
     EXPECT_EQ(encodeEvent(QStringLiteral("/admin"), QStringLiteral("e"), {}), QStringLiteral(R"(42/admin,["e"])"));
-    EXPECT_EQ(encodeEvent(QStringLiteral("/"), QStringLiteral("e"), {QJsonObject{{"a", QJsonArray{1, true}}}, QJsonValue()}),
-              QStringLiteral(R"(42["e",{"a":[1,true]},null])"));
+    EXPECT_EQ(
+        encodeEvent(QStringLiteral("/"), QStringLiteral("e"), {QJsonObject{{"a", QJsonArray{1, true}}}, QJsonValue()}),
+        QStringLiteral(R"(42["e",{"a":[1,true]},null])"));
 }

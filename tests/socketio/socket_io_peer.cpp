@@ -8,15 +8,20 @@
 
 #include "wait.h"
 
-SocketIoPeer::SocketIoPeer(int pingInterval, int pingTimeout)
-    : m_pingInterval(pingInterval), m_pingTimeout(pingTimeout)
+SocketIoPeer::SocketIoPeer(int pingInterval, int pingTimeout) : m_pingInterval(pingInterval), m_pingTimeout(pingTimeout)
 {
     start(0);
 }
 
-SocketIoPeer::~SocketIoPeer() { kill(); }
+SocketIoPeer::~SocketIoPeer()
+{
+    kill();
+}
 
-QString SocketIoPeer::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+QString SocketIoPeer::url() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
 
 bool SocketIoPeer::start(int port)
 {
@@ -30,15 +35,17 @@ bool SocketIoPeer::start(int port)
     if (!m_process.waitForStarted(10000))
         return false;
     static const QRegularExpression listening(QStringLiteral("^listening on http://127\\.0\\.0\\.1:(\\d+)\\n"));
-    test_support::waitUntil([&] {
-        m_pending += m_process.readAllStandardOutput();
-        const auto match = listening.match(QString::fromUtf8(m_pending));
-        if (match.hasMatch()) {
-            m_port = match.captured(1).toInt();
-            m_pending.remove(0, match.capturedLength());
-        }
-        return m_port != 0 || m_process.state() == QProcess::NotRunning;
-    }, 15000);
+    test_support::waitUntil(
+        [&] {
+            m_pending += m_process.readAllStandardOutput();
+            const auto match = listening.match(QString::fromUtf8(m_pending));
+            if (match.hasMatch()) {
+                m_port = match.captured(1).toInt();
+                m_pending.remove(0, match.capturedLength());
+            }
+            return m_port != 0 || m_process.state() == QProcess::NotRunning;
+        },
+        15000);
     return m_port != 0;
 }
 
@@ -110,7 +117,10 @@ bool SocketIoPeer::restart()
     return start(port) && m_port == port;
 }
 
-void SocketIoPeer::freeze() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
+void SocketIoPeer::freeze()
+{
+    ::kill(pid_t(m_process.processId()), SIGSTOP);
+}
 
 void SocketIoPeer::thaw()
 {

@@ -48,10 +48,19 @@ DemoServer::DemoServer(bool testControl) : m_testControl(testControl)
     start(0);
 }
 
-DemoServer::~DemoServer() { stop(); }
+DemoServer::~DemoServer()
+{
+    stop();
+}
 
-QString DemoServer::root() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-QString DemoServer::baseUrl() const { return root() + QStringLiteral("/api/v1"); }
+QString DemoServer::root() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+QString DemoServer::baseUrl() const
+{
+    return root() + QStringLiteral("/api/v1");
+}
 
 bool DemoServer::start(int port)
 {
@@ -68,13 +77,15 @@ bool DemoServer::start(int port)
     if (!m_process.waitForStarted(10000))
         return false;
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
-    const bool up = waitUntil([&] {
-        m_output += QString::fromUtf8(m_process.readAll());
-        const auto match = listening.match(m_output);
-        if (match.hasMatch())
-            m_port = match.captured(1).toInt();
-        return m_port != 0 || m_process.state() == QProcess::NotRunning;
-    }, 20000);
+    const bool up = waitUntil(
+        [&] {
+            m_output += QString::fromUtf8(m_process.readAll());
+            const auto match = listening.match(m_output);
+            if (match.hasMatch())
+                m_port = match.captured(1).toInt();
+            return m_port != 0 || m_process.state() == QProcess::NotRunning;
+        },
+        20000);
     return up && m_port != 0;
 }
 
@@ -102,19 +113,22 @@ bool DemoServer::control(const QByteArray &json)
     return status == 200;
 }
 
-bool DemoServer::answerNext(const QString &method, const QString &path, int status, const QByteArray &body,
-                            int count)
+bool DemoServer::answerNext(const QString &method, const QString &path, int status, const QByteArray &body, int count)
 {
-    QJsonObject o{{QStringLiteral("method"), method}, {QStringLiteral("path"), path},
-                  {QStringLiteral("status"), status}, {QStringLiteral("body"), QString::fromUtf8(body)},
+    QJsonObject o{{QStringLiteral("method"), method},
+                  {QStringLiteral("path"), path},
+                  {QStringLiteral("status"), status},
+                  {QStringLiteral("body"), QString::fromUtf8(body)},
                   {QStringLiteral("count"), count}};
     return control(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
 bool DemoServer::dropNext(const QString &method, const QString &path, int count)
 {
-    QJsonObject o{{QStringLiteral("method"), method}, {QStringLiteral("path"), path},
-                  {QStringLiteral("drop"), true}, {QStringLiteral("count"), count}};
+    QJsonObject o{{QStringLiteral("method"), method},
+                  {QStringLiteral("path"), path},
+                  {QStringLiteral("drop"), true},
+                  {QStringLiteral("count"), count}};
     return control(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 

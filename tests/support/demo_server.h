@@ -10,9 +10,9 @@ namespace test_support {
 // One request as the server read it (test control only).
 struct ReceivedRequest {
     QString method;
-    QString path;         // without the query, e.g. /api/v1/login
+    QString path;  // without the query, e.g. /api/v1/login
     QVariantMap query;
-    QVariantMap body;     // form or JSON fields; a file part as {bytes: N}
+    QVariantMap body;       // form or JSON fields; a file part as {bytes: N}
     QString authorization;  // the header as sent; empty when absent
 };
 
@@ -35,8 +35,7 @@ public:
     // Test control: the next `count` answers to METHOD PATH come back with this status and body,
     // or the connection is dropped without an answer. PATH is the full path (with /api/v1); it matches
     // without the query string unless it holds one itself.
-    bool answerNext(const QString &method, const QString &path, int status, const QByteArray &body,
-                    int count = 1);
+    bool answerNext(const QString &method, const QString &path, int status, const QByteArray &body, int count = 1);
     bool dropNext(const QString &method, const QString &path, int count = 1);
     // Forgets the overrides and the requests received so far.
     bool resetControl();

@@ -42,7 +42,10 @@ QmlProblems::QmlProblems()
     previousHandler = qInstallMessageHandler(recordProblem);
 }
 
-QmlProblems::~QmlProblems() { qInstallMessageHandler(previousHandler); }
+QmlProblems::~QmlProblems()
+{
+    qInstallMessageHandler(previousHandler);
+}
 
 QStringList QmlProblems::seen() const
 {
@@ -122,7 +125,8 @@ void Journey::TearDown()
     const QString left = m_member->valueOf(role, name);
     if (left.isEmpty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << name.toStdString() << "\" still holds " << left.size() << " characters";
+    return ::testing::AssertionFailure() << "\"" << name.toStdString() << "\" still holds " << left.size()
+                                         << " characters";
 }
 
 ::testing::AssertionResult Journey::shows(QAccessible::Role role, const QString &name, int timeoutMs)
@@ -162,6 +166,9 @@ QList<ReceivedRequest> Journey::received(const QString &method, const QString &p
     return matching;
 }
 
-void Journey::resetServer() { ASSERT_TRUE(s_server->resetControl()); }
+void Journey::resetServer()
+{
+    ASSERT_TRUE(s_server->resetControl());
+}
 
 }  // namespace test_support

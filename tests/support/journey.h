@@ -12,7 +12,10 @@
 #include "member.h"
 
 // Failed comparisons print texts as texts.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -49,7 +52,10 @@ protected:
     ::testing::AssertionResult press(QAccessible::Role role, const QString &name);
     ::testing::AssertionResult type(QAccessible::Role role, const QString &name, const QString &text);
     // Moves the keyboard focus to the control, as a screen reader's focus action does.
-    ::testing::AssertionResult focus(QAccessible::Role role, const QString &name) { return type(role, name, QString()); }
+    ::testing::AssertionResult focus(QAccessible::Role role, const QString &name)
+    {
+        return type(role, name, QString());
+    }
     // Focuses the input and removes what it holds, as select-all and delete do.
     ::testing::AssertionResult clear(QAccessible::Role role, const QString &name);
     ::testing::AssertionResult shows(QAccessible::Role role, const QString &name, int timeoutMs = 5000);

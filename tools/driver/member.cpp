@@ -181,13 +181,15 @@ bool Member::tap(QAccessibleInterface *node)
         return m_window->mapFromGlobal(node->rect().center());
     };
     QPoint point = centre();
-    waitFor([&] {
-        settle(60);
-        const QPoint now = centre();
-        const bool still = now == point && QRect(QPoint(), m_window->size()).contains(now);
-        point = now;
-        return still;
-    }, 3000);
+    waitFor(
+        [&] {
+            settle(60);
+            const QPoint now = centre();
+            const bool still = now == point && QRect(QPoint(), m_window->size()).contains(now);
+            point = now;
+            return still;
+        },
+        3000);
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, point);
     QCoreApplication::processEvents();
     return true;

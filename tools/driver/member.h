@@ -1,10 +1,10 @@
 #pragma once
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
-#include <QAccessible>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 class QQuickWindow;
 

@@ -32,9 +32,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Write a PNG of the window to FILE, then quit."),
                                         QStringLiteral("FILE"));
-    const QCommandLineOption delay(QStringLiteral("screenshot-delay"),
-                                   QStringLiteral("Milliseconds the screen settles before the screenshot (default 1500)."),
-                                   QStringLiteral("MS"), QStringLiteral("1500"));
+    const QCommandLineOption delay(
+        QStringLiteral("screenshot-delay"),
+        QStringLiteral("Milliseconds the screen settles before the screenshot (default 1500)."), QStringLiteral("MS"),
+        QStringLiteral("1500"));
     parser.addOptions({server, screen, list, screenshot, delay});
     parser.process(app);
     if (parser.isSet(list)) {

@@ -61,10 +61,12 @@ QVariant evaluate(QQuickItem *page, const QString &script)
 QQuickItem *waitForPage(QQuickWindow *window, const QString &type, bool inTab, int timeoutMs)
 {
     QQuickItem *page = nullptr;
-    waitFor([&] {
-        page = topPage(window, inTab);
-        return page && QString::fromLatin1(page->metaObject()->className()).startsWith(type);
-    }, timeoutMs);
+    waitFor(
+        [&] {
+            page = topPage(window, inTab);
+            return page && QString::fromLatin1(page->metaObject()->className()).startsWith(type);
+        },
+        timeoutMs);
     return page && QString::fromLatin1(page->metaObject()->className()).startsWith(type) ? page : nullptr;
 }
 

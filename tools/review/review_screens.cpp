@@ -13,12 +13,11 @@ namespace {
 const QString samplePassword = QStringLiteral("demo1234");
 const QStringList roles = {QStringLiteral("buyer"), QStringLiteral("agent"), QStringLiteral("provider"),
                            QStringLiteral("admin")};
-const QStringList chatActions = {QStringLiteral("search"),        QStringLiteral("thread"),
-                                 QStringLiteral("emoji"),         QStringLiteral("emoji-smileys"),
-                                 QStringLiteral("sheet"),         QStringLiteral("delete-mine"),
-                                 QStringLiteral("delete-theirs"), QStringLiteral("delete-removed"),
-                                 QStringLiteral("inquiry"),       QStringLiteral("inquiry-errors"),
-                                 QStringLiteral("invoice")};
+const QStringList chatActions = {
+    QStringLiteral("search"),         QStringLiteral("thread"),         QStringLiteral("emoji"),
+    QStringLiteral("emoji-smileys"),  QStringLiteral("sheet"),          QStringLiteral("delete-mine"),
+    QStringLiteral("delete-theirs"),  QStringLiteral("delete-removed"), QStringLiteral("inquiry"),
+    QStringLiteral("inquiry-errors"), QStringLiteral("invoice")};
 
 bool fail(const QString &why)
 {
@@ -51,15 +50,16 @@ bool signIn(QQuickWindow *window, const QString &role)
 // What a thread shows for each review action, run in the thread page's own scope once it has loaded.
 QString threadScript(const QString &action)
 {
-    const QString last = QStringLiteral(
-        "function last(mine) { const rows = threadState.messages;"
-        "  for (let i = rows.count - 1; i >= 0; --i)"
-        "    if (rows.get(i).mine === mine && rows.get(i).kind === 'ordinary') return i;"
-        "  return rows.count - 1 }\n");
+    const QString last =
+        QStringLiteral("function last(mine) { const rows = threadState.messages;"
+                       "  for (let i = rows.count - 1; i >= 0; --i)"
+                       "    if (rows.get(i).mine === mine && rows.get(i).kind === 'ordinary') return i;"
+                       "  return rows.count - 1 }\n");
     if (action == QLatin1String("emoji"))
         return QStringLiteral("threadState.composer.toggleEmojiKeyboardContainer()");
     if (action == QLatin1String("emoji-smileys"))
-        return QStringLiteral("threadState.composer.toggleEmojiKeyboardContainer(); threadState.composer.emoji.currentCategory = 1");
+        return QStringLiteral(
+            "threadState.composer.toggleEmojiKeyboardContainer(); threadState.composer.emoji.currentCategory = 1");
     if (action == QLatin1String("invoice"))
         return QStringLiteral("(function() { const rows = threadState.messages;"
                               "  for (let i = 0; i < rows.count; ++i)"
@@ -72,14 +72,17 @@ QString threadScript(const QString &action)
         return QStringLiteral("(function() {") + last + QStringLiteral("page.openSheet(last(true)) })()");
     if (action == QLatin1String("delete-mine") || action == QLatin1String("delete-theirs")) {
         const QString mine = action == QLatin1String("delete-mine") ? QStringLiteral("true") : QStringLiteral("false");
-        return QStringLiteral("(function() {") + last + QStringLiteral("const row = last(%1);"
-                              "page.openSheet(row); page.openDeleteDialog(row) })()").arg(mine);
+        return QStringLiteral("(function() {") + last +
+               QStringLiteral("const row = last(%1);"
+                              "page.openSheet(row); page.openDeleteDialog(row) })()")
+                   .arg(mine);
     }
     if (action == QLatin1String("delete-removed"))
-        return QStringLiteral("(function() {") + last + QStringLiteral(
-            "let row = last(false); const rows = threadState.messages;"
-            "for (let i = 0; i < rows.count; ++i) if (!rows.get(i).mine && rows.get(i).deleted) row = i;"
-            "page.openSheet(row); page.openDeleteDialog(row) })()");
+        return QStringLiteral("(function() {") + last +
+               QStringLiteral(
+                   "let row = last(false); const rows = threadState.messages;"
+                   "for (let i = 0; i < rows.count; ++i) if (!rows.get(i).mine && rows.get(i).deleted) row = i;"
+                   "page.openSheet(row); page.openDeleteDialog(row) })()");
     return {};
 }
 
@@ -95,11 +98,13 @@ bool openChat(QQuickWindow *window, const QString &action)
     }
     // The thread with the provider shows every bubble kind; the one with the agent holds the other
     // member's removed message.
-    const QString wanted = action == QLatin1String("delete-removed") ? QStringLiteral("Jose Reyes") : QStringLiteral("Ana Cruz");
+    const QString wanted =
+        action == QLatin1String("delete-removed") ? QStringLiteral("Jose Reyes") : QStringLiteral("Ana Cruz");
     run(chat, QStringLiteral("(function() { let row = 0;"
                              "  for (let i = 0; i < chatState.rows.count; ++i)"
                              "    if (chatState.rows.threadArgs(i).name === '%1') row = i;"
-                             "  Navigator.push('SendMessage', chatState.rows.threadArgs(row)) })()").arg(wanted));
+                             "  Navigator.push('SendMessage', chatState.rows.threadArgs(row)) })()")
+                  .arg(wanted));
     QQuickItem *thread = waitForPage(window, QStringLiteral("SendMessage"));
     if (!thread || !waitUntilTrue(thread, QStringLiteral("!threadState.loading && threadState.messages.count > 0")))
         return fail(QStringLiteral("the thread did not load"));
@@ -152,7 +157,8 @@ bool openScreen(QQuickWindow *window, const QString &name)
     if (name.startsWith(QLatin1String("chat-")))
         return signIn(window, role) && openChat(window, name.section(u'-', 2));
     if (name == QLatin1String("logout-menu"))
-        return signIn(window, QStringLiteral("agent")) && activate(member, QAccessible::Button, QStringLiteral("Menu")) &&
+        return signIn(window, QStringLiteral("agent")) &&
+               activate(member, QAccessible::Button, QStringLiteral("Menu")) &&
                activate(member, QAccessible::ListItem, QStringLiteral("Logout"));
     // profile, logout-profile: a services provider's profile, reached from the side menu.
     if (!signIn(window, QStringLiteral("provider")) || !activate(member, QAccessible::Button, QStringLiteral("Menu")) ||

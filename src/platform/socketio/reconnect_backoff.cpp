@@ -8,7 +8,11 @@
 namespace socketio {
 
 ReconnectBackoff::ReconnectBackoff(int baseMs, int maxMs, double factor, double jitter, Random random)
-    : m_baseMs(baseMs), m_maxMs(maxMs), m_factor(factor), m_jitter(jitter), m_random(std::move(random))
+        : m_baseMs(baseMs),
+          m_maxMs(maxMs),
+          m_factor(factor),
+          m_jitter(jitter),
+          m_random(std::move(random))
 {
     if (!m_random)
         m_random = [] { return QRandomGenerator::global()->generateDouble(); };

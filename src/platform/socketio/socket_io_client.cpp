@@ -10,11 +10,11 @@
 using namespace socketio;
 
 SocketIoClient::SocketIoClient(const QUrl &url, SocketIoOptions options, QObject *parent)
-    : QObject(parent),
-      m_url(url),
-      m_options(options),
-      m_backoff(options.reconnectionDelay, options.reconnectionDelayMax, options.reconnectionFactor,
-                options.randomizationFactor)
+        : QObject(parent),
+          m_url(url),
+          m_options(options),
+          m_backoff(options.reconnectionDelay, options.reconnectionDelayMax, options.reconnectionFactor,
+                    options.randomizationFactor)
 {
     const QString path = url.path();
     m_nsp = path.isEmpty() || path == QLatin1String("/") ? QStringLiteral("/") : path;
@@ -40,7 +40,10 @@ SocketIoClient::SocketIoClient(const QUrl &url, SocketIoOptions options, QObject
         });
 }
 
-SocketIoClient::~SocketIoClient() { dropTransport(false); }
+SocketIoClient::~SocketIoClient()
+{
+    dropTransport(false);
+}
 
 void SocketIoClient::connect()
 {
@@ -88,7 +91,10 @@ void SocketIoClient::on(const QString &event, Listener listener)
         m_listeners[event].push_back(std::move(listener));
 }
 
-void SocketIoClient::offAll() { m_listeners.clear(); }
+void SocketIoClient::offAll()
+{
+    m_listeners.clear();
+}
 
 QUrl SocketIoClient::engineUrl() const
 {
@@ -118,14 +124,16 @@ void SocketIoClient::openTransport()
     QObject::connect(ws, &QWebSocket::binaryMessageReceived, this, &SocketIoClient::onBinary);
     QObject::connect(ws, &QWebSocket::disconnected, this,
                      [this] { onTransportLost(QStringLiteral("transport close")); });
-    QObject::connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, ws](QAbstractSocket::SocketError) {
-        onTransportLost(QStringLiteral("transport error: ") + ws->errorString());
-    });
+    QObject::connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [this, ws](QAbstractSocket::SocketError) {
+                         onTransportLost(QStringLiteral("transport error: ") + ws->errorString());
+                     });
     if (m_options.timeout > 0)
         m_openTimer.start(m_options.timeout);
     const QString scheme = m_url.scheme().toLower();
     if (!QStringList{"http", "https", "ws", "wss"}.contains(scheme) || m_url.host().isEmpty()) {
-        QTimer::singleShot(0, this, [this] { failAttempt(QStringLiteral("invalid URL"), QStringLiteral("invalid URL")); });
+        QTimer::singleShot(0, this,
+                           [this] { failAttempt(QStringLiteral("invalid URL"), QStringLiteral("invalid URL")); });
         return;
     }
     ws->open(engineUrl());
@@ -192,16 +200,11 @@ void SocketIoClient::onText(const QString &frame)
             sendFrame(QStringLiteral("3") + engine->data.toString());
         }
         return;
-    case EngineType::Close:
-        onTransportLost(QStringLiteral("transport close"));
-        return;
-    case EngineType::Message:
-        onPacket(engine->data);
-        return;
+    case EngineType::Close: onTransportLost(QStringLiteral("transport close")); return;
+    case EngineType::Message: onPacket(engine->data); return;
     case EngineType::Pong:
     case EngineType::Upgrade:
-    case EngineType::Noop:
-        return;
+    case EngineType::Noop: return;
     }
 }
 
@@ -239,8 +242,8 @@ void SocketIoClient::onPacket(QStringView data)
     case PacketType::ConnectError: {
         if (m_state != State::Handshaking)
             return;
-        const QJsonValue message = packet->data.isObject() ? packet->data.toObject().value(QLatin1String("message"))
-                                                           : packet->data;
+        const QJsonValue message =
+            packet->data.isObject() ? packet->data.toObject().value(QLatin1String("message")) : packet->data;
         diag(QStringLiteral("socket.io: %1 refused the connection: %2")
                  .arg(m_url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), message.toString()));
         m_userClosed = true;  // the reference client does not retry a refusal
@@ -276,9 +279,7 @@ void SocketIoClient::onPacket(QStringView data)
         return;
     }
     case PacketType::BinaryEvent:
-    case PacketType::BinaryAck:
-        m_pendingAttachments = packet->attachments;
-        return;
+    case PacketType::BinaryAck: m_pendingAttachments = packet->attachments; return;
     case PacketType::Ack:  // this client asks for no acknowledgements
         return;
     }
@@ -288,9 +289,7 @@ void SocketIoClient::onTransportLost(const QString &reason)
 {
     switch (m_state) {
     case State::Opening:
-    case State::Handshaking:
-        failAttempt(reason, reason);
-        return;
+    case State::Handshaking: failAttempt(reason, reason); return;
     case State::Connected: {
         dropTransport(false);
         m_state = State::Closed;
@@ -306,8 +305,7 @@ void SocketIoClient::onTransportLost(const QString &reason)
         return;
     }
     case State::Closed:
-    case State::WaitingToReconnect:
-        return;
+    case State::WaitingToReconnect: return;
     }
 }
 

@@ -42,12 +42,9 @@ std::optional<qint64> readNumber(QStringView s, qsizetype &pos, int maxDigits)
 bool payloadFits(PacketType type, const QJsonValue &data)
 {
     switch (type) {
-    case PacketType::Connect:
-        return data.isObject();
-    case PacketType::Disconnect:
-        return data.isUndefined();
-    case PacketType::ConnectError:
-        return data.isString() || data.isObject();
+    case PacketType::Connect: return data.isObject();
+    case PacketType::Disconnect: return data.isUndefined();
+    case PacketType::ConnectError: return data.isString() || data.isObject();
     case PacketType::Event:
     case PacketType::BinaryEvent: {
         if (!data.isArray())
@@ -56,8 +53,7 @@ bool payloadFits(PacketType type, const QJsonValue &data)
         return name.isString() && !isReservedEventName(name.toString());
     }
     case PacketType::Ack:
-    case PacketType::BinaryAck:
-        return data.isArray();
+    case PacketType::BinaryAck: return data.isArray();
     }
     return false;
 }
@@ -135,9 +131,15 @@ std::optional<Packet> decodePacket(QStringView s)
     return p;
 }
 
-QString encodeConnect(const QString &nsp) { return prefix('0', nsp); }
+QString encodeConnect(const QString &nsp)
+{
+    return prefix('0', nsp);
+}
 
-QString encodeDisconnect(const QString &nsp) { return prefix('1', nsp); }
+QString encodeDisconnect(const QString &nsp)
+{
+    return prefix('1', nsp);
+}
 
 QString encodeEvent(const QString &nsp, const QString &event, const QJsonArray &args)
 {
@@ -149,9 +151,9 @@ QString encodeEvent(const QString &nsp, const QString &event, const QJsonArray &
 
 bool isReservedEventName(QStringView name)
 {
-    static const QLatin1String reserved[] = {
-        QLatin1String("connect"),     QLatin1String("connect_error"),  QLatin1String("disconnect"),
-        QLatin1String("disconnecting"), QLatin1String("newListener"), QLatin1String("removeListener")};
+    static const QLatin1String reserved[] = {QLatin1String("connect"),     QLatin1String("connect_error"),
+                                             QLatin1String("disconnect"),  QLatin1String("disconnecting"),
+                                             QLatin1String("newListener"), QLatin1String("removeListener")};
     for (const auto &r : reserved)
         if (name == r)
             return true;
