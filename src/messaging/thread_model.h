@@ -61,7 +61,7 @@ private:
     // frame without parsing every body.
     struct Row {
         ThreadMessage message;
-        mutable std::optional<QString> plain;
+        mutable std::optional<QString> plain{};
         mutable BubbleKind kind = BubbleKind::Ordinary;
         mutable bool classified = false;
     };

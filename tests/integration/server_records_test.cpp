@@ -146,8 +146,9 @@ TEST(ServerAgainstRecords, EveryEndpointDecodesForEverySampleMember)
     }
     // Some member must have something behind every detail call, or the walk proved nothing for it.
     for (const auto &call : endpointIndex())
-        if (call.detailPath)
+        if (call.detailPath) {
             EXPECT_TRUE(detailsSeen.count(call.detailPath)) << "no member reached " << call.detailPath;
+        }
     EXPECT_TRUE(detailsSeen.count("schedules"));
 }
 

@@ -50,10 +50,12 @@ void expectError(const Outcome &o, const std::optional<LoadError> &error, const 
         return;
     EXPECT_EQ(error->kind, o.kind) << where;
     EXPECT_EQ(error->status, o.status) << where;
-    if (o.kind == LoadError::Decode)
+    if (o.kind == LoadError::Decode) {
         EXPECT_EQ(error->message, QString::fromUtf8(o.decoderMessage)) << where;
-    if (o.kind == LoadError::Network)
+    }
+    if (o.kind == LoadError::Network) {
         EXPECT_FALSE(error->message.isEmpty()) << where;  // the network layer's reason
+    }
 }
 
 const LoadMode modes[] = {LoadMode::Spinner, LoadMode::Quiet};

@@ -96,9 +96,10 @@ void Journey::TearDown()
     m_engine.reset();
     // Pages and answers the closed root left behind go before the next journey's root.
     driver::Member::settle(50);
-    if (m_problems)
+    if (m_problems) {
         EXPECT_TRUE(m_problems->seen().isEmpty()) << "QML problems during the journey:\n"
                                                   << m_problems->seen().join(QLatin1Char('\n')).toStdString();
+    }
     m_problems.reset();
 }
 
