@@ -200,10 +200,17 @@ TEST_P(MemberJourney, FromTheIntroductionToSignOut)
     const QStringList anyEntry{"Chat",   "Property",         "My Product", "My Order", "My Services",
                                "Wallet", "Booked Schedules", "Profile",    "Order",    "Invoices",
                                "Logout"};
+    // Under load the entries may still be coming in as the menu slides open.
     QStringList shownEntries;
-    for (const QString &name : member().namesOf(QAccessible::ListItem))
-        if (anyEntry.contains(name))
-            shownEntries << name;
+    driver::waitFor(
+        [&] {
+            shownEntries.clear();
+            for (const QString &name : member().namesOf(QAccessible::ListItem))
+                if (anyEntry.contains(name))
+                    shownEntries << name;
+            return shownEntries == entries;
+        },
+        3000);
     EXPECT_EQ(shownEntries, entries) << member().dump().toStdString();
     ASSERT_TRUE(press(QAccessible::ListItem, "Chat"));
     ASSERT_TRUE(doesNotSee("App Version 1.0.5"));

@@ -13,6 +13,9 @@
 namespace driver {
 namespace {
 
+// How long a look lets the event loop run before and after a change it waits for.
+constexpr int kSettleMs = 200;
+
 // Depth-first over the shown nodes. A hidden node is skipped but not what lies beneath it: the
 // window's own root item reads as hidden while the pages in it are shown, and a hidden page's
 // controls read as hidden themselves.
@@ -112,11 +115,16 @@ bool Member::sees(const QString &text, int timeoutMs)
     return false;
 }
 
-bool Member::doesNotSee(const QString &text, int settleMs)
+bool Member::doesNotSee(const QString &text, int timeoutMs)
 {
-    settle(settleMs);
-    if (!reads(m_window, text))
-        return true;
+    // Gone once a closing transition has run its course (slower under load), and still gone a moment
+    // later: a text that comes back counts as shown.
+    settle(kSettleMs);
+    if (waitFor([&] { return !reads(m_window, text); }, timeoutMs)) {
+        settle(kSettleMs);
+        if (!reads(m_window, text))
+            return true;
+    }
     m_error = QStringLiteral("\"%1\" is still shown").arg(text);
     return false;
 }

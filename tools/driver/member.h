@@ -37,8 +37,8 @@ public:
     QAccessibleInterface *find(QAccessible::Role role, const QString &name, int timeoutMs = 5000);
     // Whether a shown node reads `text` (its name, or the value of an input) within timeoutMs.
     bool sees(const QString &text, int timeoutMs = 5000);
-    // Whether no shown node reads `text` after the event loop has run for settleMs.
-    bool doesNotSee(const QString &text, int settleMs = 300);
+    // Whether no shown node reads `text` within timeoutMs, and still none a moment later.
+    bool doesNotSee(const QString &text, int timeoutMs = 5000);
 
     // Activates the node through its accessibility press action. False when the node is missing or
     // offers no press action.
