@@ -1,4 +1,6 @@
 # market_qml_library(NAME URI Market.<Name> [LIBS libs...] [IMPORTS uris...])
+# IMPORTS names the modules the views import, for the tools (qmlcachegen, qmllint); they are not
+# re-exported, so a view imports what it uses and pays for no more.
 # The one line by which a subsystem joins the app: its C++ sources (view-models, controllers; types
 # declared to QML in their headers) and its views under qml/ become the QML module URI, compiled ahead
 # of time. Every module is linked into the app, the review program and the test mains through the
@@ -34,7 +36,7 @@ function(market_qml_library name)
     RESOURCE_PREFIX /qt-project.org/imports
     PLUGIN_TARGET ${name}_plugin
     CLASS_NAME ${_class}Plugin
-    IMPORTS ${ARG_IMPORTS}
+    DEPENDENCIES ${ARG_IMPORTS}
     QML_FILES ${_qml})
   set_property(GLOBAL APPEND PROPERTY MARKET_QML_PLUGINS ${name}_plugin)
   set_property(GLOBAL APPEND PROPERTY MARKET_QML_PLUGIN_CLASSES ${_class}Plugin)
