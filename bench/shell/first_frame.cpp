@@ -20,12 +20,20 @@ int main(int argc, char *argv[])
     clock.start();
     const bool app = argc > 1 && qstrcmp(argv[1], "app") == 0;
     QGuiApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet("FIRST_FRAME_STEPS"))
+        std::fprintf(stderr, "application %.1f\n", clock.nsecsElapsed() / 1e6);
     QQmlApplicationEngine engine;
     QTemporaryDir store;
     if (app) {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         MyPrefs::useStorageDirectory(store.path());
         MyPrefs::useSecretStore(false);
+        if (qEnvironmentVariableIsSet("FIRST_FRAME_STEPS")) {
+            MyPrefs::open();
+            std::fprintf(stderr, "prefs %.1f\n", clock.nsecsElapsed() / 1e6);
+            shell::prepareEngine(engine);
+            std::fprintf(stderr, "engine %.1f\n", clock.nsecsElapsed() / 1e6);
+        }
         shell::loadRoot(engine);
     } else if (argc > 2 && qstrcmp(argv[1], "file") == 0) {  // for looking into where the time goes
         QQuickStyle::setStyle(QStringLiteral("Material"));

@@ -3,7 +3,8 @@
 
 1. Cold start to the first frame of the root window, as a ratio to a bare Qt Quick window measured in
    the same run: fresh processes, alternating, median of N each. Both the time measured inside the
-   process (main() to first frame) and the wall time of the whole process launch are reported.
+   process (main() to first frame) and the wall time from launching the process to its first frame
+   and to its exit right after it are reported.
 2. Peak memory (maximum resident set) of market-client showing the home screen of a signed-in
    member, read from /usr/bin/time -v, with the bare window's peak for comparison.
 
@@ -19,23 +20,27 @@ client = os.path.join(build, "app", "market-client")
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_QUICK_CONTROLS_STYLE="Material")
 
 def one(mode):
+    """Milliseconds: main() to first frame (inside), launch to first frame, launch to exit."""
     start = time.perf_counter()
-    out = subprocess.run([probe, mode], env=env, capture_output=True, text=True, timeout=60)
-    wall = (time.perf_counter() - start) * 1000
-    return float(out.stdout.strip().splitlines()[-1]), wall
+    proc = subprocess.Popen([probe, mode], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    line = proc.stdout.readline()
+    while line and not line[:1].isdigit():  # diagnostics of the store may come first
+        line = proc.stdout.readline()
+    framed = (time.perf_counter() - start) * 1000
+    proc.wait(timeout=60)
+    exited = (time.perf_counter() - start) * 1000
+    return float(line), framed, exited
 
 for mode in ("bare", "controls", "app"):  # warm the file cache once; every measured run is a fresh process
     one(mode)
-inside = {"bare": [], "controls": [], "app": []}
-walls = {"bare": [], "controls": [], "app": []}
+runs = {"bare": [], "controls": [], "app": []}
 for _ in range(n):
     for mode in ("bare", "controls", "app"):
-        t, w = one(mode)
-        inside[mode].append(t)
-        walls[mode].append(w)
-med = {m: statistics.median(inside[m]) for m in inside}
-wmed = {m: statistics.median(walls[m]) for m in walls}
-for label, m in (("main() to first frame", med), ("process launch to exit at first frame", wmed)):
+        runs[mode].append(one(mode))
+def medians(i):
+    return {m: statistics.median(r[i] for r in runs[m]) for m in runs}
+for label, m in (("main() to first frame", medians(0)), ("process launch to first frame", medians(1)),
+                 ("process launch to exit at first frame", medians(2))):
     print(f"{label} (median of {n}): bare window {m['bare']:.1f} ms, Controls window with a text "
           f"{m['controls']:.1f} ms, app {m['app']:.1f} ms; app/bare {m['app'] / m['bare']:.2f}x, "
           f"app/controls {m['app'] / m['controls']:.2f}x")

@@ -10,15 +10,22 @@ BrandPage {
     Accessible.name: "Home"
     BottomNavBarState { id: homeState }
     property string shownPage: ""
+    // The tab's page is made once the bar has been on screen: the member sees home at once, and the
+    // page's types load after the first frame instead of before it.
+    property bool barShown: false
 
     function showCurrentPage() {
+        if (!barShown) {
+            if (home.Window.window && home.Window.window.visible)
+                return  // onFrameSwapped below
+            barShown = true
+        }
         if (shownPage === homeState.currentPage)
             return
         shownPage = homeState.currentPage
         pageLoader.setSource(homeState.currentPageUrl, Navigator.propertiesFor(homeState.currentPage))
     }
 
-    // The page is built beside the bar's first frame, not before it: the home screen shows at once.
     Loader {
         id: pageLoader
         objectName: "pageLoader"
@@ -28,6 +35,14 @@ BrandPage {
     Connections {
         target: homeState
         function onChanged() { home.showCurrentPage() }
+    }
+    Connections {
+        target: home.Window.window
+        enabled: !home.barShown
+        function onFrameSwapped() {
+            home.barShown = true
+            Qt.callLater(home.showCurrentPage)
+        }
     }
 
     footer: Rectangle {
