@@ -11,6 +11,8 @@ class Chat {
     this.store = store;
     this.log = log || (() => {});
     this.io = null;
+    // Test control only: sees each connection, announcement, relay request and disconnect.
+    this.observe = () => {};
   }
 
   attach(httpServer, options) {
@@ -19,8 +21,11 @@ class Chat {
     if (options.pingTimeout) opts.pingTimeout = options.pingTimeout;
     this.io = new Server(httpServer, opts);
     this.io.on('connection', (socket) => {
+      this.observe({ type: 'connection', socket: socket.id });
+      socket.on('disconnect', (reason) => this.observe({ type: 'disconnect', socket: socket.id, userId: socket.data.userId, reason }));
       socket.on('set-userid', (id, ack) => {
         const known = typeof id === 'string' || typeof id === 'number';
+        this.observe({ type: 'set-userid', socket: socket.id, userId: id === undefined ? null : id });
         if (known) {
           socket.data.userId = String(id);
           this.log(`chat: socket ${socket.id} is member ${socket.data.userId}`);
@@ -28,7 +33,10 @@ class Chat {
         // The member client sends no ack; tests use one to know the id is in place.
         if (typeof ack === 'function') ack(known);
       });
-      socket.on('event-send', (event) => this.relay(event));
+      socket.on('event-send', (event) => {
+        this.observe({ type: 'event-send', socket: socket.id, userId: socket.data.userId, event: event === undefined ? null : event });
+        this.relay(event);
+      });
     });
   }
 

@@ -156,6 +156,32 @@ QList<ReceivedRequest> DemoServer::receivedRequests()
     return requests;
 }
 
+QList<QJsonObject> DemoServer::chatRecords()
+{
+    int status = 0;
+    const QByteArray answer = send(root() + QStringLiteral("/__test/chat"), {}, nullptr, &status);
+    QList<QJsonObject> records;
+    if (status == 200)
+        for (const QJsonValue &value : QJsonDocument::fromJson(answer).array())
+            records.append(value.toObject());
+    return records;
+}
+
+QList<QJsonObject> DemoServer::waitForChat(const QString &type, int atLeast, int timeoutMs)
+{
+    QList<QJsonObject> matching;
+    waitUntil(
+        [&] {
+            matching.clear();
+            for (const QJsonObject &record : chatRecords())
+                if (record.value(QLatin1String("type")).toString() == type)
+                    matching.append(record);
+            return matching.size() >= atLeast;
+        },
+        timeoutMs);
+    return matching;
+}
+
 QString DemoServer::signIn(const QString &email, const QString &password, const QString &deviceId)
 {
     QUrlQuery form;
