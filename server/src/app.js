@@ -60,6 +60,13 @@ function createApp(options) {
         if (method !== 'GET') return sendJson(res, 405, errorBody(405, 'Use GET'));
         return sendJson(res, 200, control.chat);
       }
+      if (path === '/__test/chat-interrupt') {
+        if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
+        const rule = parseJson(await readBody(req));
+        const pauseMs = rule && Number.isInteger(rule.pauseMs) && rule.pauseMs >= 0 ? rule.pauseMs : 0;
+        chat.interrupt(pauseMs);
+        return sendJson(res, 200, { ok: true });
+      }
       if (path === '/__test/override' || path === '/__test/reset') {
         if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
         const raw = await readBody(req);

@@ -19,6 +19,9 @@ class Chat {
     const opts = { path: '/socket.io/', serveClient: false };
     if (options.pingInterval) opts.pingInterval = options.pingInterval;
     if (options.pingTimeout) opts.pingTimeout = options.pingTimeout;
+    // Test control can turn new connections away for a while (see interrupt).
+    this.pausedUntil = 0;
+    opts.allowRequest = (req, callback) => callback(null, Date.now() >= this.pausedUntil);
     this.io = new Server(httpServer, opts);
     this.io.on('connection', (socket) => {
       this.observe({ type: 'connection', socket: socket.id });
@@ -62,6 +65,14 @@ class Chat {
 
   close() {
     if (this.io) this.io.close();
+  }
+
+  // Cuts every chat connection without a goodbye and turns reconnections away for `pauseMs`: what a
+  // chat server restart looks like to its clients, while the REST server stays up.
+  interrupt(pauseMs) {
+    this.pausedUntil = Date.now() + pauseMs;
+    if (!this.io) return;
+    for (const socket of this.io.of('/').sockets.values()) socket.conn.close();
   }
 
   postMessage(conv, user, body, extra) {
