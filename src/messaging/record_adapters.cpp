@@ -95,10 +95,14 @@ QJsonArray receivers(const message_detail_model::MessageDetailModel &model)
     return ids;
 }
 
-QJsonObject answerObject(const QByteArray &body)
+std::optional<QJsonObject> postAnswer(const QByteArray &body, QLatin1String receiversKey)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(body);
-    return doc.isObject() ? doc.object() : QJsonObject();
+    if (!doc.isObject() || !doc.object().value(QLatin1String("message")).isObject())
+        return std::nullopt;
+    if (!receiversKey.isEmpty() && !doc.object().value(receiversKey).isArray())
+        return std::nullopt;
+    return doc.object();
 }
 
 }  // namespace messaging
