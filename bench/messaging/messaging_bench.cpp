@@ -213,10 +213,15 @@ void BM_LiveEventIn1000Conversations(benchmark::State &state)
     list->ensurePolished();
     int resets = 0;
     QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    // Arg 0: from the decoded answer (its rows worked out: plain texts, times); arg 1: from the rows.
+    const bool fromAnswer = state.range(0) == 0;
+    std::vector<std::vector<ConversationRow>> prepared;
+    for (const auto &answer : answers)
+        prepared.push_back(conversationRows(answer));
     size_t i = 0;
     for (auto _ : state) {
-        const member_model::MemberModel &answer = answers[i++ % answers.size()];
-        std::vector<ConversationRow> fresh = conversationRows(answer);
+        const size_t n = i++ % answers.size();
+        std::vector<ConversationRow> fresh = fromAnswer ? conversationRows(answers[n]) : prepared[n];
         recent.setRows(fresh);
         rows.setRows(std::move(fresh));
         list->ensurePolished();
@@ -224,7 +229,7 @@ void BM_LiveEventIn1000Conversations(benchmark::State &state)
     state.counters["model_resets"] = resets;
     state.counters["contentY"] = list->property("contentY").toDouble();
 }
-BENCHMARK(BM_LiveEventIn1000Conversations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveEventIn1000Conversations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The thread's handler A puts a "chat-message" of its conversation into the model: we time from the
 // server's emit to that model change, and a Node socket.io-client's receipt of the same event.

@@ -1,5 +1,6 @@
 #include "messaging/conversation_list_model.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -54,46 +55,99 @@ std::vector<int> ConversationListModel::visibleOf(const std::vector<Conversation
     return visible;
 }
 
-// Turns the shown rows into the new answer's shown rows step by step: removals first, then for each
-// new position the row already there (changed if its texts differ), moved up from further down, or
-// inserted.
+namespace {
+// Which entries of `seq` form a longest increasing run (not necessarily adjacent): the rows that can
+// stay where they are while the others move around them.
+std::vector<bool> longestIncreasing(const std::vector<int> &seq)
+{
+    std::vector<int> tails;  // indices into seq: the smallest tail of a run of each length
+    std::vector<int> previous(seq.size(), -1);
+    for (size_t i = 0; i < seq.size(); ++i) {
+        const auto at = std::lower_bound(tails.begin(), tails.end(), seq[i],
+                                         [&](int index, int value) { return seq[size_t(index)] < value; });
+        if (at != tails.begin())
+            previous[i] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(int(i));
+        else
+            *at = int(i);
+    }
+    std::vector<bool> stays(seq.size(), false);
+    for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = previous[size_t(i)])
+        stays[size_t(i)] = true;
+    return stays;
+}
+}  // namespace
+
+// Turns the shown rows into the new answer's shown rows with as few steps as it takes: removals, then
+// moves of the rows that are out of order (a conversation with a new message going to the top is one
+// move), then insertions and changed texts.
 void ConversationListModel::updateInPlace(std::vector<ConversationRow> rows, std::vector<QString> lowerTitles)
 {
     const std::vector<int> newVisible = visibleOf(rows, lowerTitles);
     const size_t countBefore = m_shown.size();
-    QSet<QString> kept;
-    kept.reserve(qsizetype(newVisible.size()));
-    for (int index : newVisible)
-        kept.insert(rows[size_t(index)].id);
+    QHash<QString, int> newPosition;
+    newPosition.reserve(qsizetype(newVisible.size()));
+    for (size_t i = 0; i < newVisible.size(); ++i)
+        newPosition.insert(rows[size_t(newVisible[i])].id, int(i));
 
     for (int last = int(m_shown.size()) - 1; last >= 0; --last) {
-        if (kept.contains(m_shown[size_t(last)].id))
+        if (newPosition.contains(m_shown[size_t(last)].id))
             continue;
         int first = last;
-        while (first > 0 && !kept.contains(m_shown[size_t(first - 1)].id))
+        while (first > 0 && !newPosition.contains(m_shown[size_t(first - 1)].id))
             --first;
         beginRemoveRows({}, first, last);
         m_shown.erase(m_shown.begin() + first, m_shown.begin() + last + 1);
         endRemoveRows();
         last = first;
     }
+
+    // The rows that stay, in their new order; each one that is out of order goes right after the one
+    // before it in that order, taken in that order.
+    std::vector<int> order;
+    order.reserve(m_shown.size());
+    for (const ConversationRow &row : m_shown)
+        order.push_back(newPosition.value(row.id));
+    const std::vector<bool> stays = longestIncreasing(order);
+    std::vector<QString> keptInNewOrder;
+    std::vector<bool> keptStays;
+    {
+        std::vector<std::pair<int, size_t>> byTarget;
+        for (size_t j = 0; j < order.size(); ++j)
+            byTarget.emplace_back(order[j], j);
+        std::sort(byTarget.begin(), byTarget.end());
+        for (const auto &[target, j] : byTarget) {
+            keptInNewOrder.push_back(m_shown[j].id);
+            keptStays.push_back(stays[j]);
+        }
+    }
+    auto positionOf = [&](const QString &id) {
+        return int(std::find_if(m_shown.begin(), m_shown.end(), [&](const ConversationRow &r) { return r.id == id; }) -
+                   m_shown.begin());
+    };
+    for (size_t t = 0; t < keptInNewOrder.size(); ++t) {
+        if (keptStays[t])
+            continue;
+        const int from = positionOf(keptInNewOrder[t]);
+        const int to = t == 0 ? 0 : positionOf(keptInNewOrder[t - 1]) + 1;  // the row it goes before
+        if (to == from || to == from + 1)
+            continue;
+        beginMoveRows({}, from, from, {}, to);
+        if (from < to)
+            std::rotate(m_shown.begin() + from, m_shown.begin() + from + 1, m_shown.begin() + to);
+        else
+            std::rotate(m_shown.begin() + to, m_shown.begin() + from, m_shown.begin() + from + 1);
+        endMoveRows();
+    }
+
     for (size_t i = 0; i < newVisible.size(); ++i) {
         const ConversationRow &row = rows[size_t(newVisible[i])];
-        const auto found = std::find_if(m_shown.begin() + qsizetype(i), m_shown.end(),
-                                        [&](const ConversationRow &shown) { return shown.id == row.id; });
-        if (found == m_shown.end()) {
+        if (i >= m_shown.size() || m_shown[i].id != row.id) {
             beginInsertRows({}, int(i), int(i));
             m_shown.insert(m_shown.begin() + qsizetype(i), row);
             endInsertRows();
-            continue;
-        }
-        if (found != m_shown.begin() + qsizetype(i)) {
-            const int from = int(found - m_shown.begin());
-            beginMoveRows({}, from, from, {}, int(i));
-            std::rotate(m_shown.begin() + qsizetype(i), found, found + 1);
-            endMoveRows();
-        }
-        if (!(m_shown[i] == row)) {
+        } else if (!(m_shown[i] == row)) {
             m_shown[i] = row;
             emit dataChanged(index(int(i)), index(int(i)));
         }
