@@ -18,6 +18,8 @@ Dialog {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Painted by us: without it the choices stood on the dimmed thread with no dialog around them.
+    background: Rectangle { radius: 8; color: Theme.white }
     contentItem: Flickable {
         Accessible.role: Accessible.Dialog
         Accessible.name: "Delete message"
