@@ -36,9 +36,12 @@ void ConversationListModel::setRows(std::vector<ConversationRow> rows)
         updateInPlace(std::move(rows), std::move(lowerTitles));
         return;
     }
+    beginResetModel();
     m_rows = std::move(rows);
     m_lowerTitles = std::move(lowerTitles);
-    refilter();
+    fillShown();
+    endResetModel();
+    emit countChanged();
 }
 
 std::vector<int> ConversationListModel::visibleOf(const std::vector<ConversationRow> &rows,
@@ -92,10 +95,10 @@ void ConversationListModel::updateInPlace(std::vector<ConversationRow> rows, std
         newPosition.insert(rows[size_t(newVisible[i])].id, int(i));
 
     for (int last = int(m_shown.size()) - 1; last >= 0; --last) {
-        if (newPosition.contains(m_shown[size_t(last)].id))
+        if (newPosition.contains(m_shown[size_t(last)]->id))
             continue;
         int first = last;
-        while (first > 0 && !newPosition.contains(m_shown[size_t(first - 1)].id))
+        while (first > 0 && !newPosition.contains(m_shown[size_t(first - 1)]->id))
             --first;
         beginRemoveRows({}, first, last);
         m_shown.erase(m_shown.begin() + first, m_shown.begin() + last + 1);
@@ -107,8 +110,8 @@ void ConversationListModel::updateInPlace(std::vector<ConversationRow> rows, std
     // before it in that order, taken in that order.
     std::vector<int> order;
     order.reserve(m_shown.size());
-    for (const ConversationRow &row : m_shown)
-        order.push_back(newPosition.value(row.id));
+    for (const ConversationRow *row : m_shown)
+        order.push_back(newPosition.value(row->id));
     const std::vector<bool> stays = longestIncreasing(order);
     std::vector<QString> keptInNewOrder;
     std::vector<bool> keptStays;
@@ -118,12 +121,12 @@ void ConversationListModel::updateInPlace(std::vector<ConversationRow> rows, std
             byTarget.emplace_back(order[j], j);
         std::sort(byTarget.begin(), byTarget.end());
         for (const auto &[target, j] : byTarget) {
-            keptInNewOrder.push_back(m_shown[j].id);
+            keptInNewOrder.push_back(m_shown[j]->id);
             keptStays.push_back(stays[j]);
         }
     }
     auto positionOf = [&](const QString &id) {
-        return int(std::find_if(m_shown.begin(), m_shown.end(), [&](const ConversationRow &r) { return r.id == id; }) -
+        return int(std::find_if(m_shown.begin(), m_shown.end(), [&](const ConversationRow *r) { return r->id == id; }) -
                    m_shown.begin());
     };
     for (size_t t = 0; t < keptInNewOrder.size(); ++t) {
@@ -143,13 +146,16 @@ void ConversationListModel::updateInPlace(std::vector<ConversationRow> rows, std
 
     for (size_t i = 0; i < newVisible.size(); ++i) {
         const ConversationRow &row = rows[size_t(newVisible[i])];
-        if (i >= m_shown.size() || m_shown[i].id != row.id) {
+        if (i >= m_shown.size() || m_shown[i]->id != row.id) {
             beginInsertRows({}, int(i), int(i));
-            m_shown.insert(m_shown.begin() + qsizetype(i), row);
+            m_shown.insert(m_shown.begin() + qsizetype(i), &row);
             endInsertRows();
-        } else if (!(m_shown[i] == row)) {
-            m_shown[i] = row;
-            emit dataChanged(index(int(i)), index(int(i)));
+        } else {
+            // Every shown row now reads the new answer, which becomes m_rows below (its elements stay put).
+            const bool changed = !(*m_shown[i] == row);
+            m_shown[i] = &row;
+            if (changed)
+                emit dataChanged(index(int(i)), index(int(i)));
         }
     }
     m_rows = std::move(rows);
@@ -172,20 +178,25 @@ void ConversationListModel::setKeyword(const QString &keyword)
 void ConversationListModel::refilter()
 {
     beginResetModel();
+    fillShown();
+    endResetModel();
+    emit countChanged();
+}
+
+void ConversationListModel::fillShown()
+{
     const std::vector<int> visible = visibleOf(m_rows, m_lowerTitles);
     m_shown.clear();
     m_shown.reserve(visible.size());
     for (int index : visible)
-        m_shown.push_back(m_rows[size_t(index)]);
-    endResetModel();
-    emit countChanged();
+        m_shown.push_back(&m_rows[size_t(index)]);
 }
 
 QVariantMap ConversationListModel::threadArgs(int row) const
 {
     if (row < 0 || row >= int(m_shown.size()))
         return {};
-    const ConversationRow &c = m_shown[size_t(row)];
+    const ConversationRow &c = *m_shown[size_t(row)];
     // The strip and the search form open the thread without a picture, so it shows the placeholder.
     const bool passPicture = m_followsKeyword && !searchMode();
     return {{QStringLiteral("conversationId"), c.id},
@@ -203,7 +214,7 @@ QVariant ConversationListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_shown.size()))
         return {};
-    const ConversationRow &c = m_shown[size_t(index.row())];
+    const ConversationRow &c = *m_shown[size_t(index.row())];
     const bool search = searchMode();
     const bool hasPicture = !c.pictureUrl.isEmpty();
     switch (role) {

@@ -68,6 +68,7 @@ signals:
 
 private:
     void refilter();
+    void fillShown();
     std::vector<int> visibleOf(const std::vector<ConversationRow> &rows, const std::vector<QString> &lowerTitles) const;
     void updateInPlace(std::vector<ConversationRow> rows, std::vector<QString> lowerTitles);
 
@@ -75,7 +76,7 @@ private:
     QString m_keyword;  // lower-cased
     std::vector<ConversationRow> m_rows;
     std::vector<QString> m_lowerTitles;
-    std::vector<ConversationRow> m_shown;  // the rows the view reads, in view order
+    std::vector<const ConversationRow *> m_shown;  // the rows the view reads (in m_rows), in view order
 };
 
 }  // namespace messaging
