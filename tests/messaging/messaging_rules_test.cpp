@@ -205,9 +205,9 @@ TEST(ConversationList, KeywordFiltersRowsButNotTheStrip)
 // focus), checked against a model tester that holds every step to the rules of item models.
 TEST(ConversationList, ANewAnswerUpdatesTheRowsInPlace)
 {
-    auto rowsOf = [](const QString &spec) {  // "A B* C": id and title per letter, * a new last message
+    auto rowsOf = [](const QString &letters) {  // "A B* C": id and title per letter, * a new last message
         std::vector<ConversationRow> out;
-        for (const QString &word : spec.split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString &word : letters.split(u' ', Qt::SkipEmptyParts)) {
             ConversationRow row = conversation(word.left(1).toUtf8().constData(), true);
             row.id = word.left(1);
             row.title = word.left(1) == "X" ? QStringLiteral("Xander") : QStringLiteral("Ann ") + word.left(1);
