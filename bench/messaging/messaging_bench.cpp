@@ -1,6 +1,6 @@
 // Figures of the chat screens: a 5,000-message thread decoded and shown, filtering 1,000 conversations
-// per keystroke, and the latency from a server's "chat-message" emit to the thread's model change
-// against a Node socket.io-client receiving the same event in the same run.
+// per keystroke, a live event applied to 1,000 conversations, and the latency from a server's "chat-message" emit to
+// the thread's model change against a Node socket.io-client receiving the same event in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include "messaging/record_adapters.h"
 #include "messaging/send_message_state.h"
 #include "messaging/thread_model.h"
+#include "model/member_model.h"
 #include "platform/app_config.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
@@ -154,6 +156,80 @@ void BM_FilterPerKeystroke1000(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FilterPerKeystroke1000)->Unit(benchmark::kMicrosecond);
+
+std::string conversationsBody(int count, int newest)
+{
+    std::string body = R"({"status":200,"msg":"Conversations","conversations":[)";
+    for (int k = 0; k < count; ++k) {
+        // The conversation `newest` has the newest message and leads; the others keep their order.
+        const int i = k == 0 ? newest : (k <= newest ? k - 1 : k);
+        if (k)
+            body += ',';
+        const std::string last = i == newest ? "<p>New message " + std::to_string(newest) + "</p>"
+                                             : "<p>See you on <b>Saturday</b>, 9 AM.</p>";
+        body += R"({"id":)" + std::to_string(i + 1) + R"(,"created_by":1,"agent_id":3,"title":"Member )" +
+                std::to_string(i) + R"(","sub_title":"Aircon Cleaning","last_message":")" + last +
+                R"(","formatted_last_message_date":"2 days ago","updated_at":"2024-05-01T09:00:00.000000Z",)"
+                R"("seen":1,"conversation_image_full_url":""})";
+    }
+    return body + "]}";
+}
+
+// A live event in a list of 1,000 conversations: the reloaded answer (one conversation moved to the top
+// with a new last message) applied to the strip and the rows under a ListView, from the decoded answer
+// to the view laid out again. Counts model resets, which would throw the member back to the top.
+void BM_LiveEventIn1000Conversations(benchmark::State &state)
+{
+    constexpr int count = 1000;
+    std::vector<member_model::MemberModel> answers;
+    for (int n = 0; n < 20; ++n)
+        answers.push_back(*member_model::memberModelFromJson(conversationsBody(count, 100 + n * 37)));
+    ConversationListModel rows(true), recent(false);
+    rows.setRows(conversationRows(*member_model::memberModelFromJson(conversationsBody(count, 0))));
+    recent.setRows(conversationRows(*member_model::memberModelFromJson(conversationsBody(count, 0))));
+    QQmlApplicationEngine engine;
+    shell::prepareEngine(engine);
+    engine.rootContext()->setContextProperty(QStringLiteral("rowsModel"), &rows);
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Market.Messaging
+        ApplicationWindow {
+            width: 400; height: 800; visible: true
+            ListView {
+                objectName: "list"
+                anchors.fill: parent
+                model: rowsModel
+                delegate: ConversationRow { width: 400 }
+            }
+        })");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    auto *list = window ? window->findChild<QQuickItem *>(QStringLiteral("list")) : nullptr;
+    if (!list) {
+        state.SkipWithError("list view did not load");
+        return;
+    }
+    list->setProperty("contentY", 2000);
+    list->ensurePolished();
+    int resets = 0;
+    QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    // Arg 0: from the decoded answer (its rows worked out: plain texts, times); arg 1: from the rows.
+    const bool fromAnswer = state.range(0) == 0;
+    std::vector<std::vector<ConversationRow>> prepared;
+    for (const auto &answer : answers)
+        prepared.push_back(conversationRows(answer));
+    size_t i = 0;
+    for (auto _ : state) {
+        const size_t n = i++ % answers.size();
+        std::vector<ConversationRow> fresh = fromAnswer ? conversationRows(answers[n]) : prepared[n];
+        recent.setRows(fresh);
+        rows.setRows(std::move(fresh));
+        list->ensurePolished();
+    }
+    state.counters["model_resets"] = resets;
+    state.counters["contentY"] = list->property("contentY").toDouble();
+}
+BENCHMARK(BM_LiveEventIn1000Conversations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The thread's handler A puts a "chat-message" of its conversation into the model: we time from the
 // server's emit to that model change, and a Node socket.io-client's receipt of the same event.

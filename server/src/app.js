@@ -20,6 +20,7 @@ function createApp(options) {
   const chat = new Chat(store, log);
   const pictures = new Pictures(store);
   const control = options.testControl ? new TestControl() : null;
+  if (control) chat.observe = (record) => control.chatSeen(record);
   const router = new Router();
   for (const area of AREAS) require(`./routes/${area}`).register(router, { store, auth, chat });
 
@@ -54,6 +55,17 @@ function createApp(options) {
       if (path === '/__test/requests') {
         if (method !== 'GET') return sendJson(res, 405, errorBody(405, 'Use GET'));
         return sendJson(res, 200, control.requests);
+      }
+      if (path === '/__test/chat') {
+        if (method !== 'GET') return sendJson(res, 405, errorBody(405, 'Use GET'));
+        return sendJson(res, 200, control.chat);
+      }
+      if (path === '/__test/chat-interrupt') {
+        if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
+        const rule = parseJson(await readBody(req));
+        const pauseMs = rule && Number.isInteger(rule.pauseMs) && rule.pauseMs >= 0 ? rule.pauseMs : 0;
+        chat.interrupt(pauseMs);
+        return sendJson(res, 200, { ok: true });
       }
       if (path === '/__test/override' || path === '/__test/reset') {
         if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));

@@ -11,16 +11,24 @@ class Chat {
     this.store = store;
     this.log = log || (() => {});
     this.io = null;
+    // Test control only: sees each connection, announcement, relay request and disconnect.
+    this.observe = () => {};
   }
 
   attach(httpServer, options) {
     const opts = { path: '/socket.io/', serveClient: false };
     if (options.pingInterval) opts.pingInterval = options.pingInterval;
     if (options.pingTimeout) opts.pingTimeout = options.pingTimeout;
+    // Test control can turn new connections away for a while (see interrupt).
+    this.pausedUntil = 0;
+    opts.allowRequest = (req, callback) => callback(null, Date.now() >= this.pausedUntil);
     this.io = new Server(httpServer, opts);
     this.io.on('connection', (socket) => {
+      this.observe({ type: 'connection', socket: socket.id });
+      socket.on('disconnect', (reason) => this.observe({ type: 'disconnect', socket: socket.id, userId: socket.data.userId, reason }));
       socket.on('set-userid', (id, ack) => {
         const known = typeof id === 'string' || typeof id === 'number';
+        this.observe({ type: 'set-userid', socket: socket.id, userId: id === undefined ? null : id });
         if (known) {
           socket.data.userId = String(id);
           this.log(`chat: socket ${socket.id} is member ${socket.data.userId}`);
@@ -28,7 +36,10 @@ class Chat {
         // The member client sends no ack; tests use one to know the id is in place.
         if (typeof ack === 'function') ack(known);
       });
-      socket.on('event-send', (event) => this.relay(event));
+      socket.on('event-send', (event) => {
+        this.observe({ type: 'event-send', socket: socket.id, userId: socket.data.userId, event: event === undefined ? null : event });
+        this.relay(event);
+      });
     });
   }
 
@@ -54,6 +65,14 @@ class Chat {
 
   close() {
     if (this.io) this.io.close();
+  }
+
+  // Cuts every chat connection without a goodbye and turns reconnections away for `pauseMs`: what a
+  // chat server restart looks like to its clients, while the REST server stays up.
+  interrupt(pauseMs) {
+    this.pausedUntil = Date.now() + pauseMs;
+    if (!this.io) return;
+    for (const socket of this.io.of('/').sockets.values()) socket.conn.close();
   }
 
   postMessage(conv, user, body, extra) {

@@ -22,6 +22,12 @@ class TestControl {
   constructor() {
     this.overrides = [];
     this.requests = [];
+    this.chat = [];
+  }
+
+  // What the chat server saw, in order: {type, socket, userId, event, reason}.
+  chatSeen(record) {
+    this.chat.push(record);
   }
 
   // Logs a request as it arrives; its body is added once it has been read.
@@ -59,10 +65,11 @@ class TestControl {
     this.overrides.push(entry);
   }
 
-  // Forgets the overrides and the requests logged so far.
+  // Forgets the overrides, the requests and the chat records logged so far.
   reset() {
     this.overrides = [];
     this.requests = [];
+    this.chat = [];
   }
 
   // Takes one use of the first override matching this request, if any.

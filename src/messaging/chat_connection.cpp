@@ -26,9 +26,9 @@ SocketIoClient *openChatConnection(QObject *owner, const QString &memberId)
     auto *connection = new SocketIoClient(QUrl(app_config::chatServerUrl()), options, owner);
     // Announced on every connection, not once per object: after a reconnection (server restart,
     // dropped network) the server no longer knows this socket's member and would deliver nothing.
-    connection->on(QStringLiteral("connect"), [connection, memberId](const QJsonArray &) {
-        connection->emitEvent(QStringLiteral("set-userid"), QJsonValue(memberId));
-    });
+    // The announcement goes ahead of what waited in the send buffer, or the member's own message sent
+    // while the connection was down would be relayed before the server knew them, and never reach them.
+    connection->setAnnouncement(QStringLiteral("set-userid"), QJsonArray{memberId});
     connection->connect();
     return connection;
 }

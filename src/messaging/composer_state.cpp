@@ -5,6 +5,7 @@
 #include "messaging/messaging_texts.h"
 #include "messaging/record_adapters.h"
 #include "messaging/thread_link.h"
+#include "platform/diagnostics.h"
 #include "platform/server_access.h"
 
 namespace messaging {
@@ -31,15 +32,27 @@ void ComposerState::send()
 
 void ComposerState::sendMessage(const QString &text)
 {
+    post(text, false);
+}
+
+void ComposerState::sendInquiryRequest()
+{
+    post(inquiryButtonHtml(m_thread.conversationId()), true);
+}
+
+void ComposerState::post(const QString &text, bool inquiry)
+{
     server_access::postForm(QStringLiteral("/conversations/message/send"),
                             {{QStringLiteral("cid"), m_thread.conversationId()}, {QStringLiteral("message"), text}},
-                            this, [this, text](const ServerReply &reply) {
-                                if (!reply.ok()) {
-                                    keepUnsent(text);
-                                    emit sent(false);
+                            this, [this, text, inquiry](const ServerReply &reply) {
+                                const auto answer = reply.ok() ? postAnswer(reply.body) : std::nullopt;
+                                if (!answer) {
+                                    if (reply.ok())
+                                        diag(QStringLiteral("send answer did not decode"));
+                                    failed(text, inquiry);
                                     return;
                                 }
-                                const QJsonValue message = answerObject(reply.body).value(QLatin1String("message"));
+                                const QJsonValue message = answer->value(QLatin1String("message"));
                                 if (const auto receivers = m_thread.receivers())
                                     SharedChatConnection::emitEventSend(*receivers, message);
                                 else
@@ -48,30 +61,35 @@ void ComposerState::sendMessage(const QString &text)
                             });
 }
 
-void ComposerState::sendInquiryRequest()
+void ComposerState::failed(const QString &text, bool inquiry)
 {
-    sendMessage(inquiryButtonHtml(m_thread.conversationId()));
-}
-
-void ComposerState::keepUnsent(const QString &text)
-{
-    // The member's words are never dropped: back into an empty input, or kept for a resend.
-    if (m_text.isEmpty()) {
+    // The member's words are never dropped: back into an empty input, or kept for a resend. An inquiry
+    // request is kept for a resend only: its markup is no text of the member's.
+    if (!inquiry && m_text.isEmpty()) {
         setMessageText(text);
     } else {
-        m_unsent.append(text);
+        m_unsent.append({text, inquiry});
         emit unsentChanged();
     }
     m_thread.showToast(texts::notSent);
+    emit sent(false);
+}
+
+QStringList ComposerState::unsent() const
+{
+    QStringList shown;
+    for (const Unsent &u : m_unsent)
+        shown << (u.inquiry ? plainText(u.text) : u.text);
+    return shown;
 }
 
 void ComposerState::resend(int index)
 {
     if (index < 0 || index >= m_unsent.size())
         return;
-    const QString text = m_unsent.takeAt(index);
+    const Unsent u = m_unsent.takeAt(index);
     emit unsentChanged();
-    sendMessage(text);
+    post(u.text, u.inquiry);
 }
 
 void ComposerState::dismissUnsent(int index)

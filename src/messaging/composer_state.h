@@ -26,7 +26,9 @@ public:
     QString messageText() const { return m_text; }
     void setMessageText(const QString &text);
     bool hasText() const { return m_hasText; }
-    QStringList unsent() const { return m_unsent; }
+    // What the member reads of each text that did not go out (an inquiry request by its words, never
+    // its markup).
+    QStringList unsent() const;
     EmojiPanelModel *emoji() { return &m_emoji; }
     bool emojiPanelShown() const { return m_emojiPanel; }
 
@@ -49,13 +51,18 @@ signals:
     void sent(bool ok);
 
 private:
-    void keepUnsent(const QString &text);
+    struct Unsent {
+        QString text;  // as it is sent again
+        bool inquiry = false;
+    };
+    void post(const QString &text, bool inquiry);
+    void failed(const QString &text, bool inquiry);
     void setEmojiPanel(bool shown);
 
     ThreadLink &m_thread;
     QString m_text;
     bool m_hasText = false;
-    QStringList m_unsent;
+    QList<Unsent> m_unsent;
     EmojiPanelModel m_emoji;
     bool m_emojiPanel = false;
 };

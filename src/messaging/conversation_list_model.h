@@ -17,6 +17,8 @@ struct ConversationRow {
     QString updatedAtJm;    // `updated_at` as hours and minutes ("" when absent)
     bool seen = false;      // `seen` == 1
     QString pictureUrl;     // "" means the placeholder
+
+    bool operator==(const ConversationRow &) const = default;
 };
 
 // The conversation rows of the chat tab. The "Messages" list filters by the keyword and switches to
@@ -47,6 +49,9 @@ public:
 
     ConversationListModel(bool followsKeyword, QObject *parent = nullptr);
 
+    // A new answer for the list. Rows are matched by conversation id and updated in place (moved,
+    // inserted, removed, changed), so a live reload keeps the view's scroll position and the focus of
+    // whatever the member is using; only ids that are missing or repeated fall back to a reset.
     void setRows(std::vector<ConversationRow> rows);
     void setKeyword(const QString &keyword);
     bool searchMode() const { return m_followsKeyword && !m_keyword.isEmpty(); }
@@ -63,12 +68,15 @@ signals:
 
 private:
     void refilter();
+    void fillShown();
+    std::vector<int> visibleOf(const std::vector<ConversationRow> &rows, const std::vector<QString> &lowerTitles) const;
+    void updateInPlace(std::vector<ConversationRow> rows, std::vector<QString> lowerTitles);
 
     bool m_followsKeyword;
     QString m_keyword;  // lower-cased
     std::vector<ConversationRow> m_rows;
     std::vector<QString> m_lowerTitles;
-    std::vector<int> m_visible;  // indices into m_rows
+    std::vector<const ConversationRow *> m_shown;  // the rows the view reads (in m_rows), in view order
 };
 
 }  // namespace messaging

@@ -7,6 +7,7 @@
 #include "messaging/messaging_texts.h"
 #include "messaging/record_adapters.h"
 #include "messaging/thread_link.h"
+#include "platform/diagnostics.h"
 #include "platform/server_access.h"
 
 namespace messaging {
@@ -36,7 +37,10 @@ void InquiryForm::post(const QString &name, const QString &email, const QString 
                             {QStringLiteral("address"), address}};
     server_access::postForm(
         QStringLiteral("/invoice/invoice-inquiry-data"), fields, this, [this](const ServerReply &reply) {
-            if (!reply.ok()) {
+            const auto answer = reply.ok() ? postAnswer(reply.body, QLatin1String("receivers_id")) : std::nullopt;
+            if (!answer) {
+                if (reply.ok())
+                    diag(QStringLiteral("inquiry answer did not decode"));
                 // What the member typed stays for the next opening of the dialog.
                 m_thread.showToast(texts::inquiryNotSent);
                 emit posted(false);
@@ -48,9 +52,8 @@ void InquiryForm::post(const QString &name, const QString &email, const QString 
             m_address.clear();
             emit fieldsChanged();
             m_thread.reloadQuietly();
-            const QJsonObject answer = answerObject(reply.body);
-            SharedChatConnection::emitEventSend(answer.value(QLatin1String("receivers_id")).toArray(),
-                                                answer.value(QLatin1String("message")));
+            SharedChatConnection::emitEventSend(answer->value(QLatin1String("receivers_id")).toArray(),
+                                                answer->value(QLatin1String("message")));
             emit posted(true);
         });
 }

@@ -1,5 +1,6 @@
 #include "messaging/record_adapters.h"
 
+#include <QHash>
 #include <QJsonDocument>
 
 #include "core/display.h"
@@ -39,6 +40,20 @@ bool isValidInquiryEmail(const QString &email)
     return core::matchesEmailPattern(std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
+namespace {
+// Every live event reloads the whole list and brings back the same bodies: each one's plain text is
+// worked out once (on the interface thread, where every answer is handled).
+QString lastMessageText(const QString &html)
+{
+    static QHash<QString, QString> known;
+    if (const auto found = known.constFind(html); found != known.constEnd())
+        return *found;
+    if (known.size() > 4096)
+        known.clear();
+    return *known.insert(html, plainText(html));
+}
+}  // namespace
+
 std::vector<ConversationRow> conversationRows(const member_model::MemberModel &model)
 {
     std::vector<ConversationRow> rows;
@@ -51,7 +66,7 @@ std::vector<ConversationRow> conversationRows(const member_model::MemberModel &m
         if (c.title)
             row.title = q(*c.title);
         row.subTitle = q(c.sub_title);
-        row.lastMessage = plainText(q(c.last_message));
+        row.lastMessage = lastMessageText(q(c.last_message));
         row.formattedDate = q(c.formatted_last_message_date);
         row.updatedAtJm = c.updated_at ? q(core::formatJm(*c.updated_at)) : QString();
         row.seen = c.seen && *c.seen == 1;
@@ -95,10 +110,14 @@ QJsonArray receivers(const message_detail_model::MessageDetailModel &model)
     return ids;
 }
 
-QJsonObject answerObject(const QByteArray &body)
+std::optional<QJsonObject> postAnswer(const QByteArray &body, QLatin1String receiversKey)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(body);
-    return doc.isObject() ? doc.object() : QJsonObject();
+    if (!doc.isObject() || !doc.object().value(QLatin1String("message")).isObject())
+        return std::nullopt;
+    if (!receiversKey.isEmpty() && !doc.object().value(receiversKey).isArray())
+        return std::nullopt;
+    return doc.object();
 }
 
 }  // namespace messaging

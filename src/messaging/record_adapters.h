@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <optional>
 #include <vector>
 
 #include "messaging/conversation_list_model.h"
@@ -17,7 +18,8 @@ ThreadMessage threadMessage(const message_detail_model::Message &message);
 std::vector<ThreadMessage> threadMessages(const message_detail_model::MessageDetailModel &model);
 // The conversation's members as the receivers of a live event.
 QJsonArray receivers(const message_detail_model::MessageDetailModel &model);
-// A post's answer; empty when it is not a JSON object, so its fields read as absent.
-QJsonObject answerObject(const QByteArray &body);
+// The 200 answer of a send or an inquiry post: a JSON object carrying the created `message` as an
+// object (and, where given, `receiversKey` as an array). Anything else did not decode: the call failed.
+std::optional<QJsonObject> postAnswer(const QByteArray &body, QLatin1String receiversKey = {});
 
 }  // namespace messaging

@@ -120,14 +120,11 @@ bool SendMessageState::tapBubble(int row)
     return true;
 }
 
-void SendMessageState::copyMessage(int row)
+void SendMessageState::copyMessage(const QString &body)
 {
-    const ThreadMessage *m = m_messages.at(row);
-    if (!m)
-        return;
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(m->body);
-    diag(QStringLiteral("COPY___") + m->body);
+        clipboard->setText(body);
+    diag(QStringLiteral("COPY___") + body);
     showToast(texts::copied);
 }
 
@@ -137,12 +134,13 @@ void SendMessageState::showToast(const QString &text)
     emit toast(text);
 }
 
-void SendMessageState::deleteMessage(int row, const QString &deleteType)
+void SendMessageState::deleteMessage(const QVariant &messageId, const QString &deleteType)
 {
-    const ThreadMessage *m = m_messages.at(row);
-    if (!m || !m->id)
+    bool isNumber = false;
+    const qint64 id = messageId.toLongLong(&isNumber);
+    if (!messageId.isValid() || !isNumber)
         return;
-    DeleteController::obtain()->getDataCalling(*m->id, deleteType, this, [this] { getMessageDetail(true); });
+    DeleteController::obtain()->getDataCalling(id, deleteType, this, [this] { getMessageDetail(true); });
 }
 
 void SendMessageState::createInvoice(int row)

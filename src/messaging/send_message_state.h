@@ -79,8 +79,9 @@ public:
     // A tap on an ordinary bubble: opens the invoice it names and returns false, or returns true when
     // the Copy/Delete sheet is to open.
     Q_INVOKABLE bool tapBubble(int row);
-    Q_INVOKABLE void copyMessage(int row);
-    Q_INVOKABLE void deleteMessage(int row, const QString &deleteType);
+    // Copy and the deletion choices act on the message the sheet was opened for (its body, its id).
+    Q_INVOKABLE void copyMessage(const QString &body);
+    Q_INVOKABLE void deleteMessage(const QVariant &messageId, const QString &deleteType);
     Q_INVOKABLE void createInvoice(int row);
     // Both back paths close the thread with true, which reloads the conversation list.
     Q_INVOKABLE void close();

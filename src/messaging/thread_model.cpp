@@ -98,6 +98,17 @@ QVariantList ThreadModel::deleteChoices(int row) const
     return {};
 }
 
+QVariantMap ThreadModel::actionTarget(int row) const
+{
+    const ThreadMessage *m = at(row);
+    if (!m)
+        return {};
+    return {{QStringLiteral("messageId"), m->id ? QVariant(*m->id) : QVariant()},
+            {QStringLiteral("body"), m->body},
+            {QStringLiteral("mine"), isMine(row)},
+            {QStringLiteral("choices"), deleteChoices(row)}};
+}
+
 QVariantMap ThreadModel::get(int row) const
 {
     QVariantMap map;

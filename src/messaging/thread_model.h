@@ -47,6 +47,9 @@ public:
 
     // The deletion choices for a message: each {label, deleteType}.
     Q_INVOKABLE QVariantList deleteChoices(int row) const;
+    // What the Copy/Delete sheet acts on, taken when it opens: {messageId, body, mine, choices}. Rows
+    // move under an open sheet (a removal, a live message), the message it was opened for does not.
+    Q_INVOKABLE QVariantMap actionTarget(int row) const;
     Q_INVOKABLE QVariantMap get(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -1,6 +1,7 @@
 // Display rules of the chat screens: bubble kinds, the inquiry form, conversation rows, the emoji panel.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -198,6 +199,53 @@ TEST(ConversationList, KeywordFiltersRowsButNotTheStrip)
     EXPECT_FALSE(role(rows, 0, "searchMode").toBool());
     EXPECT_EQ(rows.threadArgs(0).value(QStringLiteral("picture")).toString(), QStringLiteral("http://x/p.png"));
     EXPECT_EQ(strip.threadArgs(0).value(QStringLiteral("picture")).toString(), QString());
+}
+
+// A new answer changes the rows in place (the view keeps its scroll position and whatever has the
+// focus), checked against a model tester that holds every step to the rules of item models.
+TEST(ConversationList, ANewAnswerUpdatesTheRowsInPlace)
+{
+    auto rowsOf = [](const QString &letters) {  // "A B* C": id and title per letter, * a new last message
+        std::vector<ConversationRow> out;
+        for (const QString &word : letters.split(u' ', Qt::SkipEmptyParts)) {
+            ConversationRow row = conversation(word.left(1).toUtf8().constData(), true);
+            row.id = word.left(1);
+            row.title = word.left(1) == "X" ? QStringLiteral("Xander") : QStringLiteral("Ann ") + word.left(1);
+            row.lastMessage = word.endsWith(u'*') ? QStringLiteral("new") : QStringLiteral("old");
+            out.push_back(row);
+        }
+        return out;
+    };
+    struct Case {
+        const char *name, *before, *after, *keyword;
+        int moves, changes;
+    };
+    const Case cases[] = {
+        {"to the top", "A B C D", "C* A B D", "", 1, 1},   {"a changed row", "A B", "A B*", "", 0, 1},
+        {"added and removed", "A B C", "D A C", "", 0, 0}, {"reversed", "A B C", "C B A", "", 2, 0},
+        {"filtered", "A X B", "X* B A", "ann", 1, 0},
+    };
+    for (const Case &c : cases) {
+        ConversationListModel rows(true);
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        rows.setRows(rowsOf(QString::fromUtf8(c.before)));
+        rows.setKeyword(QString::fromUtf8(c.keyword));
+        QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy moves(&rows, &QAbstractItemModel::rowsMoved);
+        QSignalSpy changes(&rows, &QAbstractItemModel::dataChanged);
+        const auto after = rowsOf(QString::fromUtf8(c.after));
+        rows.setRows(after);
+
+        ConversationListModel fresh(true);
+        fresh.setRows(after);
+        fresh.setKeyword(QString::fromUtf8(c.keyword));
+        EXPECT_EQ(titles(rows), titles(fresh)) << c.name;
+        for (int i = 0; i < fresh.rowCount(); ++i)
+            EXPECT_EQ(role(rows, i, "lastMessage"), role(fresh, i, "lastMessage")) << c.name << " row " << i;
+        EXPECT_EQ(resets.count(), 0) << c.name;
+        EXPECT_EQ(moves.count(), c.moves) << c.name;
+        EXPECT_EQ(changes.count(), c.changes) << c.name;
+    }
 }
 
 TEST(ConversationList, SeenDecidesUnread)

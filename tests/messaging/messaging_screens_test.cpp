@@ -3,12 +3,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QUrlQuery>
 
 #include "demo_server.h"
 #include "messaging/chat_connection.h"
@@ -76,36 +74,32 @@ protected:
     std::unique_ptr<SocketIoClient> peer(const QString &memberId, QJsonArray *received)
     {
         auto client = std::make_unique<SocketIoClient>(QUrl(server.root()));
+        client->setAnnouncement(QStringLiteral("set-userid"), QJsonArray{memberId});
         client->on(QStringLiteral("chat-message"),
                    [received](const QJsonArray &args) { received->append(args.first()); });
         client->connect();
-        client->emitEvent(QStringLiteral("set-userid"), QJsonValue(memberId));
-        EXPECT_TRUE(waitUntil([&] { return client->isConnected(); }));
-        waitUntil([] { return false; }, 300);  // the server records the id
+        waitAnnounced(client.get());
         return client;
     }
 
-    static void waitConnected(SocketIoClient *connection)
+    // Until the chat server has recorded the member of this connection: before that it relays nothing
+    // to it.
+    void waitAnnounced(SocketIoClient *connection)
     {
         ASSERT_TRUE(waitUntil([&] { return connection && connection->isConnected(); }));
-        waitUntil([] { return false; }, 300);
+        const QString socket = connection->id();
+        ASSERT_TRUE(waitUntil([&] {
+            for (const QJsonObject &r : server.chatRecords())
+                if (r.value("type") == "set-userid" && r.value("socket").toString() == socket)
+                    return true;
+            return false;
+        }));
     }
 
     // Posts as another member, straight to the server (their own device, so to speak).
     QJsonObject postAs(const char *email, const QString &path, const QList<QPair<QString, QString>> &form)
     {
-        QNetworkAccessManager manager;
-        QNetworkRequest request(QUrl(server.baseUrl() + path));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        request.setRawHeader("Authorization", "Bearer " + tokens.value(QString::fromUtf8(email)).toUtf8());
-        QUrlQuery query;
-        for (const auto &[k, v] : form)
-            query.addQueryItem(k, QString::fromUtf8(QUrl::toPercentEncoding(v)));
-        QNetworkReply *reply = manager.post(request, query.toString(QUrl::FullyEncoded).toUtf8());
-        waitUntil([&] { return reply->isFinished(); });
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        return answer;
+        return server.postAs(tokens.value(QString::fromUtf8(email)), path, form);
     }
 
     std::unique_ptr<SendMessageState> openThread(const char *conversationId)
@@ -199,7 +193,7 @@ TEST_F(MessagingScreens, ListReloadsOnLiveEventsAndNewChats)
     ChatScreenState chat;
     chat.start();
     ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
-    waitConnected(chat.connection());
+    waitAnnounced(chat.connection());
     QSignalSpy live(&chat, &ChatScreenState::liveEvent);
     const int before = chat.rows()->rowCount();
 
@@ -219,13 +213,13 @@ TEST_F(MessagingScreens, LiveEventsStillArriveAfterTheChatServerRestarts)
     ChatScreenState chat;
     chat.start();
     ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
-    waitConnected(chat.connection());
+    waitAnnounced(chat.connection());
 
     // The restarted server has forgotten which member each socket belongs to: the reconnected list
     // connection must announce the member again, or nothing is delivered to it any more.
     ASSERT_TRUE(server.restart()) << server.output().toStdString();
     ASSERT_TRUE(waitUntil([&] { return !chat.connection()->isConnected(); }, 5000));
-    waitConnected(chat.connection());
+    waitAnnounced(chat.connection());
     QSignalSpy live(&chat, &ChatScreenState::liveEvent);
     QJsonArray unused;
     auto other = peer(QStringLiteral("3"), &unused);
@@ -283,7 +277,7 @@ TEST_F(MessagingScreens, SendReachesBothMembersLiveAndReceivedMessagesShowAtOnce
     signInAs(provider, "3", "Services Provider");
     signInAs(buyer, "1", "Buyer");
     auto thread = openThread("1");
-    waitConnected(thread->connection());
+    waitAnnounced(thread->connection());
     QJsonArray atProvider;
     auto providerDevice = peer(QStringLiteral("3"), &atProvider);
 
@@ -293,7 +287,6 @@ TEST_F(MessagingScreens, SendReachesBothMembersLiveAndReceivedMessagesShowAtOnce
     thread->composer()->setMessageText(QStringLiteral("x"));
     thread->composer()->setMessageText(QString());
     thread->composer()->send();
-    waitUntil([] { return false; }, 200);
     EXPECT_EQ(sent.count(), 0);
 
     thread->composer()->pickEmoji(QStringLiteral("\U0001F600"));
@@ -304,6 +297,10 @@ TEST_F(MessagingScreens, SendReachesBothMembersLiveAndReceivedMessagesShowAtOnce
     const QString sentText = QStringLiteral("\U0001F600 Hello from the buyer ");
     ASSERT_TRUE(waitUntil([&] { return !atProvider.isEmpty(); }));
     EXPECT_EQ(atProvider.first().toObject().value(QLatin1String("message")).toString(), sentText);  // not trimmed
+    int posts = 0;  // the inert taps sent nothing
+    for (const auto &request : server.receivedRequests())
+        posts += request.method == "POST" && request.path.endsWith("/conversations/message/send");
+    EXPECT_EQ(posts, 1);
     ASSERT_TRUE(waitUntil([&] { return hasText(*thread->messages(), sentText.trimmed()); }));
 
     // The provider answers from their device; handler A shows it at the head before the reload.
@@ -324,7 +321,7 @@ TEST_F(MessagingScreens, OnlyATextConversationIdOfThisThreadIsInsertedButEveryEv
 {
     signInAs(buyer, "1", "Buyer");
     auto thread = openThread("1");
-    waitConnected(thread->connection());
+    waitAnnounced(thread->connection());
     QJsonArray unused;
     auto device = peer(QStringLiteral("4"), &unused);
     struct Case {
@@ -383,20 +380,20 @@ TEST_F(MessagingScreens, DeletionBothWaysReloadsWithTheSpinner)
     QSignalSpy spinner(thread.get(), &SendMessageState::loadingChanged);
     QSignalSpy loaded(thread.get(), &SendMessageState::loaded);
 
-    thread->deleteMessage(0, QStringLiteral("1"));  // mine, for everyone
+    thread->deleteMessage(role(m, 0, "messageId"), QStringLiteral("1"));  // mine, for everyone
     ASSERT_TRUE(waitUntil([&] { return loaded.count() == 1; }));
     EXPECT_GE(spinner.count(), 2);  // on, then off
     EXPECT_TRUE(role(m, 0, "deleted").toBool());
     EXPECT_EQ(role(m, 0, "text").toString(), texts::messageDeleted);
     EXPECT_TRUE(role(m, 0, "mine").toBool());
 
-    thread->deleteMessage(1, QStringLiteral("2"));  // the agent's, for me only
+    thread->deleteMessage(role(m, 1, "messageId"), QStringLiteral("2"));  // the agent's, for me only
     ASSERT_TRUE(waitUntil([&] { return loaded.count() == 2; }));
     EXPECT_EQ(m.count(), 1);
 
     // A refused deletion still ends in the reload.
     server.answerNext(QStringLiteral("DELETE"), QStringLiteral("/api/v1/conversations/message/delete"), 403, "{}");
-    thread->deleteMessage(0, QStringLiteral("1"));
+    thread->deleteMessage(role(m, 0, "messageId"), QStringLiteral("1"));
     ASSERT_TRUE(waitUntil([&] { return loaded.count() == 3; }));
     EXPECT_FALSE(thread->loading());
 }
@@ -418,7 +415,7 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
     MyPrefs::setId(QStringLiteral("5"));
     MyPrefs::setUserType(QStringLiteral("Buyer"));
     auto thread = openThread("3");
-    waitConnected(thread->connection());
+    waitAnnounced(thread->connection());
     const ThreadModel &m = *thread->messages();
     const int request = findRow(m, "kind", QStringLiteral("inquiryRequest"));
     ASSERT_GE(request, 0);
@@ -468,22 +465,31 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
                 navigator->top() == QStringLiteral("InvoicePlaceholder"));
 }
 
+// A closed screen's connection says goodbye: the chat server sees the client leave at once and relays
+// nothing more to it.
 TEST_F(MessagingScreens, ClosedScreensCloseTheirConnections)
 {
     signInAs(buyer, "1", "Buyer");
-    QPointer<SocketIoClient> listConnection, threadConnection;
+    QString listSocket, threadSocket;
     {
         ChatScreenState chat;
         chat.start();
-        listConnection = chat.connection();
-        waitConnected(listConnection);
+        waitAnnounced(chat.connection());
+        listSocket = chat.connection()->id();
         auto thread = openThread("1");
-        threadConnection = thread->connection();
-        waitConnected(threadConnection);
-        EXPECT_EQ(SharedChatConnection::current(), threadConnection.data());
+        waitAnnounced(thread->connection());
+        threadSocket = thread->connection()->id();
+        EXPECT_EQ(SharedChatConnection::current(), thread->connection());
         ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
     }
-    EXPECT_TRUE(listConnection.isNull());
-    EXPECT_TRUE(threadConnection.isNull());
     EXPECT_EQ(SharedChatConnection::current(), nullptr);
+    QMap<QString, QString> reasons;  // socket -> why the server saw it go
+    ASSERT_TRUE(waitUntil([&] {
+        for (const QJsonObject &r : server.chatRecords())
+            if (r.value("type") == "disconnect")
+                reasons.insert(r.value("socket").toString(), r.value("reason").toString());
+        return reasons.size() == 2;
+    }));
+    EXPECT_EQ(reasons.value(listSocket), QStringLiteral("client namespace disconnect"));
+    EXPECT_EQ(reasons.value(threadSocket), QStringLiteral("client namespace disconnect"));
 }

@@ -331,3 +331,72 @@ TEST(SocketIoClient, ConnectFailureIsOneDiagnosticLineAndAConnectError)
     QTest::qWait(1600);  // closed while waiting: the planned attempt does not happen
     EXPECT_EQ(seen.count("connect_error"), 1);
 }
+
+// The announcement leads every connection, ahead of what waited in the send buffer, so the server
+// knows who a connection is before it acts on the rest, also after a reconnection.
+TEST(SocketIoClient, TheAnnouncementGoesAheadOfTheSendBufferOnEveryConnection)
+{
+    SocketIoPeer peer;
+    SocketIoClient client{QUrl(peer.url())};
+    client.setAnnouncement(QStringLiteral("set-userid"), QJsonArray{"12"});
+    client.emitEvent(QStringLiteral("event-send"), 1);
+    ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("event-send")).size() == 1; }));
+    ASSERT_TRUE(peer.command({{"cmd", "kill"}}));
+    ASSERT_TRUE(waitUntil([&] { return !client.isConnected(); }));
+    client.emitEvent(QStringLiteral("event-send"), 2);
+    ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("event-send")).size() == 2; }, 8000));
+    const auto connections = peer.records(QStringLiteral("connection"));
+    ASSERT_EQ(connections.size(), 2u);
+    const QStringList expected[] = {{"0", "2[\"set-userid\",\"12\"]", "2[\"event-send\",1]"},
+                                    {"0", "2[\"set-userid\",\"12\"]", "2[\"event-send\",2]"}};
+    for (size_t i = 0; i < connections.size(); ++i)
+        EXPECT_EQ(messagesOn(peer, connections[i].value("eid").toString()).mid(0, 3), expected[i]) << i;
+}
+
+// How a client ends: from inside one of its own listeners or by its owner, connected or still trying an
+// invalid address. A connected one says goodbye (the server sees the client leave, not a dropped
+// transport); one still trying reports nothing more.
+TEST(SocketIoClient, AClientThatGoesAwaySaysGoodbyeWhereverItIsDestroyed)
+{
+    SocketIoPeer peer;
+    auto fromListener = std::make_unique<SocketIoClient>(QUrl(peer.url()));
+    fromListener->on(QStringLiteral("bye"), [&](const QJsonArray &) { fromListener.reset(); });
+    auto byOwner = std::make_unique<SocketIoClient>(QUrl(peer.url()));
+    ASSERT_TRUE(waitUntil([&] { return fromListener->isConnected() && byOwner->isConnected(); }));
+    ASSERT_TRUE(waitUntil([&] { return peer.records(QStringLiteral("connection")).size() == 2; }));
+    ASSERT_TRUE(peer.command({{"cmd", "emit"}, {"name", "bye"}}));
+    ASSERT_TRUE(waitUntil([&] { return !fromListener; }));
+    byOwner.reset();
+    ASSERT_TRUE(waitUntil([&] { return peer.records(QStringLiteral("disconnect")).size() == 2; }));
+    for (const QJsonObject &r : peer.records(QStringLiteral("disconnect")))
+        EXPECT_EQ(r.value("reason").toString(), QStringLiteral("client namespace disconnect"));
+
+    SocketIoClient invalid{QUrl(QStringLiteral("nowhere:/at/all"))};
+    Seen seen;
+    seen.watch(invalid, lifecycle);
+    invalid.connect();
+    invalid.close();
+    QTest::qWait(100);
+    EXPECT_EQ(seen.count("connect_error"), 0);
+}
+
+// Once the server has sent a client away (41) or refused it (44), an emit is refused with one
+// diagnostics line instead of waiting for ever; nothing of it goes out on a later connection.
+TEST(SocketIoClient, AfterTheServerEndsItAnEmitIsRefusedNotBuffered)
+{
+    SocketIoPeer peer;
+    SocketIoClient client{QUrl(peer.url())};
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    ASSERT_TRUE(peer.command({{"cmd", "disconnect"}}));
+    ASSERT_TRUE(waitUntil([&] { return !client.isConnected(); }));
+    QStringList lines;
+    setDiagnosticsSink([&](const QString &line) { lines << line; });
+    client.emitEvent(QStringLiteral("late"), 1);
+    setDiagnosticsSink({});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("\"late\" not sent"))) << lines[0].toStdString();
+    client.connect();
+    client.emitEvent(QStringLiteral("after"), 1);
+    ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("after")).size() == 1; }));
+    EXPECT_EQ(peer.events(QStringLiteral("late")).size(), 0u);
+}

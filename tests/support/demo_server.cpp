@@ -106,10 +106,10 @@ bool DemoServer::restart()
     return start(port) && m_port == port;
 }
 
-bool DemoServer::control(const QByteArray &json)
+bool DemoServer::control(const QByteArray &json, const char *endpoint)
 {
     int status = 0;
-    post(root() + QStringLiteral("/__test/override"), "application/json", json, &status);
+    post(root() + QLatin1String(endpoint), "application/json", json, &status);
     return status == 200;
 }
 
@@ -154,6 +154,57 @@ QList<ReceivedRequest> DemoServer::receivedRequests()
                          o.value(QStringLiteral("authorization")).toString()});
     }
     return requests;
+}
+
+bool DemoServer::interruptChat(int pauseMs)
+{
+    return control(QJsonDocument(QJsonObject{{QStringLiteral("pauseMs"), pauseMs}}).toJson(QJsonDocument::Compact),
+                   "/__test/chat-interrupt");
+}
+
+QJsonObject DemoServer::postAs(const QString &token, const QString &path, const QList<QPair<QString, QString>> &form)
+{
+    QUrlQuery query;
+    for (const auto &[key, value] : form)
+        query.addQueryItem(key, QString::fromUtf8(QUrl::toPercentEncoding(value)));
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(baseUrl() + path)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    QNetworkReply *reply = manager.post(request, query.toString(QUrl::FullyEncoded).toUtf8());
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return answer;
+}
+
+QList<QJsonObject> DemoServer::chatRecords()
+{
+    int status = 0;
+    const QByteArray answer = send(root() + QStringLiteral("/__test/chat"), {}, nullptr, &status);
+    QList<QJsonObject> records;
+    if (status == 200)
+        for (const QJsonValue &value : QJsonDocument::fromJson(answer).array())
+            records.append(value.toObject());
+    return records;
+}
+
+QList<QJsonObject> DemoServer::waitForChat(const QString &type, int atLeast, int timeoutMs)
+{
+    QList<QJsonObject> matching;
+    waitUntil(
+        [&] {
+            matching.clear();
+            for (const QJsonObject &record : chatRecords())
+                if (record.value(QLatin1String("type")).toString() == type)
+                    matching.append(record);
+            return matching.size() >= atLeast;
+        },
+        timeoutMs);
+    return matching;
 }
 
 QString DemoServer::signIn(const QString &email, const QString &password, const QString &deviceId)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -41,6 +42,16 @@ public:
     bool resetControl();
     // Every request received since the start or the last reset, in order of arrival.
     QList<ReceivedRequest> receivedRequests();
+    // What the chat server saw since the start or the last reset, in order: {type, socket, userId,
+    // event, reason} with type "connection", "set-userid", "event-send" or "disconnect".
+    QList<QJsonObject> chatRecords();
+    // Those of one type, waiting up to timeoutMs until at least `atLeast` of them have arrived.
+    QList<QJsonObject> waitForChat(const QString &type, int atLeast = 1, int timeoutMs = 5000);
+
+    // Cuts the chat connections and refuses new ones for pauseMs (REST stays up).
+    bool interruptChat(int pauseMs);
+    // A form POST as a signed-in member (another member's device, so to speak); the answer's JSON.
+    QJsonObject postAs(const QString &token, const QString &path, const QList<QPair<QString, QString>> &form);
 
     void stop();
     // Starts again on the same port (for reconnection tests). Returns false when the port was taken.
@@ -53,7 +64,7 @@ public:
 
 private:
     bool start(int port);
-    bool control(const QByteArray &json);
+    bool control(const QByteArray &json, const char *endpoint = "/__test/override");
 
     QProcess m_process;
     int m_port = 0;

@@ -88,11 +88,13 @@ void Journey::SetUp()
     QQuickWindow *window = shell::loadRoot(*m_engine);
     ASSERT_TRUE(window) << "the root did not load";
     m_member = std::make_unique<driver::Member>(window);
+    m_window = window;
 }
 
 void Journey::TearDown()
 {
     m_member.reset();
+    m_window = nullptr;
     m_engine.reset();
     // Pages and answers the closed root left behind go before the next journey's root.
     driver::Member::settle(50);

@@ -46,6 +46,9 @@ protected:
     void TearDown() override;
 
     DemoServer &server() { return *s_server; }
+    // The app's window, for what the member sees but the accessibility tree does not carry (where a
+    // list is scrolled to) and for taps at a point.
+    QQuickWindow *window() const { return m_window; }
     driver::Member &member() { return *m_member; }
 
     // Each step fails with what the member saw instead.
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<QmlProblems> m_problems;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<driver::Member> m_member;
+    QQuickWindow *m_window = nullptr;
 };
 
 }  // namespace test_support

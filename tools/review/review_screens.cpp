@@ -74,7 +74,7 @@ QString threadScript(const QString &action)
         const QString mine = action == QLatin1String("delete-mine") ? QStringLiteral("true") : QStringLiteral("false");
         return QStringLiteral("(function() {") + last +
                QStringLiteral("const row = last(%1);"
-                              "page.openSheet(row); page.openDeleteDialog(row) })()")
+                              "page.openSheet(row); page.openDeleteDialog(page.sheet.message) })()")
                    .arg(mine);
     }
     if (action == QLatin1String("delete-removed"))
@@ -82,7 +82,7 @@ QString threadScript(const QString &action)
                QStringLiteral(
                    "let row = last(false); const rows = threadState.messages;"
                    "for (let i = 0; i < rows.count; ++i) if (!rows.get(i).mine && rows.get(i).deleted) row = i;"
-                   "page.openSheet(row); page.openDeleteDialog(row) })()");
+                   "page.openSheet(row); page.openDeleteDialog(page.sheet.message) })()");
     return {};
 }
 

@@ -16,6 +16,8 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     background: Rectangle { radius: 16; color: Theme.white }
 
+    // One input with its label. The text only ever flows in from the form (a binding the view never
+    // overwrites) and out through `edited`, so a form cleared after a post shows cleared inputs.
     component Input: Column {
         id: input
         property string label
@@ -25,31 +27,66 @@ Dialog {
         signal edited(string text)
         width: parent.width
         spacing: 2
-        TextArea {
-            id: field
-            objectName: input.label
-            width: parent.width
-            text: input.value
-            placeholderText: input.label
-            wrapMode: input.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
-            height: input.lines > 1 ? Math.min(Math.max(implicitHeight, 4 * 22 + 16), 7 * 22 + 16) : implicitHeight
+        // The label stays once the input holds text; the hint inside it does not.
+        Text {
+            text: input.label
+            color: Theme.grey600
             font.family: Theme.inquiryFormFamily
             font.pixelSize: 16
-            color: Theme.black
-            placeholderTextColor: Theme.grey500
-            Accessible.role: Accessible.EditableText
-            Accessible.name: input.label
-            Accessible.description: input.error
-            onTextChanged: {
-                if (input.lines === 1 && text.indexOf("\n") >= 0)
-                    text = text.replace(/\n/g, "")
-                input.edited(text)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Loader {
+            width: parent.width
+            sourceComponent: input.lines > 1 ? manyLines : oneLine
+        }
+        Component {
+            id: oneLine
+            TextField {
+                id: field
+                objectName: input.label
+                text: input.value
+                placeholderText: input.label
+                font.family: Theme.inquiryFormFamily
+                font.pixelSize: 16
+                color: Theme.black
+                placeholderTextColor: Theme.grey500
+                Accessible.role: Accessible.EditableText
+                Accessible.name: input.label
+                Accessible.description: input.error
+                onTextEdited: input.edited(text)
+                // Enter moves on to the next input, as on the sign-in form.
+                onAccepted: nextItemInFocusChain().forceActiveFocus()
+                background: Rectangle {
+                    radius: 8
+                    border.width: 1
+                    border.color: field.activeFocus ? Theme.blue : (input.error.length ? Theme.errorText : Theme.grey500)
+                }
             }
-            Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus()
-            background: Rectangle {
-                radius: 8
-                border.width: 1
-                border.color: field.activeFocus ? Theme.blue : (input.error.length ? Theme.errorText : Theme.grey500)
+        }
+        Component {
+            id: manyLines
+            TextArea {
+                id: area
+                objectName: input.label
+                text: input.value
+                placeholderText: input.label
+                wrapMode: TextEdit.Wrap
+                height: Math.min(Math.max(implicitHeight, 4 * 22 + 16), 7 * 22 + 16)
+                font.family: Theme.inquiryFormFamily
+                font.pixelSize: 16
+                color: Theme.black
+                placeholderTextColor: Theme.grey500
+                Accessible.role: Accessible.EditableText
+                Accessible.name: input.label
+                Accessible.description: input.error
+                onTextChanged: if (text !== input.value) input.edited(text)
+                Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus()
+                background: Rectangle {
+                    radius: 8
+                    border.width: 1
+                    border.color: area.activeFocus ? Theme.blue : (input.error.length ? Theme.errorText : Theme.grey500)
+                }
             }
         }
         Text {

@@ -37,7 +37,10 @@ BrandPage {
         anchors.fill: parent
         visible: !chatState.loading
         boundsBehavior: Flickable.DragAndOvershootBounds
-        model: chatState.loading ? null : chatState.rows
+        // The model is never swapped and no row is made current: either would give a row the focus
+        // and take it from the search field the member is typing in. Rows change in place.
+        model: chatState.rows
+        currentIndex: -1
         header: Column {
             width: list.width
             spacing: 8
@@ -82,6 +85,7 @@ BrandPage {
                 spacing: 4
                 leftMargin: 12
                 model: chatState.recent
+                currentIndex: -1
                 Accessible.name: "Recent"
                 delegate: ItemDelegate {
                     required property int index

@@ -21,7 +21,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         glyph: Icons.helpOutline
         color: Theme.indigo
-        text: "Send Inquery"
+        // Named apart from the sheet's "Send Inquery" it opens, so a screen reader tells the two apart.
+        text: "Inquiry"
         onClicked: inputRow.inquiryRequested()
     }
     TextField {

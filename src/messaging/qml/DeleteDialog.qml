@@ -7,16 +7,19 @@ import Market.Messaging
 // nothing for another's message that is already removed.
 Dialog {
     id: dialog
-    property int row: -1
-    property var choices: []      // [{label, deleteType}]
-    property bool mine: false
-    signal chosen(int row, string deleteType)
+    // The message of the sheet beneath: {messageId, mine, choices: [{label, deleteType}]}.
+    property var message: ({})
+    readonly property var choices: message.choices || []
+    readonly property bool mine: message.mine === true
+    signal chosen(var messageId, string deleteType)
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(320, parent ? parent.width - 48 : 320)
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Painted by us: without it the choices stood on the dimmed thread with no dialog around them.
+    background: Rectangle { radius: 8; color: Theme.white }
     contentItem: Flickable {
         Accessible.role: Accessible.Dialog
         Accessible.name: "Delete message"
@@ -36,7 +39,7 @@ Dialog {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     onClicked: {
-                        dialog.chosen(dialog.row, modelData.deleteType)
+                        dialog.chosen(dialog.message.messageId, modelData.deleteType)
                         dialog.close()
                     }
                     Keys.onReturnPressed: clicked()

@@ -6,9 +6,10 @@ import Market.Messaging
 // The Copy/Delete sheet of a message: a bottom sheet with rounded top corners.
 Popup {
     id: sheet
-    property int row: -1
-    signal copyRequested(int row)
-    signal deleteRequested(int row)
+    // The message it was opened for, taken at that moment: {messageId, body, mine, choices}.
+    property var message: ({})
+    signal copyRequested(var message)
+    signal deleteRequested(var message)
     parent: Overlay.overlay
     x: 0
     y: parent ? parent.height - height : 0
@@ -40,7 +41,7 @@ Popup {
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                onClicked: index === 0 ? sheet.copyRequested(sheet.row) : sheet.deleteRequested(sheet.row)
+                onClicked: index === 0 ? sheet.copyRequested(sheet.message) : sheet.deleteRequested(sheet.message)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 Accessible.onPressAction: if (enabled) clicked()

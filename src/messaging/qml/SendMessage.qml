@@ -33,17 +33,15 @@ BrandPage {
     Connections {
         target: threadState.composer
         function onShowKeyboard() { inputRow.focusInput() }
-        function onHideKeyboard() { page.forceActiveFocus() }
+        function onHideKeyboard() { focusSink.forceActiveFocus() }
     }
     Component.onCompleted: Qt.callLater(threadState.start)
     function openSheet(row) {
-        actionsSheet.row = row
+        actionsSheet.message = threadState.messages.actionTarget(row)
         actionsSheet.open()
     }
-    function openDeleteDialog(row) {
-        deleteDialog.row = row
-        deleteDialog.mine = threadState.messages.get(row).mine
-        deleteDialog.choices = threadState.messages.deleteChoices(row)
+    function openDeleteDialog(message) {
+        deleteDialog.message = message
         deleteDialog.open()
     }
 
@@ -96,12 +94,6 @@ BrandPage {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
-    // A tap on the page outside the controls puts the keyboard away.
-    MouseArea {
-        anchors.fill: parent
-        onPressed: (mouse) => { page.forceActiveFocus(); mouse.accepted = false }
-    }
-
     ThreeBounce {
         anchors.centerIn: parent
         visible: threadState.loading
@@ -150,14 +142,34 @@ BrandPage {
         }
     }
 
+    // Where the focus goes when the keyboard is put away: the page keeps it (its keys still work), no
+    // input does. Focusing the page itself would hand it back to the input it last gave it to.
+    Item { id: focusSink; focus: true }
+
+    // A tap on the page outside the controls puts the keyboard away. Above the list, which would take
+    // the press otherwise; the press goes on to whatever is beneath.
+    MouseArea {
+        anchors.fill: parent
+        z: 1
+        function onControl(item, mouse) {
+            const p = mapToItem(item, mouse.x, mouse.y)
+            return item.visible && p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height
+        }
+        onPressed: (mouse) => {
+            if (!onControl(inputRow, mouse) && !onControl(emojiPanel, mouse) && !onControl(unsentColumn, mouse))
+                focusSink.forceActiveFocus()
+            mouse.accepted = false
+        }
+    }
+
     MessageActionsSheet {
         id: actionsSheet
-        onCopyRequested: (row) => threadState.copyMessage(row)
-        onDeleteRequested: (row) => page.openDeleteDialog(row)
+        onCopyRequested: (message) => threadState.copyMessage(message.body)
+        onDeleteRequested: (message) => page.openDeleteDialog(message)
     }
     DeleteDialog {
         id: deleteDialog
-        onChosen: (row, type) => threadState.deleteMessage(row, type)
+        onChosen: (messageId, type) => threadState.deleteMessage(messageId, type)
     }
     InquirySheet {
         id: inquirySheet
@@ -167,8 +179,11 @@ BrandPage {
         id: inquiryDialog
         form: threadState.inquiry
     }
+    // In the overlay, above the Copy/Delete sheet whose "Copy" it confirms.
     Toast {
         id: toast
+        objectName: "toast"
+        parent: Overlay.overlay
         anchors.centerIn: undefined
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

@@ -86,11 +86,12 @@ Item {
                     }
                     Text {
                         id: stamp
+                        objectName: "stamp"
                         anchors.right: parent.right
                         text: bubble.date
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.dateSize
-                        color: bubble.mine && !bubble.deleted ? Theme.textOnBubbleMine : Theme.textOnBubbleTheirs
+                        color: bubble.mine ? Theme.textOnBubbleMine : Theme.textOnBubbleTheirs
                         Accessible.ignored: true
                     }
                 }

@@ -42,12 +42,18 @@ SocketIoClient::SocketIoClient(const QUrl &url, SocketIoOptions options, QObject
 
 SocketIoClient::~SocketIoClient()
 {
-    dropTransport(false);
+    // A connection that goes away says goodbye, so the server drops the member's socket at once
+    // instead of relaying to it until its ping times out.
+    const bool wasConnected = m_state == State::Connected;
+    if (wasConnected)
+        sendFrame(encodeDisconnect(m_nsp));
+    dropTransport(wasConnected);
 }
 
 void SocketIoClient::connect()
 {
     m_userClosed = false;
+    m_endedByServer = false;
     if (m_state != State::Closed)
         return;
     openTransport();
@@ -78,11 +84,21 @@ void SocketIoClient::emitEvent(const QString &event, const QJsonArray &args)
         diag(QStringLiteral("socket.io: \"%1\" is a reserved event name, not sent").arg(event));
         return;
     }
+    if (m_endedByServer) {
+        // Sent away or refused: nothing would ever carry a buffered event out.
+        diag(QStringLiteral("socket.io: \"%1\" not sent: the server ended this connection").arg(event));
+        return;
+    }
     const QString frame = encodeEvent(m_nsp, event, args);
     if (m_state == State::Connected)
         sendFrame(frame);
     else
         m_sendBuffer.push_back(frame);
+}
+
+void SocketIoClient::setAnnouncement(const QString &event, const QJsonArray &args)
+{
+    m_announcement = isReservedEventName(event) ? QString() : encodeEvent(m_nsp, event, args);
 }
 
 void SocketIoClient::on(const QString &event, Listener listener)
@@ -132,8 +148,11 @@ void SocketIoClient::openTransport()
         m_openTimer.start(m_options.timeout);
     const QString scheme = m_url.scheme().toLower();
     if (!QStringList{"http", "https", "ws", "wss"}.contains(scheme) || m_url.host().isEmpty()) {
-        QTimer::singleShot(0, this,
-                           [this] { failAttempt(QStringLiteral("invalid URL"), QStringLiteral("invalid URL")); });
+        // Reported on the next turn, unless the attempt was given up (closed) in between.
+        QTimer::singleShot(0, this, [this, ws] {
+            if (m_ws.data() == ws && m_state == State::Opening)
+                failAttempt(QStringLiteral("invalid URL"), QStringLiteral("invalid URL"));
+        });
         return;
     }
     ws->open(engineUrl());
@@ -148,6 +167,9 @@ void SocketIoClient::dropTransport(bool graceful)
     if (!ws)
         return;
     ws->disconnect(this);
+    // The socket outlives this client: deleting it with its parent could happen inside one of its own
+    // signals (a listener that destroys the client), and would cut off the goodbye still being sent.
+    ws->setParent(nullptr);
     if (graceful && ws->state() == QAbstractSocket::ConnectedState) {
         // The goodbye frames are still in the socket's buffer; it goes once the close handshake ends.
         QObject::connect(ws, &QWebSocket::disconnected, ws, &QObject::deleteLater);
@@ -230,6 +252,8 @@ void SocketIoClient::onPacket(QStringView data)
         m_sid = sid.toString();
         m_state = State::Connected;
         m_backoff.reset();
+        if (!m_announcement.isEmpty())
+            sendFrame(m_announcement);
         const std::vector<QString> buffered = std::exchange(m_sendBuffer, {});
         for (const QString &frame : buffered)
             sendFrame(frame);
@@ -247,6 +271,8 @@ void SocketIoClient::onPacket(QStringView data)
         diag(QStringLiteral("socket.io: %1 refused the connection: %2")
                  .arg(m_url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), message.toString()));
         m_userClosed = true;  // the reference client does not retry a refusal
+        m_endedByServer = true;
+        m_sendBuffer.clear();
         m_openTimer.stop();
         dropTransport(false);
         m_state = State::Closed;
@@ -260,6 +286,8 @@ void SocketIoClient::onPacket(QStringView data)
         if (m_state != State::Connected)
             return;
         m_userClosed = true;  // the server sent us away: staying away is its wish
+        m_endedByServer = true;
+        m_sendBuffer.clear();
         dropTransport(false);
         m_state = State::Closed;
         m_sid.clear();

@@ -48,10 +48,15 @@ public:
     bool isConnected() const { return m_state == State::Connected; }
     QString id() const { return m_sid; }  // the namespace session id while connected
 
-    // Sends an event, or keeps it in order until the connection is up. (Not named `emit`: Qt reserves
+    // Sends an event, or keeps it in order until the connection is up; refused (with a diagnostics
+    // line) once the server has sent this client away or refused it. (Not named `emit`: Qt reserves
     // that word as a macro.)
     void emitEvent(const QString &event, const QJsonArray &args = {});
     void emitEvent(const QString &event, const QJsonValue &arg) { emitEvent(event, QJsonArray{arg}); }
+
+    // An event sent first on every connection, before anything that waited in the send buffer: what
+    // the server must know about this connection (who it is) before it can act on the rest.
+    void setAnnouncement(const QString &event, const QJsonArray &args);
 
     void on(const QString &event, Listener listener);
     void offAll();
@@ -85,6 +90,7 @@ private:
     socketio::ReconnectBackoff m_backoff;
     State m_state = State::Closed;
     bool m_userClosed = false;
+    bool m_endedByServer = false;  // after "41" or "44": sends are refused until connect()
     QPointer<QWebSocket> m_ws;
     QString m_sid;
     qint64 m_maxPayload = 0;
@@ -94,5 +100,6 @@ private:
     QTimer m_openTimer;
     QTimer m_reconnectTimer;
     std::vector<QString> m_sendBuffer;
+    QString m_announcement;
     QHash<QString, std::vector<Listener>> m_listeners;
 };

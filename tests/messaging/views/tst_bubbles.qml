@@ -102,6 +102,23 @@ Item {
             compare(bubble.Accessible.name.length > 0, true)
         }
 
+        // The date under an ordinary bubble is white on the member's own messages, removed ones too.
+        function test_date_colour_data() {
+            return [
+                { tag: "mine", props: { mine: true }, white: true },
+                { tag: "mine removed", props: { mine: true, deleted: true }, white: true },
+                { tag: "theirs", props: {}, white: false },
+                { tag: "theirs removed", props: { deleted: true }, white: false },
+            ]
+        }
+        function test_date_colour(data) {
+            const bubble = createTemporaryObject(bubbleComponent, root, data.props)
+            waitForRendering(bubble)
+            const stamp = findNamed(bubble, "stamp")
+            verify(stamp)
+            verify(Qt.colorEqual(stamp.color, data.white ? "white" : "black"), String(stamp.color))
+        }
+
         function test_tap_and_click_here() {
             const bubble = createTemporaryObject(bubbleComponent, root, { kind: "inquiryRequest", showClickHere: true })
             const spy = createTemporaryObject(spyComponent, root, { target: bubble, signalName: "clickHere" })
@@ -173,7 +190,7 @@ Item {
             ]
         }
         function test_delete_dialog(data) {
-            const dialog = createTemporaryObject(deleteComponent, root, { choices: data.choices, row: 3 })
+            const dialog = createTemporaryObject(deleteComponent, root, { message: { messageId: 1003, choices: data.choices } })
             dialog.open()
             tryCompare(dialog, "opened", true)
             const shown = texts(dialog.contentItem)
@@ -184,6 +201,7 @@ Item {
                 const column = dialog.contentItem.contentItem.children[0]
                 mouseClick(column.children[data.choices.length - 1])
                 compare(spy.count, 1)
+                compare(spy.signalArguments[0][0], 1003)
                 compare(spy.signalArguments[0][1], data.choices[data.choices.length - 1].deleteType)
                 tryCompare(dialog, "visible", false)
             }
