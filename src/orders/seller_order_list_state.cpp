@@ -8,14 +8,7 @@ constexpr const char *paths[] = {"/orders/all", "/orders/pending", "/orders/proc
                                  "/orders/rejected"};
 }
 
-SellerOrderListState::SellerOrderListState(QObject *parent)
-        : ScreenLoad(QString::fromLatin1(paths[0]), &my_new_order_model::myNewAllOrderModelFromJson, parent)
-{
-    connect(this, &LoadState::changed, this, [this] {
-        if (!loading())
-            m_rows.setRows(record() ? orderRows(*record()) : std::vector<OrderRow>{});
-    });
-}
+SellerOrderListState::SellerOrderListState(QObject *parent) : LoadState(parent) {}
 
 void SellerOrderListState::setList(int list)
 {
@@ -23,7 +16,6 @@ void SellerOrderListState::setList(int list)
     if (list == m_list)
         return;
     m_list = list;
-    setPath(QString::fromLatin1(paths[list]));
     emit listChanged();
 }
 
@@ -32,7 +24,14 @@ void SellerOrderListState::start()
     if (m_started)
         return;
     m_started = true;
-    load();
+    // The rows are in place before the load's end is announced: views hear of it before any other
+    // listener of this object.
+    fetchRecord<my_new_order_model::MyNewAllOrderModel>(QString::fromLatin1(paths[m_list]), this,
+                                                        &my_new_order_model::myNewAllOrderModelFromJson,
+                                                        [this](my_new_order_model::MyNewAllOrderModel model) {
+                                                            m_record = std::move(model);
+                                                            m_rows.setRows(orderRows(*m_record));
+                                                        });
 }
 
 QString SellerOrderListState::view() const
@@ -40,7 +39,7 @@ QString SellerOrderListState::view() const
     if (loading())
         return QStringLiteral("loading");
     // Unlike the buyer's All list, only an answer that came without `data` asks to sign in.
-    if (m_list == 0 && record() && !record()->data)
+    if (m_list == 0 && m_record && !m_record->data)
         return QStringLiteral("signIn");
     return m_rows.count() > 0 ? QStringLiteral("rows") : QStringLiteral("empty");
 }

@@ -9,7 +9,7 @@ namespace orders {
 
 // One tab of the seller's order lists; the list is the screen's own and loads once, when it starts.
 // `view` is "loading", "signIn" (All tab, an answer without `data`), "rows" or "empty".
-class SellerOrderListState : public ScreenLoad<my_new_order_model::MyNewAllOrderModel> {
+class SellerOrderListState : public LoadState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int list READ list WRITE setList NOTIFY listChanged)  // All, Pending, Processing, Complete, Reject
@@ -32,6 +32,8 @@ signals:
 private:
     int m_list = 0;
     bool m_started = false;
+    // A failed load keeps what an earlier one stored (nothing, on a list that loads once).
+    std::optional<my_new_order_model::MyNewAllOrderModel> m_record;
     OrderListModel m_rows;
 };
 

@@ -50,7 +50,7 @@ TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Order"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Products"));
     const QString unpaidRow = "Order#ORD-2024-0001, May 2, 2024, ₱ 3750.00, Pending";
-    ASSERT_TRUE(shows(QAccessible::Button, unpaidRow));
+    ASSERT_TRUE(shows(QAccessible::ListItem, unpaidRow));
     EXPECT_TRUE(asked("/my-orders/all"));
 
     const StatusTab tabs[] = {
@@ -62,14 +62,14 @@ TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
     for (const StatusTab &tab : tabs) {
         ASSERT_TRUE(press(QAccessible::PageTab, tab.label));
         EXPECT_TRUE(asked(tab.path)) << tab.label;
-        EXPECT_TRUE(shows(QAccessible::Button, tab.row)) << tab.label;
+        EXPECT_TRUE(shows(QAccessible::ListItem, tab.row)) << tab.label;
     }
     // The status tabs that were never opened were never asked for; the shown ones were, more than once.
     EXPECT_GE(gets("/my-orders/rejected"), 2);
 
     // Back to Pending, and its order: the page of the order's record id.
     ASSERT_TRUE(press(QAccessible::PageTab, "Pending"));
-    ASSERT_TRUE(press(QAccessible::Button, unpaidRow));
+    ASSERT_TRUE(press(QAccessible::ListItem, unpaidRow));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
     ASSERT_TRUE(sees("Order#1"));
     EXPECT_EQ(gets("/my-orders/details/1"), 1);
@@ -91,7 +91,7 @@ TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
     // A paid order's badge does nothing.
     key(Qt::Key_Escape);
     ASSERT_TRUE(press(QAccessible::PageTab, "Processing"));
-    ASSERT_TRUE(press(QAccessible::Button, "Order#ORD-2024-0002, Apr 18, 2024, ₱ 1350.00, Processing"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Order#ORD-2024-0002, Apr 18, 2024, ₱ 1350.00, Processing"));
     ASSERT_TRUE(shows(QAccessible::Button, "Paid"));
     ASSERT_TRUE(press(QAccessible::Button, "Paid"));
     test_support::waitUntil([] { return false; }, 300);
@@ -108,16 +108,16 @@ TEST_F(OrdersJourney, ProviderOpensTheOrderHubFromTheMenuAndASellersOrder)
     ASSERT_TRUE(press(QAccessible::PageTab, "Products"));
     // The seller's part of order 5 (record id 105), newest first.
     const QString row = "Order#ORD-2024-0005, May 6, 2024, ₱ 2600.00, Pending";
-    ASSERT_TRUE(shows(QAccessible::Button, row));
+    ASSERT_TRUE(shows(QAccessible::ListItem, row));
     EXPECT_EQ(gets("/orders/all"), 1);
 
     // "Services" and back to "Products": the product lists are still there, not loaded again.
     ASSERT_TRUE(press(QAccessible::PageTab, "Services"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Products"));
-    ASSERT_TRUE(shows(QAccessible::Button, row));
+    ASSERT_TRUE(shows(QAccessible::ListItem, row));
     EXPECT_EQ(gets("/orders/all"), 1);
 
-    ASSERT_TRUE(press(QAccessible::Button, row));
+    ASSERT_TRUE(press(QAccessible::ListItem, row));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
     ASSERT_TRUE(sees("Order#105"));
     EXPECT_EQ(gets("/orders/details/105"), 1);

@@ -53,18 +53,25 @@ bool fail(const QString &why)
     return false;
 }
 
-bool control(const QByteArray &rule)
+bool post(const QString &path, const QByteArray &json)
 {
     QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(app_config::serverRoot() + QStringLiteral("/__test/override")));
+    QNetworkRequest request(QUrl(app_config::serverRoot() + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    QNetworkReply *reply = manager.post(request, rule);
+    QNetworkReply *reply = manager.post(request, json);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
     const bool ok = reply->error() == QNetworkReply::NoError;
     reply->deleteLater();
-    return ok || fail(QStringLiteral("the server has no test control (start it with --test-control)"));
+    return ok;
+}
+
+// A canned answer for this screen alone: what an earlier screen asked for and left unused goes first.
+bool control(const QByteArray &rule)
+{
+    return (post(QStringLiteral("/__test/reset"), "{}") && post(QStringLiteral("/__test/override"), rule)) ||
+           fail(QStringLiteral("the server has no test control (start it with --test-control)"));
 }
 
 bool signIn(driver::Member &member, QQuickWindow *window, const QString &who)
@@ -110,6 +117,8 @@ bool openOrderScreen(QQuickWindow *window, const QString &name)
         return false;
     if (*screen->override && !control(QByteArray(screen->override)))
         return false;
+    if (!*screen->override)
+        post(QStringLiteral("/__test/reset"), "{}");  // where there is test control
     if (screen->seller) {
         if (!tap(member, QAccessible::Button, QStringLiteral("Menu")) ||
             !tap(member, QAccessible::ListItem, QStringLiteral("Order")))
@@ -123,12 +132,12 @@ bool openOrderScreen(QQuickWindow *window, const QString &name)
         return false;
     if (!screen->openFirstRow)
         return true;
-    // The first row of the list shown: its accessible name starts with "Order#".
+    // The first order row: its accessible name starts with "Order#".
     if (!driver::waitFor(
-            [&] { return !member.namesOf(QAccessible::Button).filter(QStringLiteral("Order#")).isEmpty(); }, 10000))
-        return fail(QStringLiteral("no order row appeared"));
-    return tap(member, QAccessible::Button,
-               member.namesOf(QAccessible::Button).filter(QStringLiteral("Order#")).first());
+            [&] { return !member.namesOf(QAccessible::ListItem).filter(QStringLiteral("Order#")).isEmpty(); }, 10000))
+        return fail(QStringLiteral("no order row appeared; the screen shows:\n") + member.dump());
+    return tap(member, QAccessible::ListItem,
+               member.namesOf(QAccessible::ListItem).filter(QStringLiteral("Order#")).first());
 }
 
 }  // namespace review

@@ -17,10 +17,12 @@ ItemDelegate {
 
     padding: 0
     topInset: 10
-    topPadding: 10
+    topPadding: topInset + 6
+    bottomPadding: 6
     enabled: opens
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
+    // Qt reads an ItemDelegate as a list item, whatever role is set; its press action opens the order.
+    Accessible.role: Accessible.ListItem
     Accessible.name: accessibleName
     Keys.onReturnPressed: opened(index)
     Keys.onEnterPressed: opened(index)

@@ -19,13 +19,15 @@ ListView {
     Accessible.name: "Tabs"
     onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
-    delegate: AbstractButton {
+    // A TabButton, so a screen reader reads each one as a tab.
+    delegate: TabButton {
         id: tab
         required property int index
         required property string modelData
         readonly property bool selected: index === bar.currentIndex
         height: bar.height
         text: modelData
+        checkable: false
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.PageTab
         Accessible.name: modelData.trim()

@@ -9,17 +9,31 @@ Item {
     id: tabbed
     property alias labels: tabs.labels
     property list<Component> pages
-    readonly property alias currentIndex: swipe.currentIndex
+    readonly property alias currentIndex: swipe.currentIndex  // the page in view
     property real padding: 0
+
+    // The tab the member chose, by a tap or a swipe.
+    property int chosen: 0
 
     PillTabBar {
         id: tabs
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: tabbed.padding }
-        currentIndex: swipe.currentIndex
-        onTapped: (index) => swipe.setCurrentIndex(index)
+        currentIndex: tabbed.chosen
+        onTapped: (index) => {
+            tabbed.chosen = index
+            swipe.setCurrentIndex(index)
+        }
     }
     SwipeView {
         id: swipe
+        // Pages arriving while an asynchronously built page is still being laid out can move the view
+        // by themselves; only the member's swipe changes the choice, anything else is undone.
+        onCurrentIndexChanged: {
+            if (contentItem.moving || contentItem.dragging)
+                tabbed.chosen = currentIndex
+            else if (currentIndex !== tabbed.chosen)
+                Qt.callLater(() => swipe.setCurrentIndex(tabbed.chosen))
+        }
         anchors {
             left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom
             leftMargin: tabbed.padding; rightMargin: tabbed.padding; bottomMargin: tabbed.padding; topMargin: 10
