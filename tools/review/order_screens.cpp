@@ -128,16 +128,22 @@ bool openOrderScreen(QQuickWindow *window, const QString &name)
     }
     if (!tap(member, QAccessible::PageTab, QStringLiteral("Products")))
         return false;
-    if (*screen->statusTab && !tap(member, QAccessible::PageTab, QString::fromLatin1(screen->statusTab)))
-        return false;
+    // A tab scrolled out of the bar is chosen as a screen reader chooses it.
+    if (*screen->statusTab && !member.press(QAccessible::PageTab, QString::fromLatin1(screen->statusTab)))
+        return fail(member.lastError());
     if (!screen->openFirstRow)
         return true;
     // The first order row: its accessible name starts with "Order#".
     if (!driver::waitFor(
             [&] { return !member.namesOf(QAccessible::ListItem).filter(QStringLiteral("Order#")).isEmpty(); }, 10000))
         return fail(QStringLiteral("no order row appeared; the screen shows:\n") + member.dump());
-    return tap(member, QAccessible::ListItem,
-               member.namesOf(QAccessible::ListItem).filter(QStringLiteral("Order#")).first());
+    // The first row of the chosen status, pressed as a screen reader presses it (tabs stay side by side).
+    const QStringList rows = member.namesOf(QAccessible::ListItem).filter(QStringLiteral("Order#"));
+    const QString wanted = *screen->statusTab ? QString::fromLatin1(screen->statusTab) : QString();
+    for (const QString &row : rows)
+        if (wanted.isEmpty() || row.contains(wanted.left(6)))
+            return member.press(QAccessible::ListItem, row) || fail(member.lastError());
+    return fail(QStringLiteral("no row of the tab"));
 }
 
 }  // namespace review
