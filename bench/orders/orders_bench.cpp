@@ -10,6 +10,7 @@
 #include <chrono>
 #include <string>
 
+#include "../common/quick_bench_main.h"
 #include "../common/order_list_body.h"
 #include "model/my_order_model.h"
 #include "orders/order_list_model.h"
@@ -125,13 +126,4 @@ BENCHMARK(BM_OrderList1000_FirstFrame)->UseManualTime()->Iterations(5)->Unit(ben
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARKET_QUICK_BENCHMARK_MAIN()
