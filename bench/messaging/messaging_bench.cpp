@@ -22,6 +22,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include "../common/quick_bench_main.h"
 #include "demo_server.h"
 #include "messaging/conversation_list_model.h"
 #include "messaging/record_adapters.h"
@@ -341,13 +342,4 @@ BENCHMARK(BM_ChatMessageToThreadModel)->UseManualTime()->Iterations(300)->Unit(b
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARKET_QUICK_BENCHMARK_MAIN()

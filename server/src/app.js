@@ -15,7 +15,7 @@ const HOST = /^(?:[A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(?::[0-9]{1,5})?$/;
 
 function createApp(options) {
   const log = options.verbose ? (line) => console.log(line) : () => {};
-  const store = new Store();
+  const store = new Store({ scale: options.scale || 0 });
   const auth = new Auth(store);
   const chat = new Chat(store, log);
   const pictures = new Pictures(store);
@@ -76,7 +76,8 @@ function createApp(options) {
       }
       logged = control.record(method, url, req);
       const o = control.take(method, req.url);
-      if (o) {
+      if (o && o.delayMs) await new Promise((resolve) => setTimeout(resolve, o.delayMs));
+      if (o && !o.passThrough) {
         logged.body(await readBody(req));
         if (o.drop) return req.socket.destroy();
         return sendText(res, o.status, 'application/json', o.body);

@@ -3,10 +3,10 @@
 
 const { createApp } = require('./app');
 
-const USAGE = 'usage: node src/index.js [--port N] [--test-control] [--ping-interval MS --ping-timeout MS] [--verbose]';
+const USAGE = 'usage: node src/index.js [--port N] [--scale N] [--test-control] [--ping-interval MS --ping-timeout MS] [--verbose]';
 
 function parseArgs(argv) {
-  const options = { port: 8765, testControl: false, verbose: false, pingInterval: 0, pingTimeout: 0 };
+  const options = { port: 8765, scale: 0, testControl: false, verbose: false, pingInterval: 0, pingTimeout: 0 };
   const number = (flag, value, min, max) => {
     if (value === undefined || !/^[0-9]+$/.test(value) || Number(value) < min || Number(value) > max) {
       throw new Error(`${flag} needs a whole number from ${min} to ${max}`);
@@ -18,6 +18,7 @@ function parseArgs(argv) {
     if (arg === '--port') options.port = number(arg, argv[++i], 0, 65535);
     else if (arg === '--ping-interval') options.pingInterval = number(arg, argv[++i], 1, 3600000);
     else if (arg === '--ping-timeout') options.pingTimeout = number(arg, argv[++i], 1, 3600000);
+    else if (arg === '--scale') options.scale = number(arg, argv[++i], 0, 100000);
     else if (arg === '--test-control') options.testControl = true;
     else if (arg === '--verbose') options.verbose = true;
     else throw new Error(`unknown argument ${arg}`);

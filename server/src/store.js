@@ -11,7 +11,9 @@ function load(name) {
 }
 
 class Store {
-  constructor() {
+  // `scale` adds that many generated orders, invoices and conversations (with messages) per member, for
+  // performance work; 0 keeps the seeded data alone.
+  constructor({ scale = 0 } = {}) {
     this.users = load('users');
     this.services = load('services');
     this.products = load('products');
@@ -28,6 +30,7 @@ class Store {
         m.updated_at = m.updated_at || m.created_at;
       }
     }
+    if (scale > 0) this.addScaleData(scale);
     this.fcmTokens = new Map(); // user id -> push registration token
     this.nextIds = {
       message: 1 + Math.max(...this.conversations.flatMap((c) => c.messages.map((m) => m.id))),
@@ -39,6 +42,47 @@ class Store {
       transaction: 1 + Math.max(...this.transactions.map((t) => t.id)),
     };
     this.providerOrders = this.deriveProviderOrders();
+  }
+
+  addScaleData(n) {
+    const products = this.products;
+    const sellers = this.users.filter((u) => this.products.some((p) => p.user_id === u.id) || this.services.some((s) => s.user_id === u.id));
+    const when = (i) => new Date(Date.UTC(2023, 0, 1) + i * 3600 * 1000).toISOString();
+    let orderId = 1 + Math.max(...this.orders.map((o) => o.id));
+    let lineId = 1 + Math.max(...this.orders.flatMap((o) => o.lines.map((l) => l.id)));
+    let invoiceId = 1 + Math.max(...this.invoices.map((i) => i.id));
+    let invoiceLineId = 1 + Math.max(...this.invoices.flatMap((i) => i.lines.map((l) => l.id)));
+    let conversationId = 1 + Math.max(...this.conversations.map((c) => c.id));
+    let messageId = 1 + Math.max(...this.conversations.flatMap((c) => c.messages.map((m) => m.id)));
+    for (const member of this.users) {
+      const other = sellers.find((u) => u.id !== member.id) || this.users.find((u) => u.id !== member.id);
+      for (let i = 0; i < n; i++) {
+        const p = products[i % products.length];
+        this.orders.push({
+          id: orderId, order_id: `ORD-S-${orderId}`, customer_id: member.id, order_status: i % 4, payment_status: i % 2,
+          discount: '0.00', payment_method: 'GCash', created_at: when(i),
+          lines: [{ id: lineId++, product_id: p.id, quantity: 1 + (i % 3) }],
+        });
+        orderId++;
+        const service = this.services[i % this.services.length];
+        if (service) {
+          this.invoices.push({
+            id: invoiceId, invoice_id: `INV-S-${invoiceId}`, service_provider_id: service.user_id, user_id: member.id,
+            conv_id: null, inquiry_id: null, name: `${member.first_name} ${member.last_name}`, email: member.email,
+            phone: member.phone, address: member.address, invoice_status: i % 4, payment_status: i % 2, discount: '0.00',
+            created_at: when(i), lines: [{ id: invoiceLineId++, service_id: service.id, price: service.price || '1000.00', quantity: 1 }],
+          });
+          invoiceId++;
+        }
+        const messages = [];
+        for (let k = 0; k < 3; k++) {
+          messages.push({ id: messageId++, created_by: k % 2 ? other.id : member.id, message: `<p>Scale message ${k + 1}</p>`,
+            created_at: when(i + k), deleted_for: [], updated_at: when(i + k) });
+        }
+        this.conversations.push({ id: conversationId++, created_by: member.id, members: [member.id, other.id], service_id: null,
+          property_id: null, agent_id: other.id, created_at: when(i), seen: {}, messages });
+      }
+    }
   }
 
   newId(kind) {

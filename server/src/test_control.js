@@ -53,11 +53,20 @@ class TestControl {
     const count = rule.count === undefined ? 1 : rule.count;
     if (!Number.isInteger(count) || count < 1) throw new HttpError(400, 'count must be a whole number from 1');
     const entry = { method: method.toUpperCase(), path, count };
+    if (rule.delayMs !== undefined) {
+      if (!Number.isInteger(rule.delayMs) || rule.delayMs < 0 || rule.delayMs > 600000) {
+        throw new HttpError(400, 'delayMs must be a whole number of milliseconds up to 600000');
+      }
+      entry.delayMs = rule.delayMs;
+    }
     if (rule.drop === true) {
       entry.drop = true;
+    } else if (rule.status === undefined && entry.delayMs !== undefined) {
+      // A delay alone: the usual answer, late.
+      entry.passThrough = true;
     } else {
       if (!Number.isInteger(rule.status) || rule.status < 100 || rule.status > 599) {
-        throw new HttpError(400, 'status must be an HTTP status code (or give "drop": true)');
+        throw new HttpError(400, 'status must be an HTTP status code (or give "drop": true or "delayMs" alone)');
       }
       entry.status = rule.status;
       entry.body = rule.body === undefined ? '' : typeof rule.body === 'string' ? rule.body : JSON.stringify(rule.body);

@@ -73,9 +73,27 @@ test('the request log shows each request since the last reset, as the server rea
   assert.deepEqual((await call(server, 'GET', `${server.root}/__test/requests`)).data, []);
 });
 
+test('delayMs holds an answer back: alone it delays the usual answer, with a status the canned one', async () => {
+  await control('override', { method: 'GET', path: '/api/v1/my-orders/all', delayMs: 400 });
+  let started = Date.now();
+  const late = await get('/my-orders/all');
+  assert.ok(Date.now() - started >= 350, 'held back');
+  assert.equal(late.status, 200);
+  assert.ok(Array.isArray(late.data.data.orders), 'the usual answer');
+  started = Date.now();
+  await get('/my-orders/all');
+  assert.ok(Date.now() - started < 350, 'used up');
+  await control('override', { method: 'GET', path: '/api/v1/profile', delayMs: 300, status: 503, body: 'busy' });
+  started = Date.now();
+  const canned = await get('/profile');
+  assert.ok(Date.now() - started >= 250);
+  assert.deepEqual([canned.status, canned.text], [503, 'busy']);
+});
+
 test('malformed control requests are refused', async () => {
   for (const body of ['{nope', { path: '/x', status: 200 }, { method: 'GET', path: 'x', status: 200 }, { method: 'GET', path: '/x' },
-    { method: 'GET', path: '/x', status: 200, count: 0 }]) {
+    { method: 'GET', path: '/x', status: 200, count: 0 }, { method: 'GET', path: '/x', delayMs: -1 },
+    { method: 'GET', path: '/x', delayMs: 'slow' }]) {
     assert.equal((await control('override', body)).status, 400, JSON.stringify(body));
   }
 });
@@ -119,10 +137,27 @@ test('without --test-control there is no control endpoint', async () => {
 
 test('bad command-line flags stop the server with a usage line', () => {
   const entry = path.join(__dirname, '..', 'src', 'index.js');
-  for (const args of [['--port'], ['--port', 'abc'], ['--port', '70000'], ['--what'], ['--ping-interval', '0']]) {
+  for (const args of [['--port'], ['--port', 'abc'], ['--port', '70000'], ['--what'], ['--ping-interval', '0'], ['--scale', 'many']]) {
     const r = spawnSync(process.execPath, [entry, ...args], { encoding: 'utf8', timeout: 5000 });
     assert.equal(r.status, 2, args.join(' '));
     assert.match(r.stderr, /usage:/);
     assert.equal(r.stdout, '');
+  }
+});
+
+test('--scale N seeds N orders, invoices and conversations per member; the lists still page', async () => {
+  const scaled = await startServer(['--scale', '30']);
+  try {
+    const buyer = await signIn(scaled, MEMBERS.buyer);
+    const all = await call(scaled, 'GET', '/my-orders/all', { token: buyer.bearer });
+    assert.equal(all.status, 200);
+    assert.equal(all.data.data.orders.length, 10, 'one page');
+    assert.ok(all.data.data.total >= 30 + 12, `total ${all.data.data.total}`);
+    const invoices = await call(scaled, 'GET', '/my-invoices/all', { token: buyer.bearer });
+    assert.ok(invoices.data.data.total >= 30);
+    const chats = await call(scaled, 'GET', '/conversations/index', { token: buyer.bearer });
+    assert.equal(chats.status, 200);
+  } finally {
+    scaled.stop();
   }
 });

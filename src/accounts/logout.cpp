@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/device_id.h"
+#include "platform/controller_registry.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
@@ -47,6 +48,8 @@ void deletePushToken()
 void logOutMethod(LogoutFrom from)
 {
     MyPrefs::clearAll();
+    // Controllers live for the run; the next member to sign in must not see this member's lists.
+    ControllerRegistry::resetRecords();
     if (from == LogoutFrom::ProfilePage)
         MyPrefs::setToken(QString());
     ui::Navigator::instance()->push(QStringLiteral("LoginScreen"));

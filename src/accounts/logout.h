@@ -17,8 +17,8 @@ void setPushTokenRenewer(PushTokenRenewer renewer);
 
 enum class LogoutFrom { ProfilePage, SideMenu };
 
-// Clears every stored entry and pushes the sign-in screen. The profile page also writes "" as the
-// bearer token afterwards; the side menu does not.
+// Clears every stored entry, makes every registered list controller forget its record and pushes the
+// sign-in screen. The profile page also writes "" as the bearer token afterwards; the side menu does not.
 void logOutMethod(LogoutFrom from);
 
 }  // namespace accounts

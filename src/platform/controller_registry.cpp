@@ -1,5 +1,7 @@
 #include "platform/controller_registry.h"
 
+#include "platform/list_controller.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <unordered_map>
@@ -44,4 +46,11 @@ void ControllerRegistry::clear()
     for (auto &[type, controller] : r.controllers)
         delete controller.data();
     r.controllers.clear();
+}
+
+void ControllerRegistry::resetRecords()
+{
+    for (auto &[type, controller] : registry().controllers)
+        if (auto *list = qobject_cast<ListControllerBase *>(controller.data()))
+            list->resetRecord();
 }

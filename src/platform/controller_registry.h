@@ -36,6 +36,9 @@ public:
     }
 
     static void clear();
+    // Every registered list controller forgets its record; the controllers stay, since open pages may
+    // still hold them.
+    static void resetRecords();
 
 private:
     static QObject *lookup(std::type_index type);

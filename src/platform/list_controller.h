@@ -16,6 +16,9 @@ public:
     Q_INVOKABLE void getDataCalling() { load(LoadMode::Spinner); }
     // A refresh behind the member's back (a live event): no spinner.
     void reloadQuietly() { load(LoadMode::Quiet); }
+    // Forgets the record (at logout: the next member must not see it). Answers to loads started
+    // before still end the loading state but store nothing.
+    virtual void resetRecord() = 0;
 
 protected:
     virtual void load(LoadMode mode) = 0;
@@ -61,15 +64,27 @@ protected:
     void load(LoadMode mode) override
     {
         beginLoad(mode);
-        m_service.fetchData(this, [this](Loaded<Model> loaded) {
-            if (loaded.record)
-                m_record = std::move(loaded.record);
-            m_lastError = std::move(loaded.error);
+        m_service.fetchData(this, [this, generation = m_generation](Loaded<Model> loaded) {
+            if (generation == m_generation) {
+                if (loaded.record)
+                    m_record = std::move(loaded.record);
+                m_lastError = std::move(loaded.error);
+            }
             endLoad();
         });
     }
 
+public:
+    void resetRecord() override
+    {
+        ++m_generation;
+        m_record.reset();
+        m_lastError.reset();
+        emit changed();
+    }
+
 private:
+    unsigned m_generation = 0;
     Service m_service;
     std::optional<Model> m_record;
     std::optional<LoadError> m_lastError;

@@ -2,6 +2,7 @@
 
 #include "accounts/pages.h"
 #include "messaging/pages.h"
+#include "orders/pages.h"
 #include "ui/navigator.h"
 
 namespace shell {
@@ -18,14 +19,10 @@ struct PlannedPage {
 
 // Pages the home tabs and the side menu lead to whose subsystems are still to come.
 constexpr PlannedPage plannedPages[] = {
-    {"MyPropertyScreen", "My Property", Leading::Menu},
-    {"MyNewServicesScreen222", "My Services", Leading::Home},
-    {"MyNewProductScreen", "My Product", Leading::Home},
-    {"Example", "My Order", Leading::Menu},
-    {"OrderScreenNew", "Order", Leading::Back},
-    {"WalletScreen", "Wallet", Leading::Home},
-    {"BookSchduleScreen", "Booked Schedules", Leading::Back},
-    {"AllCreatedInvoicesScreen", "Invoices", Leading::Home},
+    {"MyPropertyScreen", "My Property", Leading::Menu},        {"MyNewServicesScreen222", "My Services", Leading::Home},
+    {"MyNewProductScreen", "My Product", Leading::Home},       {"WalletScreen", "Wallet", Leading::Home},
+    {"BookSchduleScreen", "Booked Schedules", Leading::Back},  {"AllCreatedInvoicesScreen", "Invoices", Leading::Home},
+    {"WebviewPaymentScreen", "Payment Screen", Leading::Home},
 };
 
 void registerPlaceholder(ui::Navigator &navigator, const PlannedPage &page)
@@ -48,6 +45,7 @@ void registerPages(ui::Navigator &navigator)
     navigator.registerScreen(QStringLiteral("IntroDuctionScreen"), QStringLiteral("Market.Shell"));
     accounts::registerPages(navigator);
     messaging::registerPages(navigator);
+    orders::registerPages(navigator);
 }
 
 }  // namespace shell

@@ -18,6 +18,7 @@
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
+#include "screen_fixture.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
@@ -52,12 +53,7 @@ protected:
     {
         ASSERT_TRUE(server.isRunning());
         ASSERT_TRUE(dir.isValid());
-        MyPrefs::useSecretStore(false);
-        MyPrefs::useStorageDirectory(dir.path());
-        app_config::setAddresses(app_config::forServerRoot(server.root()));
-        server_access::setTransferTimeoutMs(3000);
-        ControllerRegistry::clear();
-        ui::Navigator::instance()->replaceAll(QStringLiteral("BottomNavBar"));
+        test_support::prepareScreens(server, dir);
     }
 
     void signInAs(const char *email, const char *id, const char *userType)

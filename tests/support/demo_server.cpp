@@ -132,6 +132,15 @@ bool DemoServer::dropNext(const QString &method, const QString &path, int count)
     return control(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
+bool DemoServer::delayNext(const QString &method, const QString &path, int delayMs, int count)
+{
+    QJsonObject o{{QStringLiteral("method"), method},
+                  {QStringLiteral("path"), path},
+                  {QStringLiteral("delayMs"), delayMs},
+                  {QStringLiteral("count"), count}};
+    return control(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
 bool DemoServer::resetControl()
 {
     int status = 0;

@@ -38,6 +38,8 @@ public:
     // without the query string unless it holds one itself.
     bool answerNext(const QString &method, const QString &path, int status, const QByteArray &body, int count = 1);
     bool dropNext(const QString &method, const QString &path, int count = 1);
+    // The next `count` requests get their usual answer, `delayMs` late.
+    bool delayNext(const QString &method, const QString &path, int delayMs, int count = 1);
     // Forgets the overrides and the requests received so far.
     bool resetControl();
     // Every request received since the start or the last reset, in order of arrival.

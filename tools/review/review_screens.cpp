@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "member.h"
+#include "order_screens.h"
 #include "page_script.h"
 
 namespace review {
@@ -128,13 +129,15 @@ QStringList screenNames()
     for (const QString &role : roles)
         for (const QString &action : chatActions)
             names << QStringLiteral("chat-%1-%2").arg(role, action);
-    return names;
+    return names + orderScreenNames();
 }
 
 bool openScreen(QQuickWindow *window, const QString &name)
 {
     if (!screenNames().contains(name))
         return fail(QStringLiteral("unknown screen ") + name + QStringLiteral("; known: ") + screenNames().join(u' '));
+    if (orderScreenNames().contains(name))
+        return openOrderScreen(window, name);
     driver::Member member(window);
     if (name == QLatin1String("intro"))
         return waitForPage(window, QStringLiteral("IntroDuctionScreen")) != nullptr;

@@ -9,12 +9,20 @@ const STATUS_TEXT = ['Pending', 'Processing', 'Completed', 'Rejected'];
 const STATUS_OF_PATH = { all: null, pending: 0, processing: 1, completed: 2, rejected: 3 };
 const PER_PAGE = 10;
 
-function amounts(lines, store, discount, paid) {
+// A few seeded orders carry their amounts as JSON numbers and one leaves its discount null, as real
+// answers sometimes do; the buyer's list rows keep text totals (that record takes text only).
+function amounts(lines, store, discount, paid, numeric = false) {
   const total = lines.reduce((sum, l) => sum + Number(store.product(l.product_id).price) * l.quantity, 0);
   const payable = Math.max(0, total - Number(discount));
   const paidAmount = paid ? payable : 0;
-  return { total: money(total), discount: money(discount), payable: money(payable), paid: money(paidAmount), due: money(payable - paidAmount) };
+  const shown = (v) => (numeric ? Math.round(v * 100) / 100 : money(v));
+  return {
+    total: shown(total), discount: discount === null ? null : shown(discount), payable: shown(payable), paid: shown(paidAmount),
+    due: shown(payable - paidAmount), totalText: money(total),
+  };
 }
+
+const statusText = (order) => (order.status_text_missing ? null : STATUS_TEXT[order.order_status]);
 
 function productShape(ctx, p, withImages) {
   const shape = {
@@ -72,7 +80,7 @@ function lineShape(ctx, store, order, l, withImages) {
 function orderRow(store, order, part) {
   const customer = store.user(order.customer_id);
   const lines = part ? part.lines : order.lines;
-  const a = amounts(lines, store, part ? 0 : order.discount, order.payment_status === 1);
+  const a = amounts(lines, store, part ? 0 : order.discount, order.payment_status === 1, part !== null && !!order.numeric_amounts);
   return {
     id: part ? part.id : order.id,
     order_id: order.order_id,
@@ -82,9 +90,9 @@ function orderRow(store, order, part) {
     email: customer.email,
     phone: customer.phone,
     address: customer.address,
-    total_price: a.total,
+    total_price: part ? a.total : a.totalText,
     order_status: order.order_status,
-    order_status_text: STATUS_TEXT[order.order_status],
+    order_status_text: statusText(order),
     created_at: order.created_at,
     customer: memberBrief(customer),
   };
@@ -109,13 +117,13 @@ function orderCommon(store, order, a) {
     is_deleted: 0,
     name: `${customer.first_name} ${customer.last_name}`,
     due_amount: a.due,
-    order_status_text: STATUS_TEXT[order.order_status],
+    order_status_text: statusText(order),
   };
 }
 
 function buyerDetails(ctx, store, order) {
   const customer = store.user(order.customer_id);
-  const a = amounts(order.lines, store, order.discount, order.payment_status === 1);
+  const a = amounts(order.lines, store, order.discount, order.payment_status === 1, !!order.numeric_amounts);
   return Object.assign({ id: order.id }, orderCommon(store, order, a), {
     first_name: customer.first_name,
     last_name: customer.last_name,
@@ -130,11 +138,12 @@ function buyerDetails(ctx, store, order) {
 function sellerDetails(ctx, store, part) {
   const order = part.order;
   const customer = store.user(order.customer_id);
-  const a = amounts(part.lines, store, 0, order.payment_status === 1);
-  const whole = amounts(order.lines, store, order.discount, order.payment_status === 1);
+  const a = amounts(part.lines, store, 0, order.payment_status === 1, !!order.numeric_amounts);
+  const whole = amounts(order.lines, store, order.discount, order.payment_status === 1, !!order.numeric_amounts);
   return Object.assign({ id: part.id, service_provider_id: part.service_provider_id }, orderCommon(store, order, a), {
     details: part.lines.map((l) => lineShape(ctx, store, order, l, true)),
-    order: Object.assign({ id: order.id }, orderCommon(store, order, whole), {
+    // The whole order's number is text in this record, even where the order's own rows send a number.
+    order: Object.assign({ id: order.id }, orderCommon(store, order, whole), { order_id: String(order.order_id) }, {
       first_name: customer.first_name,
       last_name: customer.last_name,
       email: customer.email,

@@ -10,6 +10,8 @@ BrandPage {
     id: page
     property string name          // the conversation screen is titled by the other member's name
     property string conversationId
+    property string paymentId     // the payment page is opened with what it will pay for
+    property string paymentType
     property bool hasMenu: false
     property bool backToHome: false
     property alias menu: drawer

@@ -3,10 +3,12 @@ import QtQuick.Controls
 import Market.Ui
 
 // Title bar over the brand gradient: centred white title, white icons. The leading button is either a
-// back arrow or the side-menu button; pages say which.
+// back arrow or the side-menu button; pages say which, and the size and weight of their title.
 BrandGradient {
     id: bar
     property string title
+    property int titleSize: Theme.titleSize
+    property bool titleBold: true
     property bool showBack: false
     property bool showMenu: false
     signal backClicked()
@@ -29,8 +31,8 @@ BrandGradient {
         anchors.centerIn: parent
         text: bar.title
         color: Theme.white
-        font.pixelSize: Theme.titleSize
-        font.bold: true
+        font.pixelSize: bar.titleSize
+        font.bold: bar.titleBold
         Accessible.role: Accessible.Heading
     }
 }

@@ -12,6 +12,7 @@ QtObject {
     readonly property string copy: "\ue14d"          // Material's "content_copy"
     readonly property string email: "\ue0be"
     readonly property string helpOutline: "\ue8fd"
+    readonly property string image: "\ue3f4"
     readonly property string lockOpen: "\ue898"
     readonly property string logout: "\ue9ba"
     readonly property string menu: "\ue5d2"
@@ -19,5 +20,6 @@ QtObject {
     readonly property string person: "\ue7fd"
     readonly property string search: "\ue8b6"
     readonly property string send: "\ue163"
+    readonly property string shoppingCart: "\ue8cc"
     readonly property string trash: "\ue872"         // Material's "delete", a word JavaScript keeps
 }

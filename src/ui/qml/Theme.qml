@@ -31,7 +31,14 @@ QtObject {
     readonly property color blue: "#2196F3"
     readonly property color amber: "#FFC107"
 
+    readonly property color amber800: "#FF8F00"
+    readonly property color deepOrange: "#FF5722"
+    readonly property color darkRed: "#8B0000"
+
     readonly property color focusRing: amber
+    readonly property color tabSelected: indigo800  // the pill of the chosen tab
+    readonly property color tabIdle: grey300
+    readonly property color band: "#1F9E9E9E"      // a light translucent grey strip
     readonly property color errorText: red700
     readonly property color divider: grey300
     readonly property color fieldShadow: "#1F000000"     // a white input is lifted by it, not bordered

@@ -1,0 +1,72 @@
+#include "orders/order_page.h"
+
+#include <QVariantMap>
+
+#include "orders/order_texts.h"
+#include "orders/orders_texts.h"
+
+namespace orders {
+namespace {
+
+template <class Order>
+OrderPage pageOf(const Order &order, const QString &quantityPrefix)
+{
+    OrderPage page{
+        .title = texts::orderPrefix + shown(order.id),
+        .date = pageDate(order.created_at),
+        .productCount = QString::number(order.details ? order.details->size() : 0),
+        .payment = texts::pesoPrefix + shown(order.total_price),
+        .paid = isPaid(order.payment_status),
+        .statusText = shown(order.order_status_text),
+        .lines = {},
+        .totalAmount = texts::spacedPesoPrefix + shown(order.total_price),
+        .discount = texts::pesoPrefix + shown(order.discount),
+        .payableAmount = texts::spacedPesoPrefix + shown(order.payable_amount),
+        .paidAmount = texts::spacedPesoPrefix + shown(order.paid_amount),
+    };
+    if (order.details) {
+        for (const auto &detail : *order.details) {
+            const auto &product = detail.product;
+            page.lines.push_back({
+                .picture = product ? shown(product->first_image) : QString(),
+                .status = page.statusText,
+                .name = product ? shown(product->name) : QString(),
+                .price = product ? shown(product->price) : QString(),
+                .quantity = quantityPrefix + shown(detail.quantity),
+                .total = texts::pesoPrefix + shown(detail.total),
+            });
+        }
+    }
+    return page;
+}
+
+}  // namespace
+
+QVariantList OrderPage::lineMaps() const
+{
+    QVariantList maps;
+    for (const OrderPageLine &line : lines)
+        maps.append(QVariantMap{{QStringLiteral("picture"), line.picture},
+                                {QStringLiteral("status"), line.status},
+                                {QStringLiteral("name"), line.name},
+                                {QStringLiteral("price"), line.price},
+                                {QStringLiteral("quantity"), line.quantity},
+                                {QStringLiteral("total"), line.total}});
+    return maps;
+}
+
+std::optional<OrderPage> buyerOrderPage(const order_details_model::OrderDetailsModel &model)
+{
+    if (!model.order)
+        return std::nullopt;
+    return pageOf(*model.order, texts::buyerQuantity);
+}
+
+std::optional<OrderPage> sellerOrderPage(const order_dm_model::OrderDModel &model)
+{
+    if (!model.order)
+        return std::nullopt;
+    return pageOf(*model.order, texts::sellerQuantity);
+}
+
+}  // namespace orders

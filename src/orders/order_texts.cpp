@@ -1,0 +1,41 @@
+#include "orders/order_texts.h"
+
+#include "core/display.h"
+#include "core/text_form.h"
+#include "platform/qstring_text.h"
+
+namespace orders {
+
+using qstring_text::q;
+
+QString shown(const core::Any &value)
+{
+    return value && !value->is_null() ? q(core::textForm(*value)) : QString();
+}
+
+QString shown(const std::optional<std::string> &value)
+{
+    return q(value);
+}
+
+QString shown(const std::optional<std::int64_t> &value)
+{
+    return value ? QString::number(*value) : QString();
+}
+
+QString listDate(const std::optional<core::DateTime> &at)
+{
+    return at ? q(core::formatYMMMd(*at)) : QString();
+}
+
+QString pageDate(const std::optional<core::DateTime> &at)
+{
+    return at ? q(core::formatYMd(*at)) : QString();
+}
+
+bool isPaid(const core::Any &paymentStatus)
+{
+    return paymentStatus && paymentStatus->is_number() && paymentStatus->get<double>() == 1.0;
+}
+
+}  // namespace orders

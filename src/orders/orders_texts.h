@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+// The texts the order view-models work out; a view's own labels stay in that view.
+namespace orders::texts {
+inline const QString orderPrefix = QStringLiteral("Order#");
+inline const QString pesoPrefix = QStringLiteral("₱ ");
+inline const QString spacedPesoPrefix = QStringLiteral(" ₱ ");
+inline const QString paid = QStringLiteral("Paid");
+inline const QString payNow = QStringLiteral("Pay Now");
+inline const QString unpaid = QStringLiteral("Unpaid");
+inline const QString buyerQuantity = QStringLiteral(" qty ");
+inline const QString sellerQuantity = QStringLiteral(" qty- ");
+// Our own one-line reasons for a details page left without an order.
+inline const QString noAnswer = QStringLiteral("The order could not be loaded: no answer from the server.");
+inline const QString refused = QStringLiteral("The order could not be loaded (the server answered %1).");
+inline const QString unreadable = QStringLiteral("The order could not be loaded: the server's answer was unreadable.");
+inline const QString noOrder = QStringLiteral("The server sent no order.");
+}  // namespace orders::texts

@@ -1,0 +1,24 @@
+import QtQuick
+import Market.Orders
+
+// A tab of the buyer's order lists. The tab loads at each build (its making, and each return to the
+// tab), and the status tabs once more after their first frame.
+OrderListBody {
+    id: screen
+    property alias list: listState.list
+    view: listState.view
+    rows: listState.rows
+    onOpened: (index) => listState.open(index)
+    function tabShownAgain() { listState.build() }
+
+    BuyerOrderListState { id: listState }
+    Component.onCompleted: listState.build()
+    Connections {
+        id: firstFrame
+        target: screen.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            listState.afterFirstFrame()
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Market.Orders
+
+// "My Order": the member's orders and invoices as the buyer, with the side menu.
+OrderHub {
+    heading: "My Order"
+    headingSize: 18
+    headingBold: true
+    hasMenu: true
+    products: Component { MyOrderProduct {} }
+    servicesScreen: "MyServicesScreen"
+}

@@ -1,0 +1,3 @@
+import Market.Orders
+
+SellerOrderList { list: 3 }

@@ -1,0 +1,4 @@
+import Market.Orders
+
+// The buyer's page of one order.
+OrderPage { seller: false }

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Accounts
+
+// The layout both order hubs share: the title bar whose back arrow opens a fresh home on top, and the
+// "Products" / "Services" tabs. The side menu is there only where the hub says.
+BrandPage {
+    id: hub
+    property string heading
+    property int headingSize: 16
+    property bool headingBold: false
+    property bool hasMenu: false
+    property Component products
+    property string servicesScreen  // the invoice lists, found by their registered name
+    Accessible.role: Accessible.Pane
+    Accessible.name: heading
+    background: Rectangle { color: Theme.grey100 }
+
+    header: BrandTitleBar {
+        title: hub.heading
+        titleSize: hub.headingSize
+        titleBold: hub.headingBold
+        showBack: true
+        onBackClicked: Navigator.pushHome()
+    }
+    CustomDrawer {
+        enabled: hub.hasMenu
+    }
+
+    TabbedPages {
+        id: tabs
+        anchors.fill: parent
+        padding: 13
+        labels: ["         Products           ", "          Services            "]
+        pages: [
+            Component {
+                Loader { sourceComponent: hub.products }
+            },
+            Component {
+                Loader {
+                    Component.onCompleted: setSource(Navigator.urlFor(hub.servicesScreen),
+                                                     Navigator.propertiesFor(hub.servicesScreen))
+                }
+            }
+        ]
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Orders
+
+// An order page: "Order Details" with the standard back arrow, loaded once when it opens.
+BrandPage {
+    id: screen
+    property double orderId: 0
+    property bool seller: false
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Order Details"
+    background: Rectangle { color: Theme.grey100 }
+
+    header: BrandTitleBar {
+        title: "Order Details"
+        titleSize: 16
+        titleBold: false
+        showBack: true
+        onBackClicked: Navigator.pop()
+    }
+    OrderDetailsState {
+        id: pageState
+        seller: screen.seller
+        orderId: screen.orderId
+    }
+    OrderPageBody {
+        anchors.fill: parent
+        order: pageState
+    }
+    Component.onCompleted: pageState.start()
+}

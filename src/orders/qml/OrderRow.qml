@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+
+// One order in a list: the cart tile, "Order#…", the date and the total, the status. The texts come
+// display-ready from the list model; a tap opens the order.
+ItemDelegate {
+    id: row
+    required property int index
+    required property string title
+    required property string date
+    required property string price
+    required property string status
+    required property bool opens
+    required property string accessibleName
+    signal opened(int index)
+
+    padding: 0
+    topInset: 10
+    topPadding: topInset + 6
+    bottomPadding: 6
+    enabled: opens
+    focusPolicy: Qt.StrongFocus
+    // Qt reads an ItemDelegate as a list item, whatever role is set; its press action opens the order.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: accessibleName
+    Keys.onReturnPressed: opened(index)
+    Keys.onEnterPressed: opened(index)
+    Accessible.onPressAction: if (enabled) clicked()
+    onClicked: opened(index)
+    background: Rectangle {
+        radius: 10
+        color: Theme.white
+        border.color: row.visualFocus ? Theme.focusRing : Theme.grey400
+        border.width: row.visualFocus ? 2 : 1
+    }
+    contentItem: Item {
+        implicitHeight: 84
+        BrandGradient {
+            id: tile
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 56
+            height: 56
+            radius: 30
+            Text {
+                anchors.centerIn: parent
+                text: Icons.shoppingCart
+                font.family: Icons.family
+                font.pixelSize: 30
+                color: Theme.white
+                Accessible.ignored: true
+            }
+        }
+        Column {
+            anchors { left: tile.right; leftMargin: 12; right: parent.right; rightMargin: 12 }
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            BrandText {
+                width: parent.width
+                text: row.title
+                elide: Text.ElideRight
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+            Item {
+                width: parent.width
+                height: Math.max(dateText.implicitHeight, priceText.implicitHeight)
+                BrandText {
+                    id: dateText
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.date
+                    color: Theme.grey600
+                    font.pixelSize: 14
+                }
+                BrandText {
+                    id: priceText
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.price
+                    color: Theme.indigo
+                    font.pixelSize: 17
+                }
+            }
+            BrandText {
+                width: parent.width
+                text: row.status
+                elide: Text.ElideRight
+                color: Theme.amber800
+                font.pixelSize: 16
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Market.Orders
+
+// "Order": the orders and invoices the member receives as a seller or provider.
+OrderHub {
+    heading: "Order"
+    headingSize: 16
+    headingBold: false
+    products: Component { MyNewOrderProduct {} }
+    servicesScreen: "MyNewServicesScreen"
+}

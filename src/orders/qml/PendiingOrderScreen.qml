@@ -1,0 +1,3 @@
+import Market.Orders
+
+BuyerOrderList { list: 1 }

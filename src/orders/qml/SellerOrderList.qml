@@ -1,0 +1,14 @@
+import QtQuick
+import Market.Orders
+
+// A tab of the seller's order lists: loads once, when it is made.
+OrderListBody {
+    property alias list: listState.list
+    view: listState.view
+    rows: listState.rows
+    promptGap: 158
+    onOpened: (index) => listState.open(index)
+
+    SellerOrderListState { id: listState }
+    Component.onCompleted: listState.start()
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QtQml/qqmlregistration.h>
+
+#include "model/my_new_order_model.h"
+#include "orders/order_list_model.h"
+#include "platform/screen_load.h"
+
+namespace orders {
+
+// One tab of the seller's order lists; the list is the screen's own and loads once, when it starts.
+// `view` is "loading", "signIn" (All tab, an answer without `data`), "rows" or "empty".
+class SellerOrderListState : public LoadState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int list READ list WRITE setList NOTIFY listChanged)  // All, Pending, Processing, Complete, Reject
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(orders::OrderListModel *rows READ rows CONSTANT)
+public:
+    explicit SellerOrderListState(QObject *parent = nullptr);
+
+    int list() const { return m_list; }
+    void setList(int list);
+    QString view() const;
+    OrderListModel *rows() { return &m_rows; }
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void open(int row);
+
+signals:
+    void listChanged();
+
+private:
+    int m_list = 0;
+    bool m_started = false;
+    // A failed load keeps what an earlier one stored (nothing, on a list that loads once).
+    std::optional<my_new_order_model::MyNewAllOrderModel> m_record;
+    OrderListModel m_rows;
+};
+
+}  // namespace orders

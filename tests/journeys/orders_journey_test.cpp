@@ -1,0 +1,141 @@
+// The order hubs, the order lists of both sides and both order pages, as a member reaches them.
+#include "journey.h"
+#include "wait.h"
+
+using test_support::Journey;
+
+namespace {
+
+class OrdersJourney : public Journey {
+protected:
+    ::testing::AssertionResult signIn(const QString &email)
+    {
+        if (auto r = press(QAccessible::Button, "Lets Go"); !r)
+            return r;
+        if (auto r = type(QAccessible::EditableText, "Email", email); !r)
+            return r;
+        if (auto r = type(QAccessible::EditableText, "Password", "demo1234"); !r)
+            return r;
+        if (auto r = press(QAccessible::Button, "Login"); !r)
+            return r;
+        return shows(QAccessible::TitleBar, "Chat", 10000);
+    }
+
+    // GETs of `path` so far; each must carry the member's bearer token and no query.
+    int gets(const QString &path)
+    {
+        const QList<test_support::ReceivedRequest> requests = received("GET", path);
+        for (const auto &request : requests) {
+            EXPECT_TRUE(request.authorization.startsWith("Bearer ")) << path.toStdString();
+            EXPECT_TRUE(request.query.isEmpty()) << path.toStdString();
+        }
+        return int(requests.size());
+    }
+    bool asked(const QString &path)
+    {
+        return test_support::waitUntil([&] { return gets(path) > 0; }, 5000);
+    }
+};
+
+struct StatusTab {
+    const char *label;
+    const char *path;
+    const char *row;  // the newest order of that status, as its row reads
+};
+
+TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
+{
+    ASSERT_TRUE(signIn("buyer@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "My Order"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "My Order"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "Products"));
+    const QString unpaidRow = "Order#ORD-2024-0001, May 2, 2024, ₱ 3750.00, Pending";
+    ASSERT_TRUE(shows(QAccessible::ListItem, unpaidRow));
+    EXPECT_TRUE(asked("/my-orders/all"));
+
+    const StatusTab tabs[] = {
+        {"Pending", "/my-orders/pending", "Order#ORD-2024-0001, May 2, 2024, ₱ 3750.00, Pending"},
+        {"Processing", "/my-orders/processing", "Order#ORD-2024-0002, Apr 18, 2024, ₱ 1350.00, Processing"},
+        {"Complete", "/my-orders/completed", "Order#ORD-2024-0003, Feb 10, 2024, ₱ 7230.00, Completed"},
+        {"Reject", "/my-orders/rejected", "Order#ORD-2024-0004, Jan 22, 2024, ₱ 2940.00, Rejected"},
+    };
+    for (const StatusTab &tab : tabs) {
+        ASSERT_TRUE(press(QAccessible::PageTab, tab.label));
+        EXPECT_TRUE(asked(tab.path)) << tab.label;
+        EXPECT_TRUE(shows(QAccessible::ListItem, tab.row)) << tab.label;
+    }
+    // The status tabs that were never opened were never asked for; the shown ones were, more than once.
+    EXPECT_GE(gets("/my-orders/rejected"), 2);
+
+    // Back to Pending, and its order: the page of the order's record id.
+    ASSERT_TRUE(press(QAccessible::PageTab, "Pending"));
+    ASSERT_TRUE(press(QAccessible::ListItem, unpaidRow));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
+    ASSERT_TRUE(sees("Order#1"));
+    EXPECT_EQ(gets("/my-orders/details/1"), 1);
+    EXPECT_TRUE(sees("5/2/2024"));
+    EXPECT_TRUE(sees("Product(s)"));
+    EXPECT_TRUE(sees("Payment Method"));
+    EXPECT_TRUE(sees("₱ 3750.00"));
+    EXPECT_TRUE(sees(" ₱ 3750.00"));
+    EXPECT_TRUE(sees(" qty 2"));
+    EXPECT_TRUE(sees("List of Order(s)"));
+
+    // "Pay Now" opens the payment page over the order, which stays as it was below it.
+    ASSERT_TRUE(press(QAccessible::Button, "Pay Now"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Payment Screen"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
+    EXPECT_EQ(gets("/my-orders/details/1"), 1) << "coming back does not reload";
+
+    // A paid order's badge does nothing.
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(press(QAccessible::PageTab, "Processing"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Order#ORD-2024-0002, Apr 18, 2024, ₱ 1350.00, Processing"));
+    ASSERT_TRUE(shows(QAccessible::Button, "Paid"));
+    ASSERT_TRUE(press(QAccessible::Button, "Paid"));
+    test_support::waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(member().namesOf(QAccessible::TitleBar).contains("Order Details"));
+    EXPECT_FALSE(member().namesOf(QAccessible::TitleBar).contains("Payment Screen"));
+}
+
+TEST_F(OrdersJourney, ProviderOpensTheOrderHubFromTheMenuAndASellersOrder)
+{
+    ASSERT_TRUE(signIn("provider@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::Button, "Menu"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Order"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Order"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "Products"));
+    // The seller's part of order 5 (record id 105), newest first.
+    const QString row = "Order#ORD-2024-0005, May 6, 2024, ₱ 2600.00, Pending";
+    ASSERT_TRUE(shows(QAccessible::ListItem, row));
+    EXPECT_EQ(gets("/orders/all"), 1);
+
+    // "Services" and back to "Products": the product lists are still there, not loaded again.
+    ASSERT_TRUE(press(QAccessible::PageTab, "Services"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "Products"));
+    ASSERT_TRUE(shows(QAccessible::ListItem, row));
+    EXPECT_EQ(gets("/orders/all"), 1);
+
+    ASSERT_TRUE(press(QAccessible::ListItem, row));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
+    ASSERT_TRUE(sees("Order#105"));
+    EXPECT_EQ(gets("/orders/details/105"), 1);
+    EXPECT_TRUE(sees("Unpaid"));
+    EXPECT_TRUE(sees(" qty- 4"));
+    EXPECT_FALSE(member().visibleTexts().contains("Payment Method"));
+    EXPECT_EQ(member().visibleTexts().count("Payment"), 2);
+    ASSERT_TRUE(press(QAccessible::Button, "Unpaid"));
+    test_support::waitUntil([] { return false; }, 300);
+    EXPECT_FALSE(member().namesOf(QAccessible::TitleBar).contains("Payment Screen"));
+
+    // The standard back arrow closes the page; the hub's pushes a fresh home over the hub.
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(test_support::waitUntil(
+        [&] { return !member().namesOf(QAccessible::TitleBar).contains("Order Details"); }, 3000));
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+    EXPECT_TRUE(shows(QAccessible::PageTab, "Chat"));
+}
+
+}  // namespace

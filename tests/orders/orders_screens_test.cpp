@@ -1,0 +1,325 @@
+// The order lists and order pages against the demo server: which path each calls, what it shows, and
+// that every outcome ends its spinner.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "accounts/logout.h"
+#include "demo_server.h"
+#include "orders/buyer_order_list_state.h"
+#include "orders/order_details_state.h"
+#include "orders/seller_order_list_state.h"
+#include "platform/app_config.h"
+#include "platform/controller_registry.h"
+#include "platform/my_prefs.h"
+#include "platform/server_access.h"
+#include "screen_fixture.h"
+#include "ui/navigator.h"
+#include "wait.h"
+
+using namespace orders;
+using test_support::waitUntil;
+
+namespace {
+const QString api = QStringLiteral("/api/v1");
+const char *const statusPaths[] = {"all", "pending", "processing", "completed", "rejected"};
+const char *const statusTexts[] = {"", "Pending", "Processing", "Completed", "Rejected"};
+
+QStringList column(const OrderListModel &rows, int role)
+{
+    QStringList texts;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        texts << rows.data(rows.index(i), role).toString();
+    return texts;
+}
+}  // namespace
+
+class OrderScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isRunning());
+        ASSERT_TRUE(dir.isValid());
+        test_support::prepareScreens(server, dir);
+        ASSERT_TRUE(server.resetControl());
+    }
+
+    void signInAs(const char *email)
+    {
+        const QString token = server.signIn(QString::fromUtf8(email));
+        ASSERT_FALSE(token.isEmpty());
+        MyPrefs::setToken(token);
+        bearer = QStringLiteral("Bearer ") + token;
+    }
+
+    // The GETs of `path` (after /api/v1) received so far.
+    int gets(const QString &path)
+    {
+        int n = 0;
+        for (const auto &request : server.receivedRequests())
+            if (request.method == QLatin1String("GET") && request.path == api + path) {
+                EXPECT_EQ(request.authorization, bearer) << path.toStdString();
+                EXPECT_TRUE(request.query.isEmpty()) << "no page number is sent";
+                ++n;
+            }
+        return n;
+    }
+
+    // Waits until `path` has been asked `count` times and the state is no longer loading.
+    bool settles(LoadState *state, const QString &path, int count)
+    {
+        if (!waitUntil([&] { return gets(path) >= count && !state->loading(); }))
+            return false;
+        waitUntil([] { return false; }, 200);  // no further request follows
+        return !state->loading() && gets(path) == count;
+    }
+
+    test_support::DemoServer server;
+    QTemporaryDir dir;
+    QString bearer;
+};
+
+// Each buyer tab calls its own path and shows its own orders; the registry's first initialisation and
+// the build fetch, and the status tabs once more after their first frame.
+TEST_F(OrderScreens, EachBuyerTabCallsItsOwnPathAndShowsItsOwnList)
+{
+    signInAs("buyer@demo.ph");
+    for (int list = 0; list < 5; ++list) {
+        SCOPED_TRACE(statusPaths[list]);
+        const QString path = QStringLiteral("/my-orders/") + QLatin1String(statusPaths[list]);
+        const int allBefore = gets(QStringLiteral("/my-orders/all"));
+        BuyerOrderListState state;
+        state.setList(list);
+        state.build();
+        state.afterFirstFrame();
+        const int expected = list == 0 ? 2 : 3;
+        ASSERT_TRUE(waitUntil([&] { return gets(path) == expected && state.view() != QLatin1String("loading"); }));
+        ASSERT_EQ(state.view(), "rows");
+        const QStringList statuses = column(*state.rows(), OrderListModel::StatusRole);
+        ASSERT_FALSE(statuses.isEmpty());
+        if (list > 0) {
+            for (const QString &status : statuses) {
+                EXPECT_TRUE(status == QLatin1String(statusTexts[list]) || status.isEmpty()) << status.toStdString();
+            }
+            EXPECT_EQ(gets(QStringLiteral("/my-orders/all")), allBefore) << "other tabs stay quiet";
+        }
+        // A second screen of the same tab reuses the registered controller: its build is the only fetch.
+        BuyerOrderListState again;
+        again.setList(list);
+        again.build();
+        ASSERT_TRUE(waitUntil([&] { return gets(path) == expected + 1; }));
+    }
+}
+
+// Each seller tab calls its own path once, whatever redraws or restarts follow.
+TEST_F(OrderScreens, EachSellerTabCallsItsOwnPathOnceAndShowsItsOwnList)
+{
+    signInAs("provider@demo.ph");
+    for (int list = 0; list < 5; ++list) {
+        SCOPED_TRACE(statusPaths[list]);
+        const QString path = QStringLiteral("/orders/") + QLatin1String(statusPaths[list]);
+        SellerOrderListState state;
+        state.setList(list);
+        EXPECT_FALSE(state.loading());
+        state.start();
+        EXPECT_EQ(state.view(), "loading");  // from the first frame on
+        state.start();
+        ASSERT_TRUE(settles(&state, path, 1));
+        ASSERT_EQ(state.view(), "rows");
+        for (const QString &status : column(*state.rows(), OrderListModel::StatusRole)) {
+            if (list > 0) {
+                EXPECT_TRUE(status == QLatin1String(statusTexts[list]) || status.isEmpty()) << status.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(OrderScreens, RowsCarryTheServersTextsAndOpenTheDetailsOfTheirId)
+{
+    signInAs("provider@demo.ph");
+    SellerOrderListState seller;
+    seller.start();
+    ASSERT_TRUE(settles(&seller, QStringLiteral("/orders/all"), 1));
+    // A seeded order sends its total as a JSON number: the seller's list still decodes and shows it.
+    const QStringList prices = column(*seller.rows(), OrderListModel::PriceRole);
+    EXPECT_TRUE(prices.contains(QStringLiteral("₱ 3750"))) << prices.join(u'|').toStdString();
+    seller.open(0);
+    EXPECT_EQ(ui::Navigator::instance()->top(), "OrderD");
+
+    signInAs("buyer@demo.ph");
+    BuyerOrderListState buyer;
+    buyer.build();
+    ASSERT_TRUE(waitUntil([&] { return buyer.view() == QLatin1String("rows"); }));
+    const QStringList titles = column(*buyer.rows(), OrderListModel::TitleRole);
+    const QStringList dates = column(*buyer.rows(), OrderListModel::DateRole);
+    const int numbered = int(titles.indexOf(QStringLiteral("Order#20240007")));
+    ASSERT_GE(numbered, 0) << titles.join(u'|').toStdString();
+    EXPECT_EQ(dates[numbered], "Mar 6, 2024");  // sent as 2024-03-07T03:00:00+08:00
+    EXPECT_TRUE(column(*buyer.rows(), OrderListModel::StatusRole).contains(QString()));
+}
+
+// Every list and order page ends its spinner whatever the answer: another status, no answer, a body
+// that does not decode, or a slow answer.
+struct Outcome {
+    const char *what;
+    std::function<bool(test_support::DemoServer &, const QString &)> arrange;
+    bool recordArrives;
+};
+
+struct Opened {
+    std::shared_ptr<QObject> state;
+    std::function<QString()> view;
+    QString reason;  // a details page's one line once it has ended without an order
+};
+
+struct Page {
+    const char *what;
+    const char *member;
+    const char *path;  // after /api/v1
+    std::function<Opened()> open;
+    const char *viewWithoutRecord;
+    const char *viewWithRecord;
+};
+
+Opened buyerList(int list)
+{
+    auto state = std::make_shared<BuyerOrderListState>();
+    state->setList(list);
+    state->build();
+    return {state, [state] { return state->view(); }, {}};
+}
+
+Opened sellerList(int list)
+{
+    auto state = std::make_shared<SellerOrderListState>();
+    state->setList(list);
+    state->start();
+    return {state, [state] { return state->view(); }, {}};
+}
+
+Opened orderPage(bool seller, qint64 id)
+{
+    auto state = std::make_shared<OrderDetailsState>();
+    state->setSeller(seller);
+    state->setOrderId(id);
+    state->start();
+    return {
+        state, [state] { return state->view() + (state->reason().isEmpty() ? QString() : QStringLiteral("!")); }, {}};
+}
+
+class SpinnerEnds : public OrderScreens, public ::testing::WithParamInterface<std::tuple<Outcome, Page>> {};
+
+TEST_P(SpinnerEnds, WhateverTheAnswer)
+{
+    const auto &[outcome, page] = GetParam();
+    signInAs(page.member);
+    ASSERT_TRUE(outcome.arrange(server, api + QLatin1String(page.path)));
+    const Opened opened = page.open();
+    EXPECT_EQ(opened.view(), "loading");
+    ASSERT_TRUE(waitUntil([&] { return opened.view() != QLatin1String("loading"); }, 8000)) << outcome.what;
+    EXPECT_EQ(opened.view(), outcome.recordArrives ? page.viewWithRecord : page.viewWithoutRecord) << outcome.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutcomesAndPages, SpinnerEnds,
+    ::testing::Combine(
+        ::testing::Values(
+            Outcome{"status 500",
+                    [](test_support::DemoServer &s, const QString &p) {
+                        return s.answerNext("GET", p, 500, "{\"status\":500}", 5);
+                    },
+                    false},
+            Outcome{"no answer", [](test_support::DemoServer &s, const QString &p) { return s.dropNext("GET", p, 5); },
+                    false},
+            Outcome{"undecodable body",
+                    [](test_support::DemoServer &s,
+                       const QString &p) { return s.answerNext("GET", p, 200, "{\"data\":{\"orders\":7}}", 5); },
+                    false},
+            Outcome{"slow answer",
+                    [](test_support::DemoServer &s, const QString &p) { return s.delayNext("GET", p, 1200, 5); },
+                    true}),
+        ::testing::Values(
+            // With nothing ever loaded the buyer's All tab asks to sign in; the status tabs are empty.
+            Page{"buyer All", "buyer@demo.ph", "/my-orders/all", [] { return buyerList(0); }, "signIn", "rows"},
+            Page{"buyer Reject", "buyer@demo.ph", "/my-orders/rejected", [] { return buyerList(4); }, "empty", "rows"},
+            Page{"seller All", "provider@demo.ph", "/orders/all", [] { return sellerList(0); }, "empty", "rows"},
+            Page{"seller Pending", "provider@demo.ph", "/orders/pending", [] { return sellerList(1); }, "empty",
+                 "rows"},
+            Page{"buyer order page", "buyer@demo.ph", "/my-orders/details/1", [] { return orderPage(false, 1); },
+                 "failed!", "order"},
+            Page{"seller order page", "provider@demo.ph", "/orders/details/101", [] { return orderPage(true, 101); },
+                 "failed!", "order"})),
+    [](const auto &info) {
+        QString name = QString::fromLatin1(std::get<0>(info.param).what) + QLatin1Char('_') +
+                       QString::fromLatin1(std::get<1>(info.param).what);
+        return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_")).toStdString();
+    });
+
+// Controllers live for the run: after a logout and another member's sign-in, a failed load must not
+// show the first member's orders, and an answer to the first member's request that arrives late is
+// not kept. The controllers themselves stay, for pages that still hold them.
+TEST_F(OrderScreens, AfterLogoutAnotherMemberNeverSeesTheFirstMembersOrders)
+{
+    signInAs("buyer@demo.ph");
+    BuyerOrderListState all;
+    all.build();
+    ASSERT_TRUE(waitUntil([&] { return all.view() == QLatin1String("rows"); }));
+    BuyerOrderController *controller = obtainBuyerOrderController(BuyerOrderList::All);
+
+    // A load of the first member still under way at logout.
+    ASSERT_TRUE(server.delayNext("GET", api + "/my-orders/all", 800));
+    all.build();
+    accounts::logOutMethod(accounts::LogoutFrom::SideMenu);
+    EXPECT_EQ(all.rows()->count(), 0);
+    EXPECT_EQ(obtainBuyerOrderController(BuyerOrderList::All), controller);
+
+    ASSERT_TRUE(server.resetControl());  // the delay is under way; the log starts again for the next member
+    signInAs("customer2@demo.ph");
+    ASSERT_TRUE(server.answerNext("GET", api + "/my-orders/all", 500, "{}", 5));
+    all.build();
+    ASSERT_TRUE(waitUntil([&] { return gets("/my-orders/all") == 1 && !controller->loading(); }));
+    waitUntil([] { return false; }, 1000);  // the late answer to the first member arrives
+    EXPECT_FALSE(controller->hasRecord());
+    EXPECT_EQ(all.view(), "signIn");
+    EXPECT_EQ(all.rows()->count(), 0);
+}
+
+TEST_F(OrderScreens, PayNowOpensThePaymentPageOfAnUnpaidOrderOnlyForTheBuyer)
+{
+    struct Case {
+        const char *member;
+        bool seller;
+        qint64 id;
+        const char *badge;
+        bool opensPayment;
+    };
+    // Order 1 is unpaid, order 2 paid; the provider's part 101 belongs to order 1.
+    for (const Case &c :
+         {Case{"buyer@demo.ph", false, 1, "Pay Now", true}, Case{"buyer@demo.ph", false, 2, "Paid", false},
+          Case{"provider@demo.ph", true, 101, "Unpaid", false}}) {
+        SCOPED_TRACE(c.id);
+        signInAs(c.member);
+        ui::Navigator::instance()->replaceAll(QStringLiteral("BottomNavBar"));
+        QSignalSpy pushed(ui::Navigator::instance(), &ui::Navigator::pushed);
+        OrderDetailsState page;
+        page.setSeller(c.seller);
+        page.setOrderId(c.id);
+        page.start();
+        ASSERT_TRUE(waitUntil([&] { return page.view() == QLatin1String("order"); }));
+        EXPECT_EQ(page.title(), QStringLiteral("Order#%1").arg(c.id));
+        EXPECT_EQ(page.badge(), c.badge);
+        page.badgeTapped();
+        ASSERT_EQ(pushed.count(), c.opensPayment ? 1 : 0);
+        if (c.opensPayment) {
+            EXPECT_EQ(ui::Navigator::instance()->top(), "WebviewPaymentScreen");
+            const QVariantMap args = pushed.first().at(1).toMap();
+            EXPECT_EQ(args.value("paymentId").toString(), "1");
+            EXPECT_EQ(args.value("paymentType").toString(), "order");
+        }
+        EXPECT_EQ(gets(QStringLiteral("%1/details/%2").arg(c.seller ? "/orders" : "/my-orders").arg(c.id)), 1);
+    }
+}
