@@ -1,7 +1,9 @@
 #include "shell/pages.h"
 
 #include "accounts/pages.h"
+#include "catalog/pages.h"
 #include "messaging/pages.h"
+#include "properties/pages.h"
 #include "ui/navigator.h"
 
 namespace shell {
@@ -18,13 +20,9 @@ struct PlannedPage {
 
 // Pages the home tabs and the side menu lead to whose subsystems are still to come.
 constexpr PlannedPage plannedPages[] = {
-    {"MyPropertyScreen", "My Property", Leading::Menu},
-    {"MyNewServicesScreen222", "My Services", Leading::Home},
-    {"MyNewProductScreen", "My Product", Leading::Home},
     {"Example", "My Order", Leading::Menu},
     {"OrderScreenNew", "Order", Leading::Back},
     {"WalletScreen", "Wallet", Leading::Home},
-    {"BookSchduleScreen", "Booked Schedules", Leading::Back},
     {"AllCreatedInvoicesScreen", "Invoices", Leading::Home},
 };
 
@@ -48,6 +46,8 @@ void registerPages(ui::Navigator &navigator)
     navigator.registerScreen(QStringLiteral("IntroDuctionScreen"), QStringLiteral("Market.Shell"));
     accounts::registerPages(navigator);
     messaging::registerPages(navigator);
+    properties::registerPages(navigator);
+    catalog::registerPages(navigator);
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 
 #include "member.h"
 #include "page_script.h"
+#include "property_screens.h"
 
 namespace review {
 namespace {
@@ -128,6 +129,7 @@ QStringList screenNames()
     for (const QString &role : roles)
         for (const QString &action : chatActions)
             names << QStringLiteral("chat-%1-%2").arg(role, action);
+    names << propertyScreenNames();
     return names;
 }
 
@@ -149,6 +151,8 @@ bool openScreen(QQuickWindow *window, const QString &name)
                    waitForPage(window, QStringLiteral("ForgotPasswordScreen"));
         return true;
     }
+    if (propertyScreenNames().contains(name))
+        return openPropertyScreen(window, name, &signIn);
     const QString role = name.section(u'-', 1, 1);
     if (name.startsWith(QLatin1String("home-")))
         return signIn(window, role);
