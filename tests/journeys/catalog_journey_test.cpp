@@ -31,7 +31,7 @@ TEST_F(CatalogJourney, ProviderOpensAServiceFromTheirList)
     EXPECT_TRUE(sees("₱1500.00"));
     EXPECT_EQ(received("GET", "/my-services").size(), 1);
 
-    ASSERT_TRUE(press(QAccessible::Button, "Aircon Cleaning"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Aircon Cleaning"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Services Details"));
     ASSERT_TRUE(sees("₱ 1500.00", 10000));
     EXPECT_TRUE(sees("Home Maintenance"));
@@ -61,7 +61,7 @@ TEST_F(CatalogJourney, ProviderReadsAProductAndItsReviews)
     EXPECT_TRUE(sees("12"));
     EXPECT_EQ(received("GET", "/my-products").size(), 1);
 
-    ASSERT_TRUE(press(QAccessible::Button, "Native Rattan Chair"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Native Rattan Chair"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Product Details"));
     ASSERT_TRUE(sees("₱ 2450.00", 10000));
     EXPECT_TRUE(sees("Furniture"));

@@ -36,6 +36,15 @@ protected:
             return r;
         return shows(QAccessible::TitleBar, "Chat", 10000);
     }
+
+    // A picker is gone once "OK" has been taken: its own "OK" must not be pressed again.
+    ::testing::AssertionResult pickerCloses(const QString &name)
+    {
+        if (test_support::waitUntil([&] { return !member().namesOf(QAccessible::Dialog).contains(name); }, 3000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << name.toStdString() << " stayed open:\n"
+                                             << member().dump().toStdString();
+    }
 };
 
 TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
@@ -60,7 +69,7 @@ TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
     DiallerStandIn dialler;
     QDesktopServices::setUrlHandler("tel", &dialler, "open");
     resetServer();
-    ASSERT_TRUE(press(QAccessible::Button, "Avida Towers 2BR Condo"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Avida Towers 2BR Condo"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Property Details"));
     ASSERT_TRUE(sees("₱ 25000.00", 10000));
     EXPECT_TRUE(sees("2 Bedrooms"));
@@ -101,6 +110,7 @@ TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
     ASSERT_TRUE(press(QAccessible::Button, "Pick a date"));
     ASSERT_TRUE(press(QAccessible::Button, QLocale(QLocale::English).toString(seventh, "d MMMM yyyy")));
     ASSERT_TRUE(press(QAccessible::Button, "OK"));
+    ASSERT_TRUE(pickerCloses("Pick a date"));
     EXPECT_EQ(member().valueOf(QAccessible::EditableText, "Date"), seventh.toString("yyyy-MM-dd"));
     ASSERT_TRUE(press(QAccessible::Button, "Pick a time"));
     ASSERT_TRUE(clear(QAccessible::EditableText, "Hour"));
@@ -109,6 +119,7 @@ TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
     ASSERT_TRUE(type(QAccessible::EditableText, "Minute", "05"));
     ASSERT_TRUE(press(QAccessible::Button, "PM"));
     ASSERT_TRUE(press(QAccessible::Button, "OK"));
+    ASSERT_TRUE(pickerCloses("Pick a time"));
     EXPECT_EQ(member().valueOf(QAccessible::EditableText, "Time"), "2:05 PM");
     EXPECT_TRUE(received("POST", "/my-properties/33/schedule/create").isEmpty());
 

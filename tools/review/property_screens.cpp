@@ -41,7 +41,7 @@ bool openPropertyScreen(QQuickWindow *window, const QString &name, bool (*signIn
         return true;
     const QString firstRow = QStringLiteral("Avida Towers 2BR Condo");
     if (name == QLatin1String("property-details"))
-        return press(member, QAccessible::Button, firstRow);
+        return press(member, QAccessible::ListItem, firstRow);
     if (!press(member, QAccessible::Button, QStringLiteral("Options for ") + firstRow))
         return false;
     if (name == QLatin1String("property-actions"))

@@ -62,7 +62,7 @@ Popup {
                 text: sheet.form.dateText
                 errorText: sheet.form.dateError
                 onEdited: (text) => sheet.form.dateText = text
-                onPickerRequested: datePicker.open()
+                onPickerRequested: datePicker.active = true
             }
             BrandText { text: "TIME"; font.pixelSize: 16 }
             PickerField {
@@ -73,7 +73,7 @@ Popup {
                 text: sheet.form.timeText
                 errorText: sheet.form.timeError
                 onEdited: (text) => sheet.form.timeText = text
-                onPickerRequested: timePicker.open()
+                onPickerRequested: timePicker.active = true
             }
             Item { width: 1; height: 10 }
             BrandButton {
@@ -90,12 +90,24 @@ Popup {
         }
     }
 
-    DatePickerDialog {
+    // Each picker is made when asked for and goes when it closes, so only the open one is there to be
+    // read and pressed.
+    Loader {
         id: datePicker
-        form: sheet.form
+        active: false
+        sourceComponent: DatePickerDialog {
+            form: sheet.form
+            Component.onCompleted: open()
+            onClosed: datePicker.active = false
+        }
     }
-    TimePickerDialog {
+    Loader {
         id: timePicker
-        form: sheet.form
+        active: false
+        sourceComponent: TimePickerDialog {
+            form: sheet.form
+            Component.onCompleted: open()
+            onClosed: timePicker.active = false
+        }
     }
 }
