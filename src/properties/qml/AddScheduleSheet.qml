@@ -4,22 +4,13 @@ import Market.Ui
 import Market.Properties
 
 // The Add Schedule sheet: Date and Time, each typed or picked, and "Save". The inputs live in the
-// list's form, so they outlive the sheet; it hides while the schedule list covers the page and shows
-// again, filled as it was, when the member comes back.
+// list's form, so they outlive the sheet.
 Popup {
     id: sheet
     required property AddScheduleForm form
-    property bool shown: true
-    property int propertyId: 0
-    property bool wanted: false
-
-    function openFor(id) {
-        propertyId = id
-        wanted = true
-        open()
-    }
-
     parent: Overlay.overlay
+    property int propertyId: 0
+
     modal: true
     focus: true
     dim: false
@@ -29,8 +20,6 @@ Popup {
     x: 0
     y: parent ? parent.height - height : 0
     padding: 20
-    onShownChanged: shown && wanted ? open() : close()
-    onClosed: if (shown) wanted = false
     background: Rectangle {
         color: Theme.white
         radius: 20

@@ -50,19 +50,41 @@ BrandPage {
         delegate: PropertyRow {
             width: list.width
             onOpened: (index) => listState.openDetails(index)
-            onMenuRequested: (index) => actions.openFor(listState.openMenu(index))
+            onMenuRequested: (index) => {
+                page.actionsPropertyId = listState.openMenu(index)
+                page.actionsWanted = true
+            }
         }
     }
 
-    PropertyActionDialog {
-        id: actions
-        screenState: listState
-        shown: page.visible
-        onAddSchedule: (propertyId) => addSheet.openFor(propertyId)
+    // The action dialog and the sheet exist only while wanted and while the list is the page on top: a
+    // page pushed over them (the schedule list) hides them, and coming back shows them as they were.
+    property bool actionsWanted: false
+    property int actionsPropertyId: 0
+    property bool sheetWanted: false
+    property int sheetPropertyId: 0
+
+    Loader {
+        active: page.actionsWanted && page.visible
+        sourceComponent: PropertyActionDialog {
+            screenState: listState
+            propertyId: page.actionsPropertyId
+            Component.onCompleted: open()
+            onClosed: if (page.visible) Qt.callLater(() => page.actionsWanted = false)
+            onAddSchedule: (propertyId) => Qt.callLater(() => {
+                page.actionsWanted = false
+                page.sheetPropertyId = propertyId
+                page.sheetWanted = true
+            })
+        }
     }
-    AddScheduleSheet {
-        id: addSheet
-        form: listState.form
-        shown: page.visible
+    Loader {
+        active: page.sheetWanted && page.visible
+        sourceComponent: AddScheduleSheet {
+            form: listState.form
+            propertyId: page.sheetPropertyId
+            Component.onCompleted: open()
+            onClosed: if (page.visible) Qt.callLater(() => page.sheetWanted = false)
+        }
     }
 }

@@ -4,22 +4,13 @@ import Market.Ui
 import Market.Properties
 
 // The row menu's dialog at the bottom right: the status switch, "View Schedule" and "Add Schedule".
-// It hides while another page covers the list and shows again when the member comes back.
 Popup {
     id: dialog
     required property MyPropertyScreenState screenState
-    property bool shown: true
+    parent: Overlay.overlay
     property int propertyId: 0
-    property bool wanted: false
     signal addSchedule(int propertyId)
 
-    function openFor(id) {
-        propertyId = id
-        wanted = true
-        open()
-    }
-
-    parent: Overlay.overlay
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -27,8 +18,6 @@ Popup {
     x: parent ? parent.width - width - 16 : 0
     y: parent ? parent.height - height - 16 : 0
     padding: 12
-    onShownChanged: shown && wanted ? open() : close()
-    onClosed: if (shown) wanted = false
     background: Rectangle { radius: 16; color: Theme.white }
 
     contentItem: Flickable {
@@ -72,7 +61,6 @@ Popup {
                 glyph: Icons.bookedViewing
                 text: "Add Schedule"
                 onClicked: {
-                    dialog.wanted = false
                     dialog.close()
                     dialog.addSchedule(dialog.propertyId)
                 }
