@@ -24,6 +24,7 @@ Column {
         placeholderText: field.hint
         font.family: Theme.inquiryFormFamily
         font.pixelSize: 16
+        leftPadding: 14
         rightPadding: 52
         activeFocusOnTab: true
         Accessible.role: Accessible.EditableText
