@@ -14,6 +14,9 @@ BrandPage {
     function showCurrentPage() {
         if (shownPage === homeState.currentPage)
             return
+        // Only the first page is built beside the bar's first frame. A later tab is built at once: a tab
+        // left while its page was still being built asynchronously kept that half-built page alive.
+        pageLoader.asynchronous = shownPage.length === 0
         shownPage = homeState.currentPage
         pageLoader.setSource(homeState.currentPageUrl, Navigator.propertiesFor(homeState.currentPage))
     }
