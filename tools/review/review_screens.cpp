@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <cstdio>
 
+#include "catalog_screens.h"
 #include "member.h"
 #include "page_script.h"
 #include "property_screens.h"
@@ -129,7 +130,7 @@ QStringList screenNames()
     for (const QString &role : roles)
         for (const QString &action : chatActions)
             names << QStringLiteral("chat-%1-%2").arg(role, action);
-    names << propertyScreenNames();
+    names << propertyScreenNames() << catalogScreenNames();
     return names;
 }
 
@@ -153,6 +154,8 @@ bool openScreen(QQuickWindow *window, const QString &name)
     }
     if (propertyScreenNames().contains(name))
         return openPropertyScreen(window, name, &signIn);
+    if (catalogScreenNames().contains(name))
+        return openCatalogScreen(window, name, &signIn);
     const QString role = name.section(u'-', 1, 1);
     if (name.startsWith(QLatin1String("home-")))
         return signIn(window, role);
