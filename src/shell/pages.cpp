@@ -1,8 +1,10 @@
 #include "shell/pages.h"
 
 #include "accounts/pages.h"
+#include "catalog/pages.h"
 #include "messaging/pages.h"
 #include "orders/pages.h"
+#include "properties/pages.h"
 #include "ui/navigator.h"
 
 namespace shell {
@@ -19,9 +21,8 @@ struct PlannedPage {
 
 // Pages the home tabs and the side menu lead to whose subsystems are still to come.
 constexpr PlannedPage plannedPages[] = {
-    {"MyPropertyScreen", "My Property", Leading::Menu},        {"MyNewServicesScreen222", "My Services", Leading::Home},
-    {"MyNewProductScreen", "My Product", Leading::Home},       {"WalletScreen", "Wallet", Leading::Home},
-    {"BookSchduleScreen", "Booked Schedules", Leading::Back},  {"AllCreatedInvoicesScreen", "Invoices", Leading::Home},
+    {"WalletScreen", "Wallet", Leading::Home},
+    {"AllCreatedInvoicesScreen", "Invoices", Leading::Home},
     {"WebviewPaymentScreen", "Payment Screen", Leading::Home},
 };
 
@@ -46,6 +47,8 @@ void registerPages(ui::Navigator &navigator)
     accounts::registerPages(navigator);
     messaging::registerPages(navigator);
     orders::registerPages(navigator);
+    properties::registerPages(navigator);
+    catalog::registerPages(navigator);
 }
 
 }  // namespace shell

@@ -4,9 +4,11 @@
 #include <QQuickWindow>
 #include <cstdio>
 
+#include "catalog_screens.h"
 #include "member.h"
 #include "order_screens.h"
 #include "page_script.h"
+#include "property_screens.h"
 
 namespace review {
 namespace {
@@ -129,7 +131,8 @@ QStringList screenNames()
     for (const QString &role : roles)
         for (const QString &action : chatActions)
             names << QStringLiteral("chat-%1-%2").arg(role, action);
-    return names + orderScreenNames();
+    names << orderScreenNames() << propertyScreenNames() << catalogScreenNames();
+    return names;
 }
 
 bool openScreen(QQuickWindow *window, const QString &name)
@@ -152,6 +155,10 @@ bool openScreen(QQuickWindow *window, const QString &name)
                    waitForPage(window, QStringLiteral("ForgotPasswordScreen"));
         return true;
     }
+    if (propertyScreenNames().contains(name))
+        return openPropertyScreen(window, name, &signIn);
+    if (catalogScreenNames().contains(name))
+        return openCatalogScreen(window, name, &signIn);
     const QString role = name.section(u'-', 1, 1);
     if (name.startsWith(QLatin1String("home-")))
         return signIn(window, role);

@@ -22,6 +22,9 @@ BrandPage {
         }
         if (shownPage === homeState.currentPage)
             return
+        // Only the first page is built asynchronously, after the bar's first frame. A later tab is built at
+        // once: a tab left while its page was still being built asynchronously kept that half-built page alive.
+        pageLoader.asynchronous = shownPage.length === 0
         shownPage = homeState.currentPage
         pageLoader.setSource(homeState.currentPageUrl, Navigator.propertiesFor(homeState.currentPage))
     }

@@ -29,6 +29,7 @@ QtObject {
     readonly property color red700: "#D32F2F"
     readonly property color red900: "#B71C1C"
     readonly property color blue: "#2196F3"
+    readonly property color green: "#4CAF50"
     readonly property color amber: "#FFC107"
 
     readonly property color amber800: "#FF8F00"

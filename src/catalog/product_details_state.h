@@ -1,0 +1,50 @@
+#pragma once
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "catalog/catalog_load.h"
+#include "model/my_product_details_model.h"
+
+namespace catalog {
+
+// What the product page shows, display-ready.
+struct ProductDetailsView {
+    QString name;
+    QString category;
+    QString description;  // "Description : " and the product's description, as safe rich text
+    QString price;        // "₱ 2450.00"
+    QString sellerName;
+    QString sellerEmail;
+    QVariantList reviews;  // {comment, date ("Feb 20, 2024")}
+};
+ProductDetailsView productDetailsView(const my_product_details_model::MyNewProductdetailsModel &model);
+
+// `SS`: one product, its picture handed over from the list card.
+class SSState : public CatalogLoad {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int productId MEMBER m_productId NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString category READ category NOTIFY changed)
+    Q_PROPERTY(QString description READ description NOTIFY changed)
+    Q_PROPERTY(QString price READ price NOTIFY changed)
+    Q_PROPERTY(QString sellerName READ sellerName NOTIFY changed)
+    Q_PROPERTY(QString sellerEmail READ sellerEmail NOTIFY changed)
+    Q_PROPERTY(QVariantList reviews READ reviews NOTIFY changed)
+public:
+    using CatalogLoad::CatalogLoad;
+    QString name() const { return m_view.name; }
+    QString category() const { return m_view.category; }
+    QString description() const { return m_view.description; }
+    QString price() const { return m_view.price; }
+    QString sellerName() const { return m_view.sellerName; }
+    QString sellerEmail() const { return m_view.sellerEmail; }
+    QVariantList reviews() const { return m_view.reviews; }
+    Q_INVOKABLE void getAllInvoicesData();
+
+private:
+    int m_productId = 0;
+    ProductDetailsView m_view;
+};
+
+}  // namespace catalog

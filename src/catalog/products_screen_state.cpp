@@ -1,0 +1,37 @@
+#include "catalog/products_screen_state.h"
+
+#include "core/text_form.h"
+#include "platform/qstring_text.h"
+
+namespace catalog {
+namespace {
+
+using qstring_text::q;
+
+QString shown(const core::Any &value)
+{
+    return value ? q(core::textForm(*value)) : QString();
+}
+
+}  // namespace
+
+QVariantList productRows(const my_new_product_model::MyNewProductmodel &model)
+{
+    QVariantList rows;
+    for (const my_new_product_model::Product &p : model.products.value_or(std::vector<my_new_product_model::Product>{}))
+        rows.append(QVariantMap{{QStringLiteral("id"), p.id ? qlonglong(*p.id) : 0},
+                                {QStringLiteral("name"), q(p.name)},
+                                {QStringLiteral("price"), shown(p.price)},
+                                {QStringLiteral("stock"), shown(p.available_stock)},
+                                {QStringLiteral("picture"), q(p.first_image)}});
+    return rows;
+}
+
+void MyNewProductScreenState::getAllInvoicesData()
+{
+    load<my_new_product_model::MyNewProductmodel>(
+        QStringLiteral("/my-products"), &my_new_product_model::myNewProductmodelFromJson,
+        [this](const my_new_product_model::MyNewProductmodel &model) { m_products = productRows(model); });
+}
+
+}  // namespace catalog

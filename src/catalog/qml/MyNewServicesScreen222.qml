@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Catalog
+
+// The provider's services: picture, name and price; a row opens the service's page.
+BrandPage {
+    id: page
+    property alias screenState: screenState
+    background: Rectangle { color: Theme.white }
+
+    MyNewServicesScreen222State { id: screenState }
+    Component.onCompleted: Qt.callLater(screenState.getAllInvoicesData)
+
+    header: BrandTitleBar {
+        title: "My Services"
+        showBack: true
+        onBackClicked: Navigator.pushHome()
+    }
+
+    ChasingDots {
+        visible: screenState.loading
+        anchors.centerIn: parent
+        color: Theme.indigo
+        size: 50
+    }
+    SignInPrompt {
+        visible: !screenState.loading && screenState.refused
+        width: parent.width
+        topGap: 158
+    }
+    LoadFailed {
+        visible: !screenState.loading && screenState.failed
+        anchors.centerIn: parent
+        onRetry: screenState.getAllInvoicesData()
+    }
+    BrandText {
+        visible: !screenState.loading && screenState.loaded && screenState.services.length === 0
+        anchors.centerIn: parent
+        text: "No Services Found"
+        font.pixelSize: 20
+    }
+    ListView {
+        id: list
+        anchors.fill: parent
+        visible: !screenState.loading && screenState.loaded
+        clip: true
+        model: screenState.services
+        delegate: ItemDelegate {
+            id: row
+            required property var modelData
+            width: list.width
+            padding: 8
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData.name.trim()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Accessible.onPressAction: if (enabled) clicked()
+            onClicked: Navigator.push("ServicesDetailsScrenn22", { serviceId: modelData.id, picture: modelData.picture })
+            background: null
+            contentItem: Rectangle {
+                implicitHeight: 80
+                radius: 10
+                color: Theme.grey100
+                border.color: row.visualFocus ? Theme.focusRing : Theme.grey200
+                border.width: row.visualFocus ? 2 : 1
+                Image {
+                    id: picture
+                    width: 70
+                    height: 80
+                    source: row.modelData.picture
+                    sourceSize.width: 140
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                    clip: true
+                    Accessible.ignored: true
+                }
+                BrandText {
+                    anchors.left: picture.right
+                    anchors.leftMargin: 28
+                    anchors.right: price.left
+                    anchors.rightMargin: 18
+                    y: 18
+                    text: row.modelData.name
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                    wrapMode: Text.Wrap
+                }
+                BrandText {
+                    id: price
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    y: 28
+                    text: row.modelData.price
+                    color: Theme.blue
+                    font.pixelSize: 18
+                    font.bold: true
+                }
+            }
+        }
+    }
+}

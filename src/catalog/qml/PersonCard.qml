@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+
+// A raised card with the placeholder picture in a white ring beside a few lines of text, and, for a
+// review, five filled stars.
+Rectangle {
+    id: card
+    property var lines: []
+    property bool stars: false
+    implicitHeight: Math.max(86, column.implicitHeight + 20)
+    radius: 6
+    color: Theme.white
+    border.color: Theme.grey300
+
+    Rectangle {
+        id: ring
+        x: 10
+        y: 10
+        width: 70
+        height: 70
+        radius: 35
+        color: Theme.white
+        border.color: Theme.grey200
+        MemberPicture {
+            anchors.centerIn: parent
+            width: 64
+            height: 64
+            address: "qrc:/assets/images/fd.gif"
+            Accessible.ignored: true
+        }
+    }
+    Column {
+        id: column
+        anchors.left: ring.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        y: 10
+        spacing: 4
+        Repeater {
+            model: card.lines
+            BrandText {
+                required property string modelData
+                width: column.width
+                text: modelData
+                font.pixelSize: 18
+                font.weight: Font.Medium
+                wrapMode: Text.Wrap
+            }
+        }
+        Row {
+            visible: card.stars
+            spacing: 2
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Five stars"
+            Repeater {
+                model: 5
+                Text {
+                    text: Icons.star
+                    font.family: Icons.family
+                    font.pixelSize: 15
+                    color: Theme.amber
+                    style: Text.Outline
+                    styleColor: Theme.indigo
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Catalog
+
+// One service: the list row's picture, name, price, category, description, features and owner.
+BrandPage {
+    id: page
+    property int serviceId: 0
+    property string picture
+    property alias screenState: screenState
+    background: Rectangle { color: Theme.white }
+
+    ServicesDetailsScrenn22State {
+        id: screenState
+        serviceId: page.serviceId
+    }
+    Component.onCompleted: Qt.callLater(screenState.getAllInvoicesData)
+
+    header: BrandTitleBar {
+        title: "Services Details"
+        showBack: true
+        onBackClicked: Navigator.pop()
+    }
+
+    ChasingDots {
+        visible: screenState.loading
+        anchors.centerIn: parent
+        color: Theme.indigo
+        size: 50
+    }
+    LoadFailed {
+        visible: !screenState.loading && !screenState.loaded
+        anchors.centerIn: parent
+        onRetry: screenState.getAllInvoicesData()
+    }
+    Flickable {
+        anchors.fill: parent
+        visible: !screenState.loading && screenState.loaded
+        contentHeight: body.implicitHeight + 20
+        clip: true
+        Column {
+            id: body
+            width: parent.width
+            spacing: 10
+            Image {
+                width: parent.width
+                height: 200
+                source: page.picture
+                sourceSize.width: width * 2
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                clip: true
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "Picture of " + screenState.name
+            }
+            BrandText {
+                x: 18
+                width: parent.width - 36
+                text: screenState.name
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+            }
+            Item {
+                width: parent.width
+                height: Math.max(priceColumn.implicitHeight, categoryColumn.implicitHeight)
+                Column {
+                    id: priceColumn
+                    x: 18
+                    spacing: 8
+                    BrandText { text: "Price "; font.pixelSize: 20; font.weight: Font.Medium }
+                    BrandText { text: screenState.price; font.pixelSize: 18; font.weight: Font.DemiBold }
+                }
+                Column {
+                    id: categoryColumn
+                    anchors.right: parent.right
+                    anchors.rightMargin: 38
+                    spacing: 8
+                    BrandText { text: "Category "; font.pixelSize: 20; font.weight: Font.Medium }
+                    BrandText { text: screenState.category; font.pixelSize: 18; font.weight: Font.DemiBold }
+                }
+            }
+            // Sanitised server HTML: no pictures, no links, nothing fetched.
+            BrandText {
+                x: 8
+                width: parent.width - 16
+                text: screenState.description
+                textFormat: Text.RichText
+                font.pixelSize: 20
+                wrapMode: Text.Wrap
+                Accessible.name: screenState.description.replace(/<[^>]*>/g, "")
+            }
+            BrandText {
+                x: 18
+                text: "Service Features"
+                font.pixelSize: 22
+                font.weight: Font.Medium
+            }
+            Repeater {
+                model: screenState.features
+                Row {
+                    required property string modelData
+                    x: 18
+                    spacing: 18
+                    CheckBox {
+                        checked: true
+                        // The features are the service's own; the box stays ticked.
+                        onToggled: checked = true
+                        Accessible.name: parent.modelData
+                    }
+                    BrandText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: parent.modelData
+                        font.pixelSize: 20
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+            Rectangle {
+                x: 8
+                width: parent.width - 26
+                height: 84
+                radius: 6
+                color: Theme.white
+                border.color: Theme.grey300
+                Rectangle {
+                    id: avatar
+                    x: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 66
+                    height: 66
+                    radius: 33
+                    color: Theme.white
+                    border.color: Theme.grey300
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 60
+                        height: 60
+                        radius: 30
+                        color: Theme.blue
+                        MemberPicture {
+                            anchors.fill: parent
+                            address: "qrc:/assets/images/fd.gif"
+                            description: screenState.ownerName
+                        }
+                    }
+                }
+                Column {
+                    anchors.left: avatar.right
+                    anchors.leftMargin: 18
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 5
+                    BrandText { text: screenState.ownerName; font.pixelSize: 18; font.weight: Font.Medium }
+                    BrandText { text: screenState.ownerEmail; font.pixelSize: 18; font.weight: Font.Medium }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+#include "catalog/services_screen_state.h"
+
+#include "platform/diagnostics.h"
+#include "platform/qstring_text.h"
+
+namespace catalog {
+
+using qstring_text::q;
+
+QVariantList serviceRows(const my_services_model::MySerivicesModel &model)
+{
+    QVariantList rows;
+    for (const my_services_model::Service &s : model.services.value_or(std::vector<my_services_model::Service>{}))
+        rows.append(QVariantMap{{QStringLiteral("id"), s.id ? qlonglong(*s.id) : 0},
+                                {QStringLiteral("name"), q(s.name) + QStringLiteral(" ")},
+                                {QStringLiteral("price"), QStringLiteral("₱") + q(s.price)},
+                                {QStringLiteral("picture"), q(s.first_image)}});
+    return rows;
+}
+
+void MyNewServicesScreen222State::getAllInvoicesData()
+{
+    load<my_services_model::MySerivicesModel>(
+        QStringLiteral("/my-services"), &my_services_model::mySerivicesModelFromJson,
+        [this](const my_services_model::MySerivicesModel &model) {
+            diag(QStringLiteral("Response.body====== services: %1").arg(model.services ? model.services->size() : 0));
+            m_services = serviceRows(model);
+        });
+}
+
+}  // namespace catalog

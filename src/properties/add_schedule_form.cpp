@@ -1,0 +1,90 @@
+#include "properties/add_schedule_form.h"
+
+#include "platform/diagnostics.h"
+#include "platform/server_access.h"
+#include "properties/property_texts.h"
+#include "ui/feedback.h"
+#include "ui/navigator.h"
+
+#include <nlohmann/json.hpp>
+
+namespace properties {
+
+AddScheduleForm::AddScheduleForm(QObject *parent) : QObject(parent) {}
+
+void AddScheduleForm::setDateText(const QString &text)
+{
+    if (text == m_dateText)
+        return;
+    m_dateText = text;
+    emit changed();
+}
+
+void AddScheduleForm::setTimeText(const QString &text)
+{
+    if (text == m_timeText)
+        return;
+    m_timeText = text;
+    emit changed();
+}
+
+void AddScheduleForm::pickDate(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    const DateBounds bounds = scheduleDateBounds(QDate::currentDate());
+    if (!date.isValid() || date < bounds.first || date > bounds.last)
+        return;
+    setDateText(dateInputText(date));
+    diag(QStringLiteral("Date Controller___") + m_dateText);
+}
+
+void AddScheduleForm::pickTime(int hour, int minute)
+{
+    const QTime time(hour, minute);
+    if (time.isValid())
+        setTimeText(timeInputText(time));
+}
+
+void AddScheduleForm::save(int propertyId)
+{
+    m_dateError = m_dateText.isEmpty() ? texts::dateEmpty : QString();
+    m_timeError = m_timeText.isEmpty() ? texts::timeEmpty : QString();
+    // The time sent is the one the input shows, picked or typed; a text that is no time sends nothing.
+    const std::optional<QTime> time = parseTimeInput(m_timeText);
+    if (m_timeError.isEmpty() && !time)
+        m_timeError = texts::timeUnreadable;
+    emit changed();
+    if (!m_dateError.isEmpty() || !m_timeError.isEmpty() || m_saving)
+        return;
+
+    const QString id = QString::number(propertyId);
+    // Header names only: the value would put the bearer token in the log.
+    diag(QStringLiteral("Headers___-") + QStringLiteral("Authorization"));
+    diag(QStringLiteral("PPP __ID-") + id);
+    m_saving = true;
+    emit changed();
+    const FormFields fields{{QStringLiteral("date"), m_dateText}, {QStringLiteral("time"), sentTimeText(*time)}};
+    server_access::postMultipart(
+        QStringLiteral("/my-properties/%1/schedule/create").arg(id), fields, this,
+        [this, propertyId](const ServerReply &reply) {
+            m_saving = false;
+            emit changed();
+            if (reply.networkError) {
+                ui::Feedback::instance()->toast(texts::noAnswer);
+                return;
+            }
+            if (reply.status != 200) {
+                diag(QStringLiteral("Response___Body___") + QString::number(reply.status));
+                // The server says why (a schedule already at that time, a date it refuses).
+                const auto answer = nlohmann::json::parse(reply.body.toStdString(), nullptr, false);
+                if (answer.is_object() && answer.contains("msg") && answer["msg"].is_string())
+                    ui::Feedback::instance()->toast(QString::fromStdString(answer["msg"].get<std::string>()));
+                return;
+            }
+            diag(QStringLiteral("Response___Body___") + QString::fromUtf8(reply.body));
+            ui::Navigator::instance()->push(QStringLiteral("ChemberSchduleScreen"),
+                                            {{QStringLiteral("propertyId"), propertyId}});
+        });
+}
+
+}  // namespace properties

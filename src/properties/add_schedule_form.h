@@ -1,0 +1,61 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "properties/schedule_rules.h"
+
+namespace properties {
+
+// The Add Schedule sheet's inputs and its Save. The property list keeps one for its whole life, so the
+// sheet opened for another property shows what was entered before.
+class AddScheduleForm : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("kept by the property list")
+    Q_PROPERTY(QString dateText READ dateText WRITE setDateText NOTIFY changed)
+    Q_PROPERTY(QString timeText READ timeText WRITE setTimeText NOTIFY changed)
+    Q_PROPERTY(QString dateError READ dateError NOTIFY changed)
+    Q_PROPERTY(QString timeError READ timeError NOTIFY changed)
+    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    // The date picker's range and start, as numbers: a JavaScript Date would shift them by the zone.
+    Q_PROPERTY(int firstYear READ firstYear CONSTANT)
+    Q_PROPERTY(int lastYear READ lastYear CONSTANT)
+    Q_PROPERTY(int todayYear READ todayYear CONSTANT)
+    Q_PROPERTY(int todayMonth READ todayMonth CONSTANT)
+    Q_PROPERTY(int todayDay READ todayDay CONSTANT)
+public:
+    explicit AddScheduleForm(QObject *parent = nullptr);
+
+    QString dateText() const { return m_dateText; }
+    void setDateText(const QString &text);
+    QString timeText() const { return m_timeText; }
+    void setTimeText(const QString &text);
+    QString dateError() const { return m_dateError; }
+    QString timeError() const { return m_timeError; }
+    bool saving() const { return m_saving; }
+    // Picks run from 1 January of firstYear to 1 January of lastYear; the picker opens at today.
+    int firstYear() const { return scheduleDateBounds(QDate::currentDate()).first.year(); }
+    int lastYear() const { return scheduleDateBounds(QDate::currentDate()).last.year(); }
+    int todayYear() const { return QDate::currentDate().year(); }
+    int todayMonth() const { return QDate::currentDate().month(); }
+    int todayDay() const { return QDate::currentDate().day(); }
+
+    // A date outside the picker's range changes nothing.
+    Q_INVOKABLE void pickDate(int year, int month, int day);
+    Q_INVOKABLE void pickTime(int hour, int minute);
+    // Checks both inputs; when they pass, posts them for the property unless a post is running.
+    Q_INVOKABLE void save(int propertyId);
+
+signals:
+    void changed();
+
+private:
+    QString m_dateText;
+    QString m_timeText;
+    QString m_dateError;
+    QString m_timeError;
+    bool m_saving = false;
+};
+
+}  // namespace properties

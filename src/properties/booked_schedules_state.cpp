@@ -1,0 +1,51 @@
+#include "properties/booked_schedules_state.h"
+
+#include "core/text_form.h"
+#include "model/book_schduole_model.h"
+#include "platform/diagnostics.h"
+#include "platform/qstring_text.h"
+
+namespace properties {
+namespace {
+
+using qstring_text::q;
+
+QString shown(const core::Any &value)
+{
+    return value ? q(core::textForm(*value)) : QString();
+}
+
+QVariantMap scheduleTexts(const book_schduole_model::Schedule &s)
+{
+    // A schedule without its property shows empty name and type.
+    const auto &p = s.property;
+    return {{QStringLiteral("date"), shown(s.ddate)},
+            {QStringLiteral("time"), shown(s.dtime)},
+            {QStringLiteral("name"), p ? q(p->name) : QString()},
+            {QStringLiteral("type"), p ? shown(p->property_type) : QString()},
+            {QStringLiteral("status"), shown(s.status)}};
+}
+
+}  // namespace
+
+void BookSchduleScreenState::getAllInvoicesData()
+{
+    fetchRecord<book_schduole_model::BookSchduleModel>(
+        QStringLiteral("/booked-schedules"), this, &book_schduole_model::bookSchduleModelFromJson,
+        [this](book_schduole_model::BookSchduleModel model) {
+            QVariantList rows;
+            if (model.data && model.data->schedules)
+                for (const book_schduole_model::Schedule &s : *model.data->schedules)
+                    rows.append(scheduleTexts(s));
+            m_schedules = rows;
+            m_hasData = model.data.has_value();
+            m_loaded = true;
+            m_failed = false;
+        },
+        [this](const LoadError &error) {
+            diag(QStringLiteral("booked schedules: ") + error.text());
+            m_failed = !m_loaded;
+        });
+}
+
+}  // namespace properties

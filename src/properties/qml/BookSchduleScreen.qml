@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Properties
+
+// The booked viewings: one sideways-scrolling card each with date, time, property, type and status.
+BrandPage {
+    id: page
+    property alias screenState: screenState
+    background: Rectangle { color: Theme.white }
+
+    BookSchduleScreenState { id: screenState }
+    Component.onCompleted: Qt.callLater(screenState.getAllInvoicesData)
+
+    header: BrandTitleBar {
+        title: "Booked Schedules"
+        showBack: page.StackView.index > 0
+        onBackClicked: Navigator.pop()
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: screenState.loading
+        visible: running
+        Accessible.name: "Loading"
+    }
+    SignInPrompt {
+        visible: !screenState.loading && screenState.loaded && !screenState.hasData
+        width: parent.width
+    }
+    LoadFailed {
+        visible: !screenState.loading && screenState.failed
+        anchors.centerIn: parent
+        onRetry: screenState.getAllInvoicesData()
+    }
+    BrandText {
+        visible: !screenState.loading && screenState.hasData && screenState.schedules.length === 0
+        anchors.centerIn: parent
+        text: "No Product Found"
+        font.pixelSize: 20
+    }
+    ListView {
+        id: list
+        anchors.fill: parent
+        visible: !screenState.loading && screenState.hasData
+        clip: true
+        model: screenState.schedules
+        delegate: Flickable {
+            id: strip
+            required property var modelData
+            width: list.width
+            height: 120
+            contentWidth: 720
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Rectangle {
+                x: 10
+                y: 10
+                width: 700
+                height: 100
+                radius: 10
+                color: Theme.grey100
+                border.color: Theme.grey300
+                Row {
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 24
+                    Repeater {
+                        model: [["Date ", strip.modelData.date], ["Time ", strip.modelData.time],
+                                ["Name ", strip.modelData.name], ["Type ", strip.modelData.type],
+                                ["Status ", strip.modelData.status]]
+                        Column {
+                            required property var modelData
+                            spacing: 6
+                            BrandText { text: modelData[0]; font.bold: true }
+                            BrandText { text: modelData[1]; font.pixelSize: 18 }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Properties
+
+// A property's viewing schedules, one card each with the date and time as the server writes them.
+BrandPage {
+    id: page
+    property int propertyId: 0
+    property alias screenState: screenState
+    background: Rectangle { color: Theme.white }
+
+    ChemberSchduleScreenState {
+        id: screenState
+        propertyId: page.propertyId
+    }
+    Component.onCompleted: Qt.callLater(screenState.getDashBoardData)
+
+    header: BrandTitleBar {
+        title: "Schedeule"
+        showBack: true
+        onBackClicked: Navigator.replaceAll("BottomNavBar")
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: screenState.loading
+        visible: running
+        Accessible.name: "Loading"
+    }
+    BrandText {
+        visible: !screenState.loading && screenState.loaded && screenState.schedules.length === 0
+        anchors.centerIn: parent
+        text: "No Schdule List"
+        font.pixelSize: 20
+    }
+    LoadFailed {
+        visible: !screenState.loading && screenState.failed
+        anchors.centerIn: parent
+        onRetry: screenState.getDashBoardData()
+    }
+    ListView {
+        id: list
+        anchors.fill: parent
+        visible: !screenState.loading && screenState.loaded
+        topMargin: 8
+        spacing: 6
+        clip: true
+        model: screenState.schedules
+        delegate: Rectangle {
+            required property var modelData
+            x: 10
+            width: list.width - 20
+            height: 70
+            radius: 6
+            color: Theme.white
+            border.color: Theme.grey300
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 10
+                spacing: 16
+                Text {
+                    width: 80
+                    height: 50
+                    text: Icons.bookedViewing
+                    font.family: Icons.family
+                    font.pixelSize: 40
+                    color: Theme.indigo
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
+                }
+                BrandText { anchors.verticalCenter: parent.verticalCenter; text: modelData.date; font.pixelSize: 16 }
+                BrandText { anchors.verticalCenter: parent.verticalCenter; text: modelData.time; font.pixelSize: 16 }
+            }
+        }
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Market.Ui
+import Market.Properties
+
+// A month of days to pick from, opening at today's month with today chosen; days outside the form's
+// range cannot be chosen. "OK" writes the chosen day into the form, "Cancel" changes nothing.
+Dialog {
+    id: picker
+    required property AddScheduleForm form
+    property int year: form.todayYear
+    property int month: form.todayMonth   // 1 to 12
+    property int chosenYear: form.todayYear
+    property int chosenMonth: form.todayMonth
+    property int chosenDay: form.todayDay
+    readonly property var monthNames: ["January", "February", "March", "April", "May", "June", "July",
+                                       "August", "September", "October", "November", "December"]
+    readonly property int daysInMonth: new Date(year, month, 0).getDate()
+    readonly property int leadingBlanks: new Date(year, month - 1, 1).getDay()
+
+    function allowed(y, m, d) {
+        return y >= form.firstYear && (y < form.lastYear || (y === form.lastYear && m === 1 && d === 1))
+    }
+    function shiftMonth(step) {
+        let m = month + step
+        let y = year
+        if (m < 1) { m = 12; y -= 1 }
+        if (m > 12) { m = 1; y += 1 }
+        year = y
+        month = m
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    Material.elevation: 0
+    width: Math.min(340, parent ? parent.width - 24 : 340)
+    closePolicy: Popup.CloseOnEscape
+    onAboutToShow: {
+        year = chosenYear
+        month = chosenMonth
+    }
+
+    contentItem: Column {
+        spacing: 8
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "Pick a date"
+        Row {
+            width: parent.width
+            IconButton {
+                glyph: Icons.arrowBack
+                color: Theme.grey800
+                text: "Previous month"
+                enabled: picker.year > picker.form.firstYear || picker.month > 1
+                opacity: enabled ? 1 : 0.3
+                onClicked: picker.shiftMonth(-1)
+            }
+            BrandText {
+                width: parent.width - 96
+                height: 48
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: picker.monthNames[picker.month - 1] + " " + picker.year
+                font.pixelSize: 16
+                font.bold: true
+            }
+            IconButton {
+                glyph: Icons.arrowForward
+                color: Theme.grey800
+                text: "Next month"
+                enabled: picker.year < picker.form.lastYear
+                opacity: enabled ? 1 : 0.3
+                onClicked: picker.shiftMonth(1)
+            }
+        }
+        Grid {
+            id: days
+            columns: 7
+            readonly property real cell: width / 7
+            width: parent.width
+            Repeater {
+                model: ["S", "M", "T", "W", "T", "F", "S"]
+                Text {
+                    required property string modelData
+                    width: days.cell
+                    horizontalAlignment: Text.AlignHCenter
+                    text: modelData
+                    font.family: Theme.fontFamily
+                    color: Theme.grey600
+                    Accessible.ignored: true
+                }
+            }
+            Repeater {
+                model: picker.leadingBlanks
+                Item { width: days.cell; height: days.cell }
+            }
+            Repeater {
+                model: picker.daysInMonth
+                AbstractButton {
+                    id: day
+                    required property int index
+                    readonly property int number: index + 1
+                    readonly property bool chosen: picker.chosenYear === picker.year
+                                                   && picker.chosenMonth === picker.month
+                                                   && picker.chosenDay === number
+                    width: days.cell
+                    height: days.cell
+                    enabled: picker.allowed(picker.year, picker.month, number)
+                    text: number + " " + picker.monthNames[picker.month - 1] + " " + picker.year
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.checkable: true
+                    Accessible.checked: chosen
+                    Accessible.onPressAction: if (enabled) clicked()
+                    Keys.onReturnPressed: clicked()
+                    onClicked: {
+                        picker.chosenYear = picker.year
+                        picker.chosenMonth = picker.month
+                        picker.chosenDay = number
+                    }
+                    background: Rectangle {
+                        radius: width / 2
+                        color: day.chosen ? Theme.indigo : "transparent"
+                        border.width: day.visualFocus ? 2 : 0
+                        border.color: Theme.focusRing
+                    }
+                    contentItem: Text {
+                        text: day.number
+                        font.family: Theme.fontFamily
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: day.chosen ? Theme.white : day.enabled ? Theme.black : Theme.grey400
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+    footer: PickerButtons {
+        onCancelled: picker.reject()
+        onConfirmed: picker.accept()
+    }
+    onAccepted: form.pickDate(chosenYear, chosenMonth, chosenDay)
+}

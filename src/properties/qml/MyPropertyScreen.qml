@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Accounts
+import Market.Properties
+
+// The agent's properties: one card per property; a card opens its details, its menu icon the action
+// dialog, whose entries lead to the viewing schedules.
+BrandPage {
+    id: page
+    property alias screenState: listState
+    background: Rectangle { color: Theme.grey100 }
+
+    MyPropertyScreenState { id: listState }
+    Component.onCompleted: Qt.callLater(listState.start)
+
+    header: BrandTitleBar {
+        title: " My Property"
+        showMenu: true
+        onMenuClicked: drawer.open()
+    }
+    CustomDrawer { id: drawer }
+
+    ThreeBounce {
+        visible: listState.loading
+        anchors.centerIn: parent
+        color: Theme.indigo
+        size: 50
+    }
+    SignInPrompt {
+        visible: !listState.loading && !listState.hasData
+        width: parent.width
+    }
+    BrandText {
+        visible: !listState.loading && listState.hasData && listState.rows.count === 0
+        anchors.centerIn: parent
+        text: "No Data Found"
+        font.pixelSize: 18
+    }
+    ListView {
+        id: list
+        objectName: "propertyList"
+        anchors.fill: parent
+        visible: !listState.loading && listState.hasData
+        topMargin: 8
+        bottomMargin: 8
+        spacing: 8
+        clip: true
+        model: listState.rows
+        delegate: PropertyRow {
+            width: list.width
+            onOpened: (index) => listState.openDetails(index)
+            onMenuRequested: (index) => {
+                page.actionsPropertyId = listState.openMenu(index)
+                page.actionsWanted = true
+            }
+        }
+    }
+
+    // The action dialog and the sheet exist only while wanted and while the list is the page on top: a
+    // page pushed over them (the schedule list) hides them, and coming back shows them as they were.
+    property bool actionsWanted: false
+    property int actionsPropertyId: 0
+    property bool sheetWanted: false
+    property int sheetPropertyId: 0
+
+    Loader {
+        active: page.actionsWanted && page.visible
+        sourceComponent: PropertyActionDialog {
+            screenState: listState
+            propertyId: page.actionsPropertyId
+            Component.onCompleted: open()
+            onClosed: if (page.visible) Qt.callLater(() => page.actionsWanted = false)
+            onAddSchedule: (propertyId) => Qt.callLater(() => {
+                page.actionsWanted = false
+                page.sheetPropertyId = propertyId
+                page.sheetWanted = true
+            })
+        }
+    }
+    Loader {
+        active: page.sheetWanted && page.visible
+        sourceComponent: AddScheduleSheet {
+            form: listState.form
+            propertyId: page.sheetPropertyId
+            Component.onCompleted: open()
+            onClosed: if (page.visible) Qt.callLater(() => page.sheetWanted = false)
+        }
+    }
+}

@@ -1,0 +1,219 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Properties
+
+// One property: its photos two by two, name, type, owner's address and price, the first unit's facts,
+// and the owner card with the telephone action.
+BrandPage {
+    id: page
+    property string propertyId
+    property alias provider: provider
+    background: Rectangle { color: Theme.white }
+
+    PropertiesDetailProvider {
+        id: provider
+        propertyId: page.propertyId
+    }
+    Component.onCompleted: Qt.callLater(provider.fetchData)
+
+    header: BrandTitleBar {
+        title: "Property Details"
+        showBack: true
+        onBackClicked: Navigator.pop()
+    }
+
+    ThreeBounce {
+        visible: provider.loading && !provider.hasDetails
+        anchors.centerIn: parent
+        color: Theme.indigo
+        size: 50
+    }
+    LoadFailed {
+        visible: !provider.loading && provider.failed
+        anchors.centerIn: parent
+        onRetry: provider.fetchData()
+    }
+    Flickable {
+        anchors.fill: parent
+        visible: provider.hasDetails
+        contentHeight: body.implicitHeight + 24
+        clip: true
+        Column {
+            id: body
+            x: 12
+            y: 12
+            width: parent.width - 24
+            spacing: 14
+
+            Grid {
+                id: photos
+                visible: provider.photos.length > 0
+                columns: 2
+                spacing: 5
+                readonly property real tileWidth: (width - spacing) / 2
+                width: parent.width
+                Repeater {
+                    model: provider.photos
+                    Rectangle {
+                        required property string modelData
+                        required property int index
+                        width: photos.tileWidth
+                        height: photos.tileWidth / 1.5
+                        radius: 8
+                        color: Theme.grey200
+                        clip: true
+                        Image {
+                            anchors.fill: parent
+                            source: parent.modelData
+                            sourceSize.width: photos.tileWidth * 2
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                            Accessible.role: Accessible.Graphic
+                            Accessible.name: "Photo " + (parent.index + 1) + " of " + provider.name
+                        }
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                implicitHeight: Math.max(titleColumn.implicitHeight, priceText.implicitHeight)
+                Column {
+                    id: titleColumn
+                    anchors.left: parent.left
+                    anchors.right: priceText.left
+                    anchors.rightMargin: 8
+                    spacing: 4
+                    BrandText {
+                        width: parent.width
+                        text: provider.name
+                        font.pixelSize: 20
+                        font.weight: Font.DemiBold
+                        wrapMode: Text.Wrap
+                    }
+                    BrandText {
+                        width: parent.width
+                        text: provider.propertyType
+                        font.pixelSize: 16
+                        font.weight: Font.Medium
+                        wrapMode: Text.Wrap
+                    }
+                    Row {
+                        visible: provider.address.length > 0
+                        width: parent.width
+                        spacing: 2
+                        Text {
+                            text: Icons.location
+                            font.family: Icons.family
+                            font.pixelSize: 18
+                            color: Theme.grey600
+                            Accessible.ignored: true
+                        }
+                        BrandText {
+                            width: parent.width - 20
+                            text: provider.address
+                            font.pixelSize: 15
+                            color: Theme.grey600
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+                BrandText {
+                    id: priceText
+                    anchors.right: parent.right
+                    text: provider.price
+                    font.pixelSize: 20
+                    font.weight: Font.DemiBold
+                }
+            }
+
+            Row {
+                width: parent.width
+                Repeater {
+                    model: [provider.beds, provider.baths, provider.area]
+                    Row {
+                        required property string modelData
+                        width: body.width / 3
+                        spacing: 4
+                        Text {
+                            text: Icons.bed
+                            font.family: Icons.family
+                            font.pixelSize: 18
+                            color: Theme.grey600
+                            Accessible.ignored: true
+                        }
+                        BrandText { text: modelData; font.pixelSize: 13 }
+                    }
+                }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: 120
+                radius: 8
+                color: Theme.white
+                border.color: Theme.grey300
+                Rectangle {
+                    id: ownerPhoto
+                    visible: provider.photos.length > 0
+                    x: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 100
+                    height: 100
+                    color: Theme.grey300
+                    Image {
+                        anchors.fill: parent
+                        source: provider.photos.length > 0 ? provider.photos[0] : ""
+                        sourceSize.height: 200
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                        Accessible.ignored: true
+                    }
+                }
+                Column {
+                    anchors.left: ownerPhoto.visible ? ownerPhoto.right : parent.left
+                    anchors.leftMargin: 12
+                    anchors.right: actions.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    BrandText {
+                        width: parent.width
+                        text: provider.ownerName
+                        font.pixelSize: 16
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                    }
+                    BrandText { text: "Property owner"; color: Theme.grey600 }
+                }
+                Row {
+                    id: actions
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    IconButton {
+                        visible: provider.canCall
+                        glyph: Icons.phone
+                        color: Theme.green
+                        text: "Call the owner"
+                        onClicked: provider.makePhoneCall()
+                    }
+                    // Messaging the owner from here is not offered yet; the icon stays as the design shows it.
+                    Text {
+                        width: 48
+                        height: 48
+                        text: Icons.message
+                        font.family: Icons.family
+                        font.pixelSize: Theme.iconSize
+                        color: Theme.indigo
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+}

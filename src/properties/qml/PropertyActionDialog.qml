@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Properties
+
+// The row menu's dialog at the bottom right: the status switch, "View Schedule" and "Add Schedule".
+Popup {
+    id: dialog
+    required property MyPropertyScreenState screenState
+    parent: Overlay.overlay
+    property int propertyId: 0
+    signal addSchedule(int propertyId)
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: Math.min(260, parent ? parent.width - 32 : 260)
+    x: parent ? parent.width - width - 16 : 0
+    y: parent ? parent.height - height - 16 : 0
+    padding: 12
+    background: Rectangle { radius: 16; color: Theme.white }
+
+    contentItem: Flickable {
+        implicitHeight: entries.implicitHeight
+        contentHeight: entries.implicitHeight
+        clip: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "Property actions"
+        Column {
+            id: entries
+            width: parent.width
+            spacing: 4
+            Row {
+                spacing: 10
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Icons.schedule
+                    font.family: Icons.family
+                    font.pixelSize: Theme.largeIconSize
+                    color: Theme.indigo
+                    Accessible.ignored: true
+                }
+                BrandText { anchors.verticalCenter: parent.verticalCenter; text: "Status"; font.pixelSize: 20 }
+                Switch {
+                    id: statusSwitch
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: dialog.screenState.statusOn
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.name: "Status"
+                    Accessible.onPressAction: toggle()
+                    Accessible.onToggleAction: toggle()
+                    onToggled: dialog.screenState.statusOn = checked
+                }
+            }
+            ActionEntry {
+                glyph: Icons.viewSchedule
+                text: "View Schedule"
+                onClicked: dialog.screenState.viewSchedule(dialog.propertyId)
+            }
+            ActionEntry {
+                glyph: Icons.bookedViewing
+                text: "Add Schedule"
+                onClicked: {
+                    dialog.close()
+                    dialog.addSchedule(dialog.propertyId)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+
+// One property: its photo with the offer kind, then type, name, price, place and the unit's facts; the
+// menu icon at the right edge is blue for the row whose menu was opened last.
+ItemDelegate {
+    id: row
+    required property int index
+    required property string name
+    required property string propertyType
+    required property string inquiry
+    required property string photo
+    required property string location
+    required property string price
+    required property string bed
+    required property string bath
+    required property string area
+    required property bool menuOpened
+    signal opened(int index)
+    signal menuRequested(int index)
+
+    padding: 8
+    leftInset: 10
+    rightInset: 10
+    leftPadding: 18
+    rightPadding: 10
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Keys.onReturnPressed: opened(index)
+    Keys.onEnterPressed: opened(index)
+    Accessible.onPressAction: if (enabled) clicked()
+    onClicked: opened(index)
+    background: Rectangle {
+        radius: 10
+        color: Theme.white
+        border.color: row.visualFocus ? Theme.focusRing : Theme.white
+        border.width: row.visualFocus ? 2 : 0
+    }
+    contentItem: Item {
+        implicitHeight: Math.max(110, facts.implicitHeight)
+        Rectangle {
+            id: photoBox
+            width: 110
+            height: 110
+            radius: 10
+            color: Theme.grey200
+            clip: true
+            Image {
+                anchors.fill: parent
+                source: row.photo
+                sourceSize.width: 220
+                sourceSize.height: 220
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "Photo of " + row.name
+            }
+            Rectangle {
+                visible: row.inquiry.length > 0
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                width: label.implicitWidth + 12
+                height: label.implicitHeight + 6
+                radius: 4
+                color: Theme.indigo
+                BrandText {
+                    id: label
+                    anchors.centerIn: parent
+                    text: row.inquiry
+                    color: Theme.white
+                    font.pixelSize: 13
+                }
+            }
+        }
+        Column {
+            id: facts
+            anchors.left: photoBox.right
+            anchors.leftMargin: 10
+            anchors.right: menuButton.left
+            spacing: 2
+            BrandText { width: parent.width; text: row.propertyType; color: Theme.blue; elide: Text.ElideRight }
+            BrandText {
+                width: parent.width
+                text: row.name
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            BrandText { width: parent.width; text: row.price; font.pixelSize: 16; font.weight: Font.DemiBold }
+            Row {
+                width: parent.width
+                spacing: 2
+                Text {
+                    text: Icons.location
+                    font.family: Icons.family
+                    font.pixelSize: 16
+                    color: Theme.grey600
+                    Accessible.ignored: true
+                }
+                BrandText {
+                    width: parent.width - 18
+                    text: row.location
+                    color: Theme.grey600
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
+            Row {
+                spacing: 10
+                BrandText { text: row.bed; color: Theme.grey600 }
+                BrandText { text: row.bath; color: Theme.grey600 }
+                BrandText { width: 40; text: row.area; color: Theme.grey600; elide: Text.ElideRight }
+            }
+        }
+        IconButton {
+            id: menuButton
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: 36
+            height: 36
+            glyph: Icons.moreVert
+            text: "Options for " + row.name
+            color: row.menuOpened ? Theme.blue : Theme.grey600
+            onClicked: row.menuRequested(row.index)
+        }
+    }
+}

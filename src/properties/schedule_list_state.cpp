@@ -1,0 +1,46 @@
+#include "properties/schedule_list_state.h"
+
+#include "core/text_form.h"
+#include "model/schdule_model.h"
+#include "platform/diagnostics.h"
+
+namespace properties {
+namespace {
+
+QString shown(const core::Any &value)
+{
+    return value ? QString::fromStdString(core::textForm(*value)) : QString();
+}
+
+}  // namespace
+
+void ChemberSchduleScreenState::setPropertyId(int id)
+{
+    if (id == m_propertyId)
+        return;
+    m_propertyId = id;
+    diag(QStringLiteral("___PID__") + QString::number(id));
+    emit changed();
+}
+
+void ChemberSchduleScreenState::getDashBoardData()
+{
+    fetchRecord<schdule_model::SchduleModel>(
+        QStringLiteral("/my-properties/%1/schedule/index").arg(m_propertyId), this,
+        &schdule_model::schduleModelFromJson,
+        [this](schdule_model::SchduleModel model) {
+            QVariantList rows;
+            for (const schdule_model::Schedule &s : model.schedules.value_or(std::vector<schdule_model::Schedule>{}))
+                rows.append(
+                    QVariantMap{{QStringLiteral("date"), shown(s.ddate)}, {QStringLiteral("time"), shown(s.dtime)}});
+            m_schedules = rows;
+            m_loaded = true;
+            m_failed = false;
+        },
+        [this](const LoadError &error) {
+            diag(QStringLiteral("schedules: ") + error.text());
+            m_failed = !m_loaded;
+        });
+}
+
+}  // namespace properties

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+
+// Shown where a first load brought nothing: what happened, and a way to ask again.
+Column {
+    id: failed
+    signal retry()
+    spacing: 12
+    width: 260
+
+    BrandText {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: "Could not load this page. Check your connection and try again."
+        font.pixelSize: 16
+        color: Theme.grey800
+    }
+    BrandButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 160
+        text: "Try again"
+        onClicked: failed.retry()
+    }
+}

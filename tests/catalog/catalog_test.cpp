@@ -1,0 +1,126 @@
+// The services pages: their texts from the records, and every way a load ends.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+
+#include "catalog/product_details_state.h"
+#include "catalog/products_screen_state.h"
+#include "catalog/service_details_state.h"
+#include "catalog/services_screen_state.h"
+#include "demo_server.h"
+#include "platform/app_config.h"
+#include "platform/my_prefs.h"
+#include "platform/server_access.h"
+#include "wait.h"
+
+using namespace catalog;
+using test_support::waitUntil;
+
+TEST(ServiceTexts, PriceOnTheRowAndOnTheDetailsPage)
+{
+    const auto list = my_services_model::mySerivicesModelFromJson(
+        R"({"services":[{"id":11,"name":"Aircon","price":"500","first_image":"http://h/a.png"},{"id":12}]})");
+    ASSERT_TRUE(list.ok()) << list.error;
+    const QVariantList rows = serviceRows(*list.value);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toMap().value("price"), "₱500");
+    EXPECT_EQ(rows[0].toMap().value("name"), "Aircon ");
+    EXPECT_EQ(rows[0].toMap().value("picture"), "http://h/a.png");
+    EXPECT_EQ(rows[1].toMap().value("price"), "₱");
+
+    const auto details = services_details_model::mySerivicesDetailsModelFromJson(
+        R"({"description":"<p>Deep <b>clean</b><img src=\"http://x/t.png\"></p>",
+            "service":{"price":500,"category":"Cleaning",
+                       "service_details":[{"feature":"One"},{"feature":"Two"},{"feature":"Three"}],
+                       "added_by":{"name":"Ana Cruz","email":"a@x.ph"}}})");
+    ASSERT_TRUE(details.ok()) << details.error;
+    const ServiceDetailsView view = serviceDetailsView(*details.value);
+    EXPECT_EQ(view.price, "₱ 500");
+    EXPECT_EQ(view.features, QStringList({"One", "Two", "Three"}));
+    EXPECT_EQ(view.description, "Description : <p>Deep <b>clean</b></p>");
+    EXPECT_EQ(view.ownerName, "Ana Cruz");
+
+    const ServiceDetailsView bare =
+        serviceDetailsView(*services_details_model::mySerivicesDetailsModelFromJson("{}").value);
+    EXPECT_EQ(bare.description, "Description : ");
+    EXPECT_TRUE(bare.features.isEmpty());
+}
+
+TEST(ProductTexts, CardsShowTextFormsAndDetailsShowReviews)
+{
+    const auto list = my_new_product_model::myNewProductmodelFromJson(
+        R"({"products":[{"id":21,"name":"Chair","price":250.0,"available_stock":0},{"id":22,"price":"980.00"}]})");
+    ASSERT_TRUE(list.ok()) << list.error;
+    const QVariantList rows = productRows(*list.value);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toMap().value("price"), "250.0");
+    EXPECT_EQ(rows[0].toMap().value("stock"), "0");
+    EXPECT_EQ(rows[1].toMap().value("price"), "980.00");
+    EXPECT_EQ(rows[1].toMap().value("stock"), "");
+
+    const auto details = my_product_details_model::myNewProductdetailsModelFromJson(
+        R"({"product":{"name":"Chair","price":"2450.00","category":{"name":"Furniture"},
+            "description":"<p>Made in <b>Cebu</b><a href=\"http://x\">link</a></p>",
+            "reviews":[{"comment":"Nice","created_at":"2024-02-20T04:00:00.000Z"},{"comment":"Late",
+                        "created_at":"2024-03-01T23:30:00.000-02:00"}]}})");
+    ASSERT_TRUE(details.ok()) << details.error;
+    const ProductDetailsView view = productDetailsView(*details.value);
+    EXPECT_EQ(view.price, "₱ 2450.00");
+    EXPECT_EQ(view.category, "Furniture");
+    EXPECT_EQ(view.description, "Description : <p>Made in <b>Cebu</b>link</p>");
+    ASSERT_EQ(view.reviews.size(), 2);
+    EXPECT_EQ(view.reviews[0].toMap().value("date"), "Feb 20, 2024");
+    EXPECT_EQ(view.reviews[1].toMap().value("date"), "Mar 2, 2024");
+}
+
+class CatalogScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isRunning());
+        ASSERT_TRUE(dir.isValid());
+        MyPrefs::useSecretStore(false);
+        MyPrefs::useStorageDirectory(dir.path());
+        app_config::setAddresses(app_config::forServerRoot(server.root()));
+        server_access::setTransferTimeoutMs(3000);
+        server.resetControl();
+        MyPrefs::setToken(server.signIn(QStringLiteral("provider@demo.ph")));
+    }
+    test_support::DemoServer server;
+    QTemporaryDir dir;
+};
+
+TEST_F(CatalogScreens, EveryLoadEndsItsSpinnerAndSaysWhatHappened)
+{
+    const QString get = QStringLiteral("GET");
+    const struct {
+        std::function<void(const QString &)> arm;
+        bool refused;
+        bool failed;
+    } outcomes[] = {
+        {[&](const QString &) {}, false, false},
+        {[&](const QString &path) { server.answerNext(get, path, 401, "{}"); }, true, false},
+        {[&](const QString &path) { server.dropNext(get, path, 2); }, false, true},
+        {[&](const QString &path) { server.answerNext(get, path, 200, "not json"); }, false, true},
+    };
+    for (const auto &outcome : outcomes) {
+        outcome.arm(QStringLiteral("/api/v1/my-services"));
+        MyNewServicesScreen222State list;
+        list.getAllInvoicesData();
+        ASSERT_TRUE(waitUntil([&] { return !list.loading(); }, 8000));
+        EXPECT_EQ(list.refused(), outcome.refused);
+        EXPECT_EQ(list.failed(), outcome.failed);
+        EXPECT_EQ(list.loaded(), !outcome.refused && !outcome.failed);
+
+        outcome.arm(QStringLiteral("/api/v1/my-services/details/11"));
+        ServicesDetailsScrenn22State details;
+        details.setProperty("serviceId", 11);
+        details.getAllInvoicesData();
+        ASSERT_TRUE(waitUntil([&] { return !details.loading(); }, 8000));
+        EXPECT_EQ(details.loaded(), !outcome.refused && !outcome.failed);
+        if (details.loaded()) {
+            EXPECT_EQ(details.name(), "Aircon Cleaning");
+        }
+    }
+}

@@ -1,0 +1,219 @@
+// The property pages' states against the demo server: what they ask, what they post, and that every
+// load ends its spinner whatever the answer.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "demo_server.h"
+#include "platform/app_config.h"
+#include "platform/controller_registry.h"
+#include "platform/my_prefs.h"
+#include "platform/server_access.h"
+#include "properties/add_schedule_form.h"
+#include "properties/booked_schedules_state.h"
+#include "properties/my_property_screen_state.h"
+#include "properties/property_details_state.h"
+#include "properties/schedule_list_state.h"
+#include "ui/navigator.h"
+#include "wait.h"
+
+using namespace properties;
+using test_support::ReceivedRequest;
+using test_support::waitUntil;
+
+class PropertiesScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isRunning());
+        ASSERT_TRUE(dir.isValid());
+        MyPrefs::useSecretStore(false);
+        MyPrefs::useStorageDirectory(dir.path());
+        app_config::setAddresses(app_config::forServerRoot(server.root()));
+        server_access::setTransferTimeoutMs(3000);
+        ControllerRegistry::clear();
+        server.resetControl();
+        const QString token = server.signIn(QStringLiteral("agent@demo.ph"));
+        ASSERT_FALSE(token.isEmpty());
+        MyPrefs::setToken(token);
+    }
+
+    QList<ReceivedRequest> received(const QString &method, const QString &path)
+    {
+        QList<ReceivedRequest> found;
+        for (const ReceivedRequest &r : server.receivedRequests())
+            if (r.method == method && r.path == QStringLiteral("/api/v1") + path)
+                found << r;
+        return found;
+    }
+
+    // Each way a load can fail, armed for the next request to `path`.
+    std::vector<std::function<void()>> failures(const QString &path)
+    {
+        const QString full = QStringLiteral("/api/v1") + path;
+        const QString get = QStringLiteral("GET");
+        return {
+            [=, this] { server.answerNext(get, full, 500, "{\"msg\":\"down\"}"); },
+            // Qt resends a GET once when a kept-alive connection drops, so the drop must hit both tries.
+            [=, this] { server.dropNext(get, full, 2); },
+            [=, this] { server.answerNext(get, full, 200, "not json"); },
+            [=, this] { server.answerNext(get, full, 200, "{\"status\":\"x\"}"); },
+        };
+    }
+
+    test_support::DemoServer server;
+    QTemporaryDir dir;
+};
+
+TEST_F(PropertiesScreens, ThePropertyListAsksWithTheEmptyKeywordAndFailuresKeepIt)
+{
+    MyPropertyScreenState list;
+    EXPECT_TRUE(list.loading());  // the spinner from the first frame
+    list.start();
+    ASSERT_TRUE(waitUntil([&] { return !list.loading(); }));
+    ASSERT_TRUE(list.hasData());
+    EXPECT_EQ(list.rows()->rowCount(), 3);
+    for (const std::function<void()> &fail : failures(QStringLiteral("/my-properties"))) {
+        fail();
+        list.start();
+        EXPECT_TRUE(list.loading());
+        ASSERT_TRUE(waitUntil([&] { return !list.loading(); }, 8000));
+        EXPECT_EQ(list.rows()->rowCount(), 3);
+    }
+    const QList<ReceivedRequest> asked = received(QStringLiteral("GET"), QStringLiteral("/my-properties"));
+    ASSERT_FALSE(asked.isEmpty());
+    for (const ReceivedRequest &r : asked)
+        EXPECT_EQ(r.query, QVariantMap({{QStringLiteral("keyword"), QString()}}));
+}
+
+TEST_F(PropertiesScreens, AFirstFailedListAsksTheMemberToSignIn)
+{
+    server.answerNext(QStringLiteral("GET"), QStringLiteral("/api/v1/my-properties"), 401, "{}");
+    MyPropertyScreenState list;
+    list.start();
+    ASSERT_TRUE(waitUntil([&] { return !list.loading(); }));
+    EXPECT_FALSE(list.hasData());
+}
+
+TEST_F(PropertiesScreens, DetailsShowOnlyTheRequestedPropertyAndEndTheirSpinner)
+{
+    PropertiesDetailProvider details;
+    details.setPropertyId(QStringLiteral("31"));
+    details.fetchData();
+    ASSERT_TRUE(waitUntil([&] { return !details.loading(); }));
+    EXPECT_EQ(details.name(), "Avida Towers 2BR Condo");
+    EXPECT_EQ(details.photos().size(), 3);
+
+    // The member leaves for another property before the first answer arrives: only the second shows.
+    PropertiesDetailProvider raced;
+    raced.setPropertyId(QStringLiteral("31"));
+    raced.fetchData();
+    raced.setPropertyId(QStringLiteral("33"));
+    raced.fetchData();
+    ASSERT_TRUE(waitUntil([&] { return !raced.loading() && raced.hasDetails(); }));
+    QTest::qWait(300);
+    EXPECT_EQ(raced.name(), "Studio near UP Diliman");
+    EXPECT_TRUE(raced.photos().isEmpty());
+
+    for (const std::function<void()> &fail : failures(QStringLiteral("/my-properties/details/32"))) {
+        PropertiesDetailProvider failing;
+        failing.setPropertyId(QStringLiteral("32"));
+        fail();
+        failing.fetchData();
+        ASSERT_TRUE(waitUntil([&] { return !failing.loading(); }, 8000));
+        EXPECT_FALSE(failing.hasDetails());
+        EXPECT_TRUE(failing.failed());
+    }
+}
+
+TEST_F(PropertiesScreens, ScheduleListAndBookedSchedulesEndTheirSpinners)
+{
+    ChemberSchduleScreenState schedules;
+    schedules.setPropertyId(31);
+    schedules.getDashBoardData();
+    ASSERT_TRUE(waitUntil([&] { return !schedules.loading(); }));
+    EXPECT_EQ(schedules.schedules().size(), 3);
+
+    BookSchduleScreenState booked;
+    booked.getAllInvoicesData();
+    ASSERT_TRUE(waitUntil([&] { return !booked.loading(); }));
+    EXPECT_TRUE(booked.hasData());
+    ASSERT_FALSE(booked.schedules().isEmpty());
+    EXPECT_EQ(booked.schedules().first().toMap().value("name"), "Avida Towers 2BR Condo");
+
+    for (const std::function<void()> &fail : failures(QStringLiteral("/my-properties/31/schedule/index"))) {
+        ChemberSchduleScreenState failing;
+        failing.setPropertyId(31);
+        fail();
+        failing.getDashBoardData();
+        ASSERT_TRUE(waitUntil([&] { return !failing.loading(); }, 8000));
+        EXPECT_TRUE(failing.failed());
+    }
+    for (const std::function<void()> &fail : failures(QStringLiteral("/booked-schedules"))) {
+        BookSchduleScreenState failing;
+        fail();
+        failing.getAllInvoicesData();
+        ASSERT_TRUE(waitUntil([&] { return !failing.loading(); }, 8000));
+        EXPECT_TRUE(failing.failed());
+    }
+}
+
+TEST_F(PropertiesScreens, SaveChecksItsInputsAndPostsOnceWhatTheInputsShow)
+{
+    AddScheduleForm form;
+    const QString create = QStringLiteral("/my-properties/33/schedule/create");
+
+    form.save(33);
+    EXPECT_EQ(form.dateError(), "your Date empty");
+    EXPECT_EQ(form.timeError(), "your Time empty");
+    form.pickDate(form.todayYear(), 3, 7);
+    form.setTimeText(QStringLiteral("half past two"));
+    form.save(33);
+    EXPECT_EQ(form.dateError(), "");
+    EXPECT_FALSE(form.timeError().isEmpty());
+    form.pickDate(form.firstYear() - 1, 12, 31);  // outside the picker's range: ignored
+    EXPECT_EQ(form.dateText(), QStringLiteral("%1-03-07").arg(form.todayYear()));
+    QTest::qWait(200);
+    EXPECT_TRUE(received(QStringLiteral("POST"), create).isEmpty());
+
+    // A second tap while the first create runs posts nothing more.
+    form.pickTime(14, 5);
+    EXPECT_EQ(form.timeText(), "2:05 PM");
+    form.save(33);
+    EXPECT_TRUE(form.saving());
+    form.save(33);
+    ASSERT_TRUE(waitUntil([&] { return !form.saving(); }));
+    QTest::qWait(200);
+    const QList<ReceivedRequest> posts = received(QStringLiteral("POST"), create);
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(posts[0].body.value("date"), QStringLiteral("%1-03-07").arg(form.todayYear()));
+    EXPECT_EQ(posts[0].body.value("time"), "14:05");
+    EXPECT_TRUE(posts[0].authorization.startsWith("Bearer "));
+
+    // A typed time is sent as typed, in 24-hour form.
+    form.setTimeText(QStringLiteral("9:00 am"));
+    form.save(33);
+    ASSERT_TRUE(waitUntil([&] { return received(QStringLiteral("POST"), create).size() == 2; }));
+    EXPECT_EQ(received(QStringLiteral("POST"), create)[1].body.value("time"), "09:00");
+}
+
+TEST_F(PropertiesScreens, AnotherSignInNeverSeesThePreviousMembersProperties)
+{
+    MyPropertyScreenState agentList;
+    agentList.start();
+    ASSERT_TRUE(waitUntil([&] { return !agentList.loading(); }));
+    ASSERT_EQ(agentList.rows()->rowCount(), 3);
+
+    MyPrefs::clearAll();
+    MyPrefs::setToken(server.signIn(QStringLiteral("buyer@demo.ph")));
+    MyPropertyScreenState buyerList;
+    EXPECT_TRUE(buyerList.loading());
+    EXPECT_EQ(buyerList.rows()->rowCount(), 0);
+    buyerList.start();
+    ASSERT_TRUE(waitUntil([&] { return !buyerList.loading(); }));
+    EXPECT_EQ(buyerList.rows()->rowCount(), 0);
+    // The page left behind by the sign-out lets go of the old list too.
+    ASSERT_TRUE(waitUntil([&] { return agentList.rows()->rowCount() == 0; }));
+}
