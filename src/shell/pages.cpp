@@ -3,6 +3,7 @@
 #include "accounts/pages.h"
 #include "messaging/pages.h"
 #include "ui/navigator.h"
+#include "wallet/pages.h"
 
 namespace shell {
 namespace {
@@ -23,7 +24,6 @@ constexpr PlannedPage plannedPages[] = {
     {"MyNewProductScreen", "My Product", Leading::Home},
     {"Example", "My Order", Leading::Menu},
     {"OrderScreenNew", "Order", Leading::Back},
-    {"WalletScreen", "Wallet", Leading::Home},
     {"BookSchduleScreen", "Booked Schedules", Leading::Back},
     {"AllCreatedInvoicesScreen", "Invoices", Leading::Home},
 };
@@ -48,6 +48,7 @@ void registerPages(ui::Navigator &navigator)
     navigator.registerScreen(QStringLiteral("IntroDuctionScreen"), QStringLiteral("Market.Shell"));
     accounts::registerPages(navigator);
     messaging::registerPages(navigator);
+    wallet::registerPages(navigator);
 }
 
 }  // namespace shell
