@@ -37,7 +37,7 @@ struct MemberCase {
 
 const Destination chatTab{"Chat", "Chat"};
 const Destination myOrderTab{"My Order", "My Order"};
-const Destination walletTab{"Wallet", "Wallet"};
+const Destination walletTab{"Wallet", "My Wallet"};
 const Destination profileTab{"Profile", "My Profile"};
 
 const std::vector<MemberCase> members = {
@@ -60,7 +60,7 @@ const std::vector<MemberCase> members = {
      {{"My Product", "My Product"},
       {"My Order", "My Order", Leave::BackKey},
       {"My Services", "My Services"},
-      {"Wallet", "Wallet"},
+      {"Wallet", "My Wallet"},
       {"Profile", "My Profile"},
       {"Order", "Order"},
       {"Invoices", "Invoices"}},
@@ -73,7 +73,7 @@ const std::vector<MemberCase> members = {
      {chatTab, {"Property", "My Services"}, myOrderTab, walletTab, profileTab},
      {{"My Order", "My Order", Leave::BackKey},
       {"My Services", "My Services"},
-      {"Wallet", "Wallet"},
+      {"Wallet", "My Wallet"},
       {"Booked Schedules", "Booked Schedules"},
       {"Profile", "My Profile"},
       {"Order", "Order"},

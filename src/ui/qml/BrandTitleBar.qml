@@ -9,6 +9,7 @@ BrandGradient {
     property string title
     property bool showBack: false
     property bool showMenu: false
+    property int titleSize: Theme.titleSize
     signal backClicked()
     signal menuClicked()
     implicitHeight: 56
@@ -29,7 +30,7 @@ BrandGradient {
         anchors.centerIn: parent
         text: bar.title
         color: Theme.white
-        font.pixelSize: Theme.titleSize
+        font.pixelSize: bar.titleSize
         font.bold: true
         Accessible.role: Accessible.Heading
     }

@@ -19,6 +19,7 @@ BrandPage {
 
     header: BrandTitleBar {
         title: page.title
+        titleSize: 16
         showBack: true
         onBackClicked: page.leave()
     }
