@@ -24,7 +24,7 @@ void PaymentPageState::setAddress(const QString &address)
     emit addressChanged();
 }
 
-void PaymentPageState::prepareWebEngine()
+void PaymentPageState::prepareWebEngine() const
 {
     // Chromium refuses to start its sandbox as root (containers, CI runners), and the renderer then
     // never comes up. Only for root is the sandbox turned off; every other user keeps it. The engine
@@ -38,7 +38,7 @@ void PaymentPageState::openInBrowser() const
     QDesktopServices::openUrl(QUrl(m_address));
 }
 
-void PaymentPageState::diag(const QString &line)
+void PaymentPageState::diag(const QString &line) const
 {
     ::diag(line);
 }

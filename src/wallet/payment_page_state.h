@@ -17,9 +17,9 @@ public:
     Q_INVOKABLE void openCashIn(const QString &memberId);
     Q_INVOKABLE void openPayment(const QString &paymentId, const QString &paymentType);
     // Called by the page before its web view is made.
-    Q_INVOKABLE static void prepareWebEngine();
+    Q_INVOKABLE void prepareWebEngine() const;
     Q_INVOKABLE void openInBrowser() const;
-    Q_INVOKABLE static void diag(const QString &line);
+    Q_INVOKABLE void diag(const QString &line) const;
 
 signals:
     void addressChanged();

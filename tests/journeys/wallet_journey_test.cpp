@@ -45,7 +45,7 @@ public:
 private:
     static QQuickItem *find(QQuickItem *item)
     {
-        if (QByteArray(item->metaObject()->className()).contains("WebEngineView"))
+        if (item->inherits("QQuickWebEngineView"))
             return item;
         for (QQuickItem *child : item->childItems())
             if (QQuickItem *found = find(child))
@@ -136,7 +136,14 @@ TEST_F(WalletJourney, BalanceHistoryAndCashIn)
     const QPointer<QObject> view = page.view();
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
-    EXPECT_TRUE(test_support::waitUntil([&] { return view.isNull(); }, 3000)) << "the web view outlived its page";
+    EXPECT_TRUE(test_support::waitUntil(
+        [&] {
+            // The view goes through deleteLater, which a nested event loop does not run by itself.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return view.isNull();
+        },
+        3000))
+        << "the web view outlived its page";
 
     // The wallet again: the new balance, and the cash-in heads the history.
     ASSERT_TRUE(press(QAccessible::PageTab, "Wallet"));

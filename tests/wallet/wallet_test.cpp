@@ -40,8 +40,8 @@ TEST(PaymentAddresses, BaseGetsItsSlashAndIdsStayInTheirPlace)
     for (const AddressCase &c : cases) {
         const QString base = QString::fromUtf8(c.base);
         const QString id = QString::fromUtf8(c.id);
-        const QString address = *c.type ? wallet::paymentAddress(base, QString::fromUtf8(c.type), id)
-                                        : wallet::cashInAddress(base, id);
+        const QString address =
+            *c.type ? wallet::paymentAddress(base, QString::fromUtf8(c.type), id) : wallet::cashInAddress(base, id);
         EXPECT_EQ(address.toStdString(), c.expected) << c.base << " " << c.type << " " << c.id;
     }
 }
@@ -111,8 +111,7 @@ TEST_F(WalletScreens, EveryAnswerEndsTheWait)
          "K€ 12.50"},
         {"no balance", 200, R"({"status":200,"profile":{"first_name":"A","last_name":"B"}})", "A B", "K€ 0.00"},
         {"no profile", 200, R"({"status":200,"msg":"Profile"})", "", "K€ 0.00"},
-        {"a number where a text belongs", 200, R"({"status":200,"profile":{"available_balance":12.5}})", "",
-         "K€ 0.00"},
+        {"a number where a text belongs", 200, R"({"status":200,"profile":{"available_balance":12.5}})", "", "K€ 0.00"},
         {"not JSON", 200, "<html>", "", "K€ 0.00"},
         {"server error", 500, R"({"msg":"down"})", "", "K€ 0.00"},
     };
@@ -137,7 +136,8 @@ TEST_F(WalletScreens, HistoryShowsTheFirstPageAsTheServerSentIt)
     EXPECT_EQ(row.value("date").toString(), "Mar 1, 2024");
     EXPECT_EQ(row.value("credit").toString(), "K€ 1999.00");
     EXPECT_EQ(row.value("peso").toString(), "₱ 1999.00");
-    EXPECT_TRUE(row.value("picture").toString().startsWith(server.root())) << row.value("picture").toString().toStdString();
+    EXPECT_TRUE(row.value("picture").toString().startsWith(server.root()))
+        << row.value("picture").toString().toStdString();
 }
 
 TEST_F(WalletScreens, HistoryRowsAndEmptyAnswers)

@@ -37,7 +37,7 @@ BrandPage {
         visible: page.failure.length === 0
         onStatusChanged: {
             if (status === Loader.Error) {
-                PaymentPageState.diag("Payment page: the web view could not be made: " + webLoader.source)
+                state.diag("Payment page: the web view could not be made: " + webLoader.source)
                 page.failure = "The payment page cannot be shown in the app."
             }
         }
@@ -46,7 +46,7 @@ BrandPage {
         target: webLoader.item
         ignoreUnknownSignals: true
         function onRendererDied(why) {
-            PaymentPageState.diag("Payment page: the renderer ended: " + why)
+            state.diag("Payment page: the renderer ended: " + why)
             page.failure = "The payment page stopped working."
         }
     }
@@ -82,7 +82,7 @@ BrandPage {
 
     // Set up by the page once its address is known.
     function open() {
-        PaymentPageState.prepareWebEngine()
+        state.prepareWebEngine()
         webLoader.setSource("PaymentWebView.qml", { address: state.address })
         webLoader.active = true
     }
