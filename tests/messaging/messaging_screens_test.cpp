@@ -20,6 +20,7 @@
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
+#include "screen_test.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
@@ -48,18 +49,12 @@ bool hasText(const ThreadModel &model, const QString &text)
 }
 }  // namespace
 
-class MessagingScreens : public ::testing::Test {
+class MessagingScreens : public test_support::ScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.isRunning());
-        ASSERT_TRUE(dir.isValid());
-        MyPrefs::useSecretStore(false);
-        MyPrefs::useStorageDirectory(dir.path());
-        app_config::setAddresses(app_config::forServerRoot(server.root()));
-        server_access::setTransferTimeoutMs(3000);
+        ScreenTest::SetUp();
         ControllerRegistry::clear();
-        ui::Navigator::instance()->replaceAll(QStringLiteral("BottomNavBar"));
     }
 
     void signInAs(const char *email, const char *id, const char *userType)
@@ -120,8 +115,6 @@ protected:
         return thread;
     }
 
-    test_support::DemoServer server;
-    QTemporaryDir dir;
     QHash<QString, QString> tokens;
 };
 

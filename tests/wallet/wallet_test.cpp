@@ -1,12 +1,9 @@
 // The wallet page, the transaction history and the payment addresses, against the demo server.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include "demo_server.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
-#include "platform/server_access.h"
+#include "screen_test.h"
 #include "ui/navigator.h"
 #include "wait.h"
 #include "wallet/payment_address.h"
@@ -46,17 +43,11 @@ TEST(PaymentAddresses, BaseGetsItsSlashAndIdsStayInTheirPlace)
     }
 }
 
-class WalletScreens : public ::testing::Test {
+class WalletScreens : public test_support::ScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.isRunning());
-        ASSERT_TRUE(dir.isValid());
-        MyPrefs::useSecretStore(false);
-        MyPrefs::useStorageDirectory(dir.path());
-        app_config::setAddresses(app_config::forServerRoot(server.root()));
-        server_access::setTransferTimeoutMs(3000);
-        ui::Navigator::instance()->replaceAll(QStringLiteral("BottomNavBar"));
+        ScreenTest::SetUp();
         const QString token = server.signIn(QStringLiteral("agent@demo.ph"));
         ASSERT_FALSE(token.isEmpty());
         MyPrefs::setToken(token);
@@ -70,9 +61,6 @@ protected:
         EXPECT_TRUE(state.loading());
         ASSERT_TRUE(waitUntil([&] { return !state.loading(); }, 8000));
     }
-
-    test_support::DemoServer server;
-    QTemporaryDir dir;
 };
 
 TEST_F(WalletScreens, WalletShowsTheCardAndBalanceAndLeadsToItsPages)
