@@ -28,7 +28,7 @@ public:
     // The page's visible text, read back through its title.
     QString text()
     {
-        run(QStringLiteral("document.title = '#' + document.body.innerText"));
+        run(QStringLiteral("document.title = '#' + (document.body ? document.body.innerText : '')"));
         QString title;
         test_support::waitUntil(
             [&] {
