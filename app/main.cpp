@@ -12,6 +12,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The payment pages' web engine shares the application's OpenGL context, which Qt makes only when
+    // asked before the application object exists. The engine itself loads with the first payment page.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("market-client"));
     QGuiApplication::setOrganizationName(QStringLiteral("market-client"));

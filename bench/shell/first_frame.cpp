@@ -19,6 +19,8 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     const bool app = argc > 1 && qstrcmp(argv[1], "app") == 0;
+    if (app)  // as the client's main() does for its payment pages
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
     if (qEnvironmentVariableIsSet("FIRST_FRAME_STEPS"))
         std::fprintf(stderr, "application %.1f\n", clock.nsecsElapsed() / 1e6);

@@ -101,14 +101,12 @@ QString ProfileScreenState::address() const
 
 #undef PROFILE_FIELD
 
-void ProfileScreenState::logoutTapped()
-{
-    accounts::deletePushToken();
-}
-
 void ProfileScreenState::confirmLogout()
 {
     m_token = MyPrefs::getToken();
+    // Only a confirmed logout gives up the push registration: "No" keeps the member signed in, and
+    // a signed-in member must keep receiving pushes.
+    accounts::deletePushToken();
     accounts::logOutMethod(accounts::LogoutFrom::ProfilePage);
 }
 

@@ -29,9 +29,7 @@ public:
 
     // The page starts: read the stored entries and ask the holder for the profile.
     Q_INVOKABLE void start();
-    // "    Logout     ": replaces the push registration now; the page then shows the dialog.
-    Q_INVOKABLE void logoutTapped();
-    // "Yes" in the dialog.
+    // "Yes" in the logout dialog: the push registration is replaced, then the member signs out.
     Q_INVOKABLE void confirmLogout();
     Q_INVOKABLE void backToHome();
 

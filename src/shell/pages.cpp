@@ -6,6 +6,7 @@
 #include "orders/pages.h"
 #include "properties/pages.h"
 #include "ui/navigator.h"
+#include "wallet/pages.h"
 
 namespace shell {
 namespace {
@@ -21,9 +22,7 @@ struct PlannedPage {
 
 // Pages the home tabs and the side menu lead to whose subsystems are still to come.
 constexpr PlannedPage plannedPages[] = {
-    {"WalletScreen", "Wallet", Leading::Home},
     {"AllCreatedInvoicesScreen", "Invoices", Leading::Home},
-    {"WebviewPaymentScreen", "Payment Screen", Leading::Home},
 };
 
 void registerPlaceholder(ui::Navigator &navigator, const PlannedPage &page)
@@ -49,6 +48,7 @@ void registerPages(ui::Navigator &navigator)
     orders::registerPages(navigator);
     properties::registerPages(navigator);
     catalog::registerPages(navigator);
+    wallet::registerPages(navigator);
 }
 
 }  // namespace shell

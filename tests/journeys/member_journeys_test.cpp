@@ -37,7 +37,7 @@ struct MemberCase {
 
 const Destination chatTab{"Chat", "Chat"};
 const Destination myOrderTab{"My Order", "My Order"};
-const Destination walletTab{"Wallet", "Wallet"};
+const Destination walletTab{"Wallet", "My Wallet"};
 const Destination profileTab{"Profile", "My Profile"};
 
 const std::vector<MemberCase> members = {
@@ -60,7 +60,7 @@ const std::vector<MemberCase> members = {
      {{"My Product", "My Product"},
       {"My Order", "My Order", Leave::BackKey},
       {"My Services", "My Services"},
-      {"Wallet", "Wallet"},
+      {"Wallet", "My Wallet"},
       {"Profile", "My Profile"},
       {"Order", "Order"},
       {"Invoices", "Invoices"}},
@@ -73,7 +73,7 @@ const std::vector<MemberCase> members = {
      {chatTab, {"Property", "My Services"}, myOrderTab, walletTab, profileTab},
      {{"My Order", "My Order", Leave::BackKey},
       {"My Services", "My Services"},
-      {"Wallet", "Wallet"},
+      {"Wallet", "My Wallet"},
       {"Booked Schedules", "Booked Schedules"},
       {"Profile", "My Profile"},
       {"Order", "Order"},
@@ -234,8 +234,7 @@ TEST_P(MemberJourney, FromTheIntroductionToSignOut)
     key(Qt::Key_Escape);  // the menu closes
     ASSERT_TRUE(doesNotSee("App Version 1.0.5"));
 
-    // The profile, and its logout: the push registration is replaced as soon as "Logout" is tapped,
-    // so even "No" has sent that.
+    // The profile, and its logout: "No" keeps the member signed in with their push registration.
     ASSERT_TRUE(press(QAccessible::PageTab, "Profile"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Profile"));
     ASSERT_TRUE(sees(who().name, 10000));
@@ -247,14 +246,11 @@ TEST_P(MemberJourney, FromTheIntroductionToSignOut)
     ASSERT_TRUE(doesNotSee("Do you want to logout?"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Profile"));
     EXPECT_EQ(MyPrefs::getToken(), token);
-    test_support::waitUntil([&] { return !replacementsSent().isEmpty(); }, 5000);
-    const QList<ReceivedRequest> replaced = replacementsSent();
-    ASSERT_EQ(replaced.size(), 1);
-    EXPECT_TRUE(isRandomId(replaced[0].body.value("fcm_token").toString()));
-    EXPECT_EQ(replaced[0].authorization, "Bearer " + token);
+    test_support::waitUntil([&] { return !replacementsSent().isEmpty(); }, 300);
+    EXPECT_TRUE(replacementsSent().isEmpty());
 
     // "Yes" signs out: the sign-in screen over the pages below it, and nothing stored. The push
-    // registration is replaced once: by the menu at "Yes", by the profile when "Logout" was tapped.
+    // registration is replaced once, at "Yes", from the menu and from the profile alike.
     resetServer();
     const bool fromMenu = who().signOutFrom == LogoutFrom::Menu;
     if (fromMenu) {
@@ -265,9 +261,8 @@ TEST_P(MemberJourney, FromTheIntroductionToSignOut)
         ASSERT_TRUE(press(QAccessible::Button, "Logout"));
     }
     ASSERT_TRUE(sees("Do you want to logout?"));
-    const int sentBeforeYes = fromMenu ? 0 : 1;
-    test_support::waitUntil([&] { return replacementsSent().size() > sentBeforeYes; }, 300);
-    EXPECT_EQ(replacementsSent().size(), sentBeforeYes);
+    test_support::waitUntil([&] { return !replacementsSent().isEmpty(); }, 300);
+    EXPECT_TRUE(replacementsSent().isEmpty());
     ASSERT_TRUE(press(QAccessible::Button, "Yes"));
     ASSERT_TRUE(sees("Login Account"));
     ASSERT_TRUE(shows(QAccessible::EditableText, "Email"));
@@ -275,6 +270,7 @@ TEST_P(MemberJourney, FromTheIntroductionToSignOut)
     for (const QString &stored : {MyPrefs::getToken(), MyPrefs::getid(), MyPrefs::getName(), MyPrefs::getImage(),
                                   MyPrefs::getUserType(), MyPrefs::getPushToken()})
         EXPECT_EQ(stored, "");
+    test_support::waitUntil([&] { return !replacementsSent().isEmpty(); }, 5000);
     test_support::waitUntil([&] { return replacementsSent().size() > 1; }, 300);
     const QList<ReceivedRequest> replacements = replacementsSent();
     ASSERT_EQ(replacements.size(), 1);

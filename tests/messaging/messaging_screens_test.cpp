@@ -18,7 +18,7 @@
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
-#include "screen_fixture.h"
+#include "screen_test.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
@@ -47,13 +47,11 @@ bool hasText(const ThreadModel &model, const QString &text)
 }
 }  // namespace
 
-class MessagingScreens : public ::testing::Test {
+class MessagingScreens : public test_support::ScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.isRunning());
-        ASSERT_TRUE(dir.isValid());
-        test_support::prepareScreens(server, dir);
+        ScreenTest::SetUp();
     }
 
     void signInAs(const char *email, const char *id, const char *userType)
@@ -110,8 +108,6 @@ protected:
         return thread;
     }
 
-    test_support::DemoServer server;
-    QTemporaryDir dir;
     QHash<QString, QString> tokens;
 };
 

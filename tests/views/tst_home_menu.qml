@@ -35,12 +35,12 @@ TestCase {
         const home = makePage(Navigator.urlFor("BottomNavBar"))
         compare(Find.labels(home.footer, "homeTab"), data.labels)
         const loader = Find.byObjectName(home, "pageLoader")
-        if (data.labels.length === 5) {  // a page of a later part: its placeholder with its title bar
+        if (data.labels.length === 5) {  // the wallet tab opens the wallet page with its title bar
             const walletTab = Find.byText(home.footer, "Wallet")
             tryVerify(() => walletTab.x > 0)   // the bar has been laid out
             mouseClick(walletTab)
-            tryVerify(() => loader.item && loader.item.title === "Wallet", 5000, "wallet page: " + loader.status + " " + loader.source)
-            verify(Find.byText(loader.item, "Wallet"))
+            tryVerify(() => loader.item && loader.item.title === "My Wallet", 5000, "wallet page: " + loader.status + " " + loader.source)
+            verify(Find.byText(loader.item, "My Wallet"))
         }
         // The last tab opens the profile page.
         const profileTab = Find.byText(home.footer, "Profile")

@@ -117,6 +117,28 @@ bool openChat(QQuickWindow *window, const QString &action)
     return true;
 }
 
+// The agent's wallet tab, and from it the history, the cash-in page or an order's payment page.
+bool openWallet(QQuickWindow *window, const QString &name)
+{
+    driver::Member member(window);
+    if (!signIn(window, QStringLiteral("agent")) || !activate(member, QAccessible::PageTab, QStringLiteral("Wallet")))
+        return false;
+    QQuickItem *wallet = waitForPage(window, QStringLiteral("WalletScreen"), true);
+    if (!wallet || !waitUntilTrue(wallet, QStringLiteral("!wallet.waiting && !wallet.loading")))
+        return fail(QStringLiteral("the wallet did not load"));
+    if (name == QLatin1String("wallet-history"))
+        return activate(member, QAccessible::Button, QStringLiteral("History")) &&
+               waitForPage(window, QStringLiteral("TransactionHistory"));
+    if (name == QLatin1String("wallet-cash-in"))
+        return activate(member, QAccessible::Button, QStringLiteral("Cash in")) &&
+               waitForPage(window, QStringLiteral("CashInWebPaymnet"));
+    if (name == QLatin1String("wallet-payment")) {
+        run(wallet, QStringLiteral("Navigator.push('WebviewPaymentScreen', {paymentId: '1', paymentType: 'order'})"));
+        return waitForPage(window, QStringLiteral("WebviewPaymentScreen"));
+    }
+    return true;
+}
+
 }  // namespace
 
 QStringList screenNames()
@@ -128,6 +150,8 @@ QStringList screenNames()
     for (const QString &role : roles)
         names << QStringLiteral("menu-") + role;
     names << QStringLiteral("profile") << QStringLiteral("logout-profile") << QStringLiteral("logout-menu");
+    names << QStringLiteral("wallet") << QStringLiteral("wallet-history") << QStringLiteral("wallet-cash-in")
+          << QStringLiteral("wallet-payment");
     for (const QString &role : roles)
         for (const QString &action : chatActions)
             names << QStringLiteral("chat-%1-%2").arg(role, action);
@@ -166,6 +190,8 @@ bool openScreen(QQuickWindow *window, const QString &name)
         return signIn(window, role) && activate(member, QAccessible::Button, QStringLiteral("Menu"));
     if (name.startsWith(QLatin1String("chat-")))
         return signIn(window, role) && openChat(window, name.section(u'-', 2));
+    if (name.startsWith(QLatin1String("wallet")))
+        return openWallet(window, name);
     if (name == QLatin1String("logout-menu"))
         return signIn(window, QStringLiteral("agent")) &&
                activate(member, QAccessible::Button, QStringLiteral("Menu")) &&

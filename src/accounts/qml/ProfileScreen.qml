@@ -161,10 +161,7 @@ BrandPage {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
-                onClicked: {
-                    profile.logoutTapped()
-                    logoutDialog.open()
-                }
+                onClicked: logoutDialog.open()
             }
         }
     }

@@ -1,0 +1,12 @@
+import QtQuick
+import Market.Wallet
+
+// The web cash-in page for the member's own wallet.
+PaymentFrame {
+    property string memberId
+    title: "Cash Payment"
+    Component.onCompleted: {
+        payment.openCashIn(memberId)
+        open()
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Wallet
+
+// The first page of the member's transactions, in the server's order.
+BrandPage {
+    id: page
+    title: "Transaction History"
+    background: Rectangle { color: Theme.white }
+
+    TransactionHistoryState { id: history }
+
+    header: BrandTitleBar {
+        title: page.title
+        showBack: true
+        onBackClicked: Navigator.pop()
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: history.loading
+        visible: running
+        Accessible.name: "Loading"
+    }
+    BrandText {
+        anchors.centerIn: parent
+        visible: !history.loading && history.rows.length === 0
+        text: "No Transaction History"
+        color: Theme.black
+        font.pixelSize: 20
+    }
+    ListView {
+        anchors.fill: parent
+        anchors.margins: 12
+        visible: !history.loading
+        spacing: 10
+        clip: true
+        model: history.rows
+        delegate: TransactionRow {
+            required property var modelData
+            width: ListView.view.width
+            picture: modelData.picture
+            method: modelData.method
+            date: modelData.date
+            credit: modelData.credit
+            peso: modelData.peso
+        }
+    }
+
+    Component.onCompleted: history.start()
+}

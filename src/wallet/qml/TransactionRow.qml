@@ -1,0 +1,65 @@
+import QtQuick
+import Market.Ui
+
+// One transaction: the method's picture, the method and date, the credit and the peso amounts.
+Rectangle {
+    id: row
+    property string picture
+    property string method
+    property string date
+    property string credit
+    property string peso
+    implicitHeight: 74
+    radius: 10
+    color: Theme.grey100
+    Accessible.role: Accessible.ListItem
+    Accessible.name: method + ", " + date + ", " + credit + ", " + peso
+
+    Row {
+        id: leading
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+        Image {
+            width: 60
+            height: 50
+            source: row.picture
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            Accessible.ignored: true
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(80, row.width - 60 - 10 - 10 - amounts.width - 20)
+            BrandText {
+                width: parent.width
+                text: row.method
+                color: Theme.black
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            BrandText {
+                text: row.date
+                color: Theme.black
+                font.pixelSize: 14
+            }
+        }
+    }
+    Row {
+        id: amounts
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 16
+        Column {
+            BrandText { text: "K. Amount"; font.pixelSize: 13 }
+            BrandText { text: row.credit; font.pixelSize: 14; font.bold: true }
+        }
+        Column {
+            BrandText { text: "P. Amount"; font.pixelSize: 13 }
+            BrandText { text: row.peso; font.pixelSize: 14; font.bold: true; maximumLineCount: 1 }
+        }
+    }
+}

@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Wallet
+
+// The member's account card, balance and the ways to cash in and to the history.
+BrandPage {
+    id: page
+    title: "My Wallet"
+    background: Rectangle { color: Theme.white }
+
+    WalletScreenState { id: wallet }
+
+    header: BrandTitleBar {
+        title: page.title
+        showBack: true
+        onBackClicked: wallet.backToHome()
+    }
+
+    ChasingDots {
+        anchors.centerIn: parent
+        visible: wallet.waiting
+        size: 50
+        color: Theme.indigo
+    }
+
+    Flickable {
+        anchors.fill: parent
+        visible: !wallet.waiting
+        contentHeight: body.height + 24
+        clip: true
+
+        Column {
+            id: body
+            width: parent.width
+            spacing: 16
+
+            Item {
+                width: parent.width
+                height: 250
+                Image {
+                    anchors.fill: parent
+                    source: "qrc:/assets/images/aa.png"
+                    fillMode: Image.Stretch
+                    Accessible.ignored: true
+                }
+                Column {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.6
+                    spacing: 8
+                    BrandText {
+                        width: parent.width
+                        text: wallet.accountNumber
+                        color: Theme.white
+                        font.pixelSize: 18
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    BrandText {
+                        width: parent.width
+                        text: wallet.fullName
+                        color: Theme.white
+                        font.pixelSize: 20
+                        font.bold: true
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
+            Rectangle {
+                id: funds
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 32
+                height: 130
+                radius: 30
+                color: Theme.white
+                border.color: Theme.divider
+                Rectangle {  // the card is raised: a soft shadow below it
+                    z: -1
+                    anchors.fill: parent
+                    anchors.topMargin: 3
+                    anchors.bottomMargin: -3
+                    radius: parent.radius
+                    color: Theme.fieldShadow
+                }
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    BrandText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Available Funds"
+                        color: Theme.grey600
+                        font.pixelSize: 18
+                    }
+                    BrandText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: wallet.balance
+                        color: Theme.black
+                        font.pixelSize: 25
+                        font.bold: true
+                    }
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 30
+                BrandButton {
+                    text: "Cash in"
+                    implicitWidth: 100
+                    implicitHeight: 45
+                    onClicked: wallet.cashIn()
+                }
+                BrandButton {
+                    text: "History"
+                    implicitWidth: 100
+                    implicitHeight: 45
+                    onClicked: wallet.openHistory()
+                }
+            }
+
+            BrandText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Kolvane Currency Exchange Rate"
+                color: Theme.grey600
+                font.pixelSize: 15
+            }
+            BrandText {
+                width: parent.width - 32
+                anchors.horizontalCenter: parent.horizontalCenter
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "Kolvane Credit - K€ 1.00 = ₱ 1.00 - Philippine peso "
+                color: Theme.grey600
+                font.pixelSize: 15
+            }
+        }
+    }
+
+    Component.onCompleted: wallet.start()
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Market.Wallet
+
+// The web payment page of an order or an invoice.
+PaymentFrame {
+    property string paymentId
+    property string paymentType
+    title: "Payment Screen"
+    Component.onCompleted: {
+        payment.openPayment(paymentId, paymentType)
+        open()
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "model/trasaction_history_model.h"
+#include "platform/screen_load.h"
+
+// The first page of the member's transactions, as rows the history screen shows unchanged.
+class TransactionHistoryState : public ScreenLoad<trasaction_history_model::TrasactionHistoryModel> {
+    Q_OBJECT
+    QML_ELEMENT
+    // Each row: picture, method, date, credit ("K€ " + total) and peso ("₱ " + payment) texts.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+public:
+    explicit TransactionHistoryState(QObject *parent = nullptr);
+
+    Q_INVOKABLE void start() { load(); }
+
+    QVariantList rows() const;
+};

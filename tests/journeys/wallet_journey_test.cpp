@@ -1,0 +1,172 @@
+// An agent's wallet: the balance, the history, and a cash-in on the web payment site that the history
+// then shows.
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "journey.h"
+#include "wait.h"
+
+using test_support::Journey;
+using test_support::ReceivedRequest;
+
+namespace {
+
+// The web view of the payment page on top. The payment site lies outside the app, so the journey reads
+// and presses it through the page's own script, as its visitor's browser would.
+class WebPage {
+public:
+    WebPage()
+    {
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            if (auto *quick = qobject_cast<QQuickWindow *>(window))
+                m_view = find(quick->contentItem());
+    }
+    explicit operator bool() const { return m_view != nullptr; }
+
+    // The page's visible text, read back through its title.
+    QString text()
+    {
+        run(QStringLiteral("document.title = '#' + (document.body ? document.body.innerText : '')"));
+        QString title;
+        test_support::waitUntil(
+            [&] {
+                title = m_view->property("title").toString();
+                return title.startsWith(QLatin1Char('#'));
+            },
+            5000);
+        return title.mid(1);
+    }
+    void run(const QString &script) { QMetaObject::invokeMethod(m_view, "runJavaScript", Q_ARG(QString, script)); }
+    bool loading() const { return m_view->property("loading").toBool(); }
+    QObject *view() const { return m_view; }
+
+private:
+    static QQuickItem *find(QQuickItem *item)
+    {
+        if (item->inherits("QQuickWebEngineView"))
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = find(child))
+                return found;
+        return nullptr;
+    }
+    QPointer<QQuickItem> m_view;
+};
+
+// Whether the web engine's libraries are in this process.
+bool webEngineLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+class WalletJourney : public Journey {
+protected:
+    QList<ReceivedRequest> webRequests(const QString &method, const QString &path)
+    {
+        QList<ReceivedRequest> matching;
+        for (const ReceivedRequest &request : server().receivedRequests())
+            if (request.method == method && request.path == QStringLiteral("/web/api/v1") + path)
+                matching << request;
+        return matching;
+    }
+
+    void signInAsAgent()
+    {
+        ASSERT_TRUE(press(QAccessible::Button, "Lets Go"));
+        ASSERT_TRUE(type(QAccessible::EditableText, "Email", "agent@demo.ph"));
+        ASSERT_TRUE(type(QAccessible::EditableText, "Password", "demo1234"));
+        ASSERT_TRUE(press(QAccessible::Button, "Login"));
+        ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat", 10000));
+    }
+};
+
+TEST_F(WalletJourney, BalanceHistoryAndCashIn)
+{
+    signInAsAgent();
+    resetServer();
+
+    // The wallet tab: the card and the balance from the wallet's own profile request.
+    ASSERT_TRUE(press(QAccessible::PageTab, "Wallet"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "My Wallet"));
+    ASSERT_TRUE(sees("K€ 15800.00", 10000));
+    EXPECT_TRUE(sees("4012 8888 1234 0002"));
+    EXPECT_TRUE(sees("Jose Reyes"));
+    EXPECT_TRUE(sees("Available Funds"));
+    EXPECT_TRUE(sees("Kolvane Credit - K€ 1.00 = ₱ 1.00 - Philippine peso "));
+    ASSERT_EQ(received("GET", "/profile").size(), 1);
+    EXPECT_TRUE(received("GET", "/profile")[0].authorization.startsWith("Bearer "));
+
+    // The history: one row, its texts as the server sent them.
+    ASSERT_TRUE(press(QAccessible::Button, "History"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Transaction History"));
+    ASSERT_TRUE(sees("Credit Card", 10000));
+    EXPECT_TRUE(sees("Mar 1, 2024"));
+    EXPECT_TRUE(sees("K€ 1999.00"));
+    EXPECT_TRUE(sees("₱ 1999.00"));
+    EXPECT_EQ(received("GET", "/transaction-history").size(), 1);
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "My Wallet"));
+
+    // "Cash in": the web payment site's page for this member; only now does the web engine load.
+    EXPECT_FALSE(webEngineLoaded());
+    ASSERT_TRUE(press(QAccessible::Button, "Cash in"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Cash Payment"));
+    ASSERT_TRUE(test_support::waitUntil([&] { return !webRequests("GET", "/cash-in").isEmpty(); }, 15000));
+    EXPECT_EQ(webRequests("GET", "/cash-in")[0].query.value("user_id").toString(), "2");
+    EXPECT_TRUE(webRequests("GET", "/cash-in")[0].authorization.isEmpty());
+    WebPage page;
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(webEngineLoaded());
+    ASSERT_TRUE(test_support::waitUntil([&] { return page.text().contains("Cash in for Jose Reyes"); }, 15000))
+        << page.text().toStdString();
+
+    // Pay there.
+    page.run(QStringLiteral("document.querySelector('input[name=amount]').value = '250.00';"
+                            "document.querySelector('button').click()"));
+    ASSERT_TRUE(test_support::waitUntil([&] { return page.text().contains("New balance: K€ 16050.00"); }, 15000))
+        << page.text().toStdString();
+    const QList<ReceivedRequest> paid = webRequests("POST", "/cash-in");
+    ASSERT_EQ(paid.size(), 1);
+    EXPECT_EQ(paid[0].body.value("amount").toString(), "250.00");
+
+    // The back arrow: the web view goes, a fresh home opens on the conversation list.
+    const QPointer<QObject> view = page.view();
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+    EXPECT_TRUE(test_support::waitUntil(
+        [&] {
+            // The view goes through deleteLater, which a nested event loop does not run by itself.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return view.isNull();
+        },
+        3000))
+        << "the web view outlived its page";
+
+    // The wallet again: the new balance, and the cash-in heads the history.
+    ASSERT_TRUE(press(QAccessible::PageTab, "Wallet"));
+    ASSERT_TRUE(sees("K€ 16050.00", 10000));
+    ASSERT_TRUE(press(QAccessible::Button, "History"));
+    ASSERT_TRUE(sees("Kolvane Pay (demo)", 10000));
+    EXPECT_TRUE(sees("K€ 250.00"));
+}
+
+TEST_F(WalletJourney, APaymentPageWhoseRendererDiesOffersTheBrowser)
+{
+    signInAsAgent();
+    ASSERT_TRUE(press(QAccessible::PageTab, "Wallet"));
+    ASSERT_TRUE(press(QAccessible::Button, "Cash in"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Cash Payment"));
+    ASSERT_TRUE(test_support::waitUntil([&] { return !webRequests("GET", "/cash-in").isEmpty(); }, 15000));
+    WebPage page;
+    ASSERT_TRUE(page);
+    page.view()->setProperty("url", QUrl(QStringLiteral("chrome://crash")));
+    ASSERT_TRUE(sees("The payment page stopped working.", 15000));
+    EXPECT_TRUE(shows(QAccessible::Button, "Open in browser"));
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+}
+
+}  // namespace
