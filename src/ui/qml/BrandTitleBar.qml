@@ -11,7 +11,6 @@ BrandGradient {
     property bool titleBold: true
     property bool showBack: false
     property bool showMenu: false
-    property int titleSize: Theme.titleSize
     signal backClicked()
     signal menuClicked()
     implicitHeight: 56
