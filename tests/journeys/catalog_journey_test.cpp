@@ -6,25 +6,11 @@ using test_support::ReceivedRequest;
 
 namespace {
 
-class CatalogJourney : public Journey {
-protected:
-    ::testing::AssertionResult signInAsProvider()
-    {
-        if (auto r = press(QAccessible::Button, "Lets Go"); !r)
-            return r;
-        if (auto r = type(QAccessible::EditableText, "Email", "provider@demo.ph"); !r)
-            return r;
-        if (auto r = type(QAccessible::EditableText, "Password", "demo1234"); !r)
-            return r;
-        if (auto r = press(QAccessible::Button, "Login"); !r)
-            return r;
-        return shows(QAccessible::TitleBar, "Chat", 10000);
-    }
-};
+using CatalogJourney = Journey;
 
 TEST_F(CatalogJourney, ProviderOpensAServiceFromTheirList)
 {
-    ASSERT_TRUE(signInAsProvider());
+    ASSERT_TRUE(signIn("provider@demo.ph"));
     ASSERT_TRUE(press(QAccessible::PageTab, "My Services"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Services"));
     ASSERT_TRUE(sees("Aircon Cleaning ", 10000));
@@ -51,7 +37,7 @@ TEST_F(CatalogJourney, ProviderOpensAServiceFromTheirList)
 
 TEST_F(CatalogJourney, ProviderReadsAProductAndItsReviews)
 {
-    ASSERT_TRUE(signInAsProvider());
+    ASSERT_TRUE(signIn("provider@demo.ph"));
     ASSERT_TRUE(press(QAccessible::Button, "Menu"));
     ASSERT_TRUE(press(QAccessible::ListItem, "My Product"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Product"));

@@ -20,7 +20,6 @@ using test_support::waitUntil;
 
 namespace {
 
-constexpr auto password = "demo1234";
 const QString messageInput = QStringLiteral("Type a message!");
 
 // Another member on their own device: signed in at the REST server, with a chat connection of their own.
@@ -84,16 +83,6 @@ protected:
     {
         ASSERT_TRUE(server().restart()) << server().output().toStdString();
         Journey::SetUp();
-    }
-
-    ::testing::AssertionResult signIn(const QString &email)
-    {
-        for (auto step : {press(QAccessible::Button, "Lets Go"), type(QAccessible::EditableText, "Email", email),
-                          type(QAccessible::EditableText, "Password", password), press(QAccessible::Button, "Login"),
-                          shows(QAccessible::TitleBar, "Chat", 10000)})
-            if (!step)
-                return step;
-        return ::testing::AssertionSuccess();
     }
 
     // The name of a shown control that starts with `prefix` (bubbles and rows end with their dates).

@@ -8,19 +8,6 @@ namespace {
 
 class OrdersJourney : public Journey {
 protected:
-    ::testing::AssertionResult signIn(const QString &email)
-    {
-        if (auto r = press(QAccessible::Button, "Lets Go"); !r)
-            return r;
-        if (auto r = type(QAccessible::EditableText, "Email", email); !r)
-            return r;
-        if (auto r = type(QAccessible::EditableText, "Password", "demo1234"); !r)
-            return r;
-        if (auto r = press(QAccessible::Button, "Login"); !r)
-            return r;
-        return shows(QAccessible::TitleBar, "Chat", 10000);
-    }
-
     // GETs of `path` so far; each must carry the member's bearer token and no query.
     int gets(const QString &path)
     {

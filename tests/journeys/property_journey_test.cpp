@@ -24,19 +24,6 @@ public slots:
 
 class PropertyJourney : public Journey {
 protected:
-    ::testing::AssertionResult signInAsAgent()
-    {
-        if (auto r = press(QAccessible::Button, "Lets Go"); !r)
-            return r;
-        if (auto r = type(QAccessible::EditableText, "Email", "agent@demo.ph"); !r)
-            return r;
-        if (auto r = type(QAccessible::EditableText, "Password", "demo1234"); !r)
-            return r;
-        if (auto r = press(QAccessible::Button, "Login"); !r)
-            return r;
-        return shows(QAccessible::TitleBar, "Chat", 10000);
-    }
-
     // A picker is gone once "OK" has been taken: its own "OK" must not be pressed again.
     ::testing::AssertionResult pickerCloses(const QString &name)
     {
@@ -49,7 +36,7 @@ protected:
 
 TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
 {
-    ASSERT_TRUE(signInAsAgent());
+    ASSERT_TRUE(signIn("agent@demo.ph"));
 
     // The Property tab: one card per property, with the unit's facts.
     ASSERT_TRUE(press(QAccessible::PageTab, "Property"));
@@ -147,7 +134,7 @@ TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
 
 TEST_F(PropertyJourney, AgentSeesTheBookedViewings)
 {
-    ASSERT_TRUE(signInAsAgent());
+    ASSERT_TRUE(signIn("agent@demo.ph"));
     ASSERT_TRUE(press(QAccessible::Button, "Menu"));
     ASSERT_TRUE(press(QAccessible::ListItem, "Booked Schedules"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Booked Schedules"));

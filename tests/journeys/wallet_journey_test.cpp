@@ -73,19 +73,11 @@ protected:
         return matching;
     }
 
-    void signInAsAgent()
-    {
-        ASSERT_TRUE(press(QAccessible::Button, "Lets Go"));
-        ASSERT_TRUE(type(QAccessible::EditableText, "Email", "agent@demo.ph"));
-        ASSERT_TRUE(type(QAccessible::EditableText, "Password", "demo1234"));
-        ASSERT_TRUE(press(QAccessible::Button, "Login"));
-        ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat", 10000));
-    }
 };
 
 TEST_F(WalletJourney, BalanceHistoryAndCashIn)
 {
-    signInAsAgent();
+    ASSERT_TRUE(signIn("agent@demo.ph"));
     resetServer();
 
     // The wallet tab: the card and the balance from the wallet's own profile request.
@@ -155,7 +147,7 @@ TEST_F(WalletJourney, BalanceHistoryAndCashIn)
 
 TEST_F(WalletJourney, APaymentPageWhoseRendererDiesOffersTheBrowser)
 {
-    signInAsAgent();
+    ASSERT_TRUE(signIn("agent@demo.ph"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Wallet"));
     ASSERT_TRUE(press(QAccessible::Button, "Cash in"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Cash Payment"));

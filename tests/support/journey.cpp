@@ -112,6 +112,19 @@ void Journey::TearDown()
     return ::testing::AssertionFailure() << m_member->lastError().toStdString();
 }
 
+::testing::AssertionResult Journey::signIn(const QString &email, const QString &password)
+{
+    if (auto r = press(QAccessible::Button, "Lets Go"); !r)
+        return r;
+    if (auto r = type(QAccessible::EditableText, "Email", email); !r)
+        return r;
+    if (auto r = type(QAccessible::EditableText, "Password", password); !r)
+        return r;
+    if (auto r = press(QAccessible::Button, "Login"); !r)
+        return r;
+    return shows(QAccessible::TitleBar, "Chat", 10000);
+}
+
 ::testing::AssertionResult Journey::type(QAccessible::Role role, const QString &name, const QString &text)
 {
     if (m_member->type(role, name, text))

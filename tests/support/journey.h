@@ -64,6 +64,8 @@ protected:
     ::testing::AssertionResult shows(QAccessible::Role role, const QString &name, int timeoutMs = 5000);
     ::testing::AssertionResult sees(const QString &text, int timeoutMs = 5000);
     ::testing::AssertionResult doesNotSee(const QString &text);
+    // A sample member signs in from the introduction and reaches the home's "Chat".
+    ::testing::AssertionResult signIn(const QString &email, const QString &password = QStringLiteral("demo1234"));
     // The accessible name of the control that has the keyboard focus ("" when none has it).
     QString focusedName();
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { m_member->key(key, modifiers); }
