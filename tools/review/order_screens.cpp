@@ -4,7 +4,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQuickWindow>
-#include <cstdio>
 
 #include "member.h"
 #include "page_script.h"
@@ -46,12 +45,6 @@ const OrderScreen screens[] = {
      R"({"method":"GET","path":"/api/v1/my-orders/details/1","status":500,"body":"oops"})", true},
     {"order-d", "provider", true, "", "", true},
 };
-
-bool fail(const QString &why)
-{
-    std::fprintf(stderr, "review: %s\n", qPrintable(why));
-    return false;
-}
 
 bool post(const QString &path, const QByteArray &json)
 {

@@ -70,6 +70,18 @@ QQuickItem *waitForPage(QQuickWindow *window, const QString &type, bool inTab, i
     return page && QString::fromLatin1(page->metaObject()->className()).startsWith(type) ? page : nullptr;
 }
 
+bool fail(const QString &why)
+{
+    std::fprintf(stderr, "review: %s\n", qPrintable(why));
+    return false;
+}
+
+bool activate(driver::Member &member, QAccessible::Role role, const QString &name, int timeoutMs)
+{
+    QAccessibleInterface *node = member.find(role, name, timeoutMs);
+    return node ? member.tap(node) : fail(member.lastError());
+}
+
 bool waitUntilTrue(QQuickItem *page, const QString &condition, int timeoutMs)
 {
     return waitFor([&] { return evaluate(page, condition).toBool(); }, timeoutMs);

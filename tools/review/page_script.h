@@ -1,10 +1,20 @@
 #pragma once
+#include <QAccessible>
 #include <QString>
 
 class QQuickItem;
 class QQuickWindow;
+namespace driver {
+class Member;
+}
 
 namespace review {
+
+// Says on stderr why a review step failed; false.
+bool fail(const QString &why);
+
+// A tap, as on a touch screen: a review shows what a member sees after the tap.
+bool activate(driver::Member &member, QAccessible::Role role, const QString &name, int timeoutMs = 10000);
 
 // The page on top of the root's stack (a home screen's tab page when `inTab`), once it is a page of
 // `type` (its QML type name); nullptr when none appeared within timeoutMs.

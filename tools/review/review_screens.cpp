@@ -2,7 +2,6 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <cstdio>
 
 #include "catalog_screens.h"
 #include "member.h"
@@ -21,19 +20,6 @@ const QStringList chatActions = {
     QStringLiteral("emoji-smileys"),  QStringLiteral("sheet"),          QStringLiteral("delete-mine"),
     QStringLiteral("delete-theirs"),  QStringLiteral("delete-removed"), QStringLiteral("inquiry"),
     QStringLiteral("inquiry-errors"), QStringLiteral("invoice")};
-
-bool fail(const QString &why)
-{
-    std::fprintf(stderr, "review: %s\n", qPrintable(why));
-    return false;
-}
-
-// A tap, as on a touch screen: a review shows what a member sees after the tap.
-bool activate(driver::Member &member, QAccessible::Role role, const QString &name)
-{
-    QAccessibleInterface *node = member.find(role, name);
-    return node ? member.tap(node) : fail(member.lastError());
-}
 
 bool signIn(QQuickWindow *window, const QString &role)
 {
