@@ -19,6 +19,8 @@ BrandPage {
 
     header: BrandTitleBar {
         title: "Product Details"
+        titleSize: 16
+        titleBold: false
         showBack: true
         onBackClicked: Navigator.pop(true)
     }

@@ -14,6 +14,8 @@ BrandPage {
 
     header: BrandTitleBar {
         title: "Booked Schedules"
+        titleSize: 16
+        titleBold: false
         showBack: page.StackView.index > 0
         onBackClicked: Navigator.pop()
     }

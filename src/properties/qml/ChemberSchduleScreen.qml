@@ -18,6 +18,8 @@ BrandPage {
 
     header: BrandTitleBar {
         title: "Schedeule"
+        titleSize: 16
+        titleBold: false
         showBack: true
         onBackClicked: Navigator.replaceAll("BottomNavBar")
     }

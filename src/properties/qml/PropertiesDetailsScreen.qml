@@ -19,6 +19,8 @@ BrandPage {
 
     header: BrandTitleBar {
         title: "Property Details"
+        titleSize: 16
+        titleBold: false
         showBack: true
         onBackClicked: Navigator.pop()
     }
