@@ -226,21 +226,22 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             Outcome{"status 500",
                     [](test_support::DemoServer &s, const QString &p) {
-                        return s.answerNext("GET", p, 500, "{\"status\":500}");
+                        return s.answerNext("GET", p, 500, "{\"status\":500}", 5);
                     },
                     "empty"},
-            Outcome{"no answer", [](test_support::DemoServer &s, const QString &p) { return s.dropNext("GET", p); },
+            Outcome{"no answer", [](test_support::DemoServer &s, const QString &p) { return s.dropNext("GET", p, 5); },
                     "empty"},
             Outcome{"undecodable body",
                     [](test_support::DemoServer &s,
-                       const QString &p) { return s.answerNext("GET", p, 200, "{\"data\":{\"invoices\":7}}"); },
+                       const QString &p) { return s.answerNext("GET", p, 200, "{\"data\":{\"invoices\":7}}", 5); },
                     "empty"},
             Outcome{"no data",
                     [](test_support::DemoServer &s,
-                       const QString &p) { return s.answerNext("GET", p, 200, "{\"status\":200}"); },
+                       const QString &p) { return s.answerNext("GET", p, 200, "{\"status\":200}", 5); },
                     "empty"},
             Outcome{"slow answer",
-                    [](test_support::DemoServer &s, const QString &p) { return s.delayNext("GET", p, 1200); }, "rows"}),
+                    [](test_support::DemoServer &s, const QString &p) { return s.delayNext("GET", p, 1200, 5); },
+                    "rows"}),
         ::testing::Values(List{"buyer All", buyer, 0}, List{"buyer Rejected", buyer, 4},
                           List{"provider All", provider, 0}, List{"provider Processing", provider, 2})),
     [](const auto &info) {
