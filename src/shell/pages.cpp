@@ -2,6 +2,7 @@
 
 #include "accounts/pages.h"
 #include "catalog/pages.h"
+#include "invoices/pages.h"
 #include "messaging/pages.h"
 #include "orders/pages.h"
 #include "properties/pages.h"
@@ -46,6 +47,7 @@ void registerPages(ui::Navigator &navigator)
     accounts::registerPages(navigator);
     messaging::registerPages(navigator);
     orders::registerPages(navigator);
+    invoices::registerPages(navigator);
     properties::registerPages(navigator);
     catalog::registerPages(navigator);
     wallet::registerPages(navigator);

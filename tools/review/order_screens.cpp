@@ -16,7 +16,7 @@ struct OrderScreen {
     const char *name;
     const char *member;     // the sample member's e-mail name
     bool seller;            // the "Order" hub from the side menu, else the "My Order" tab
-    const char *statusTab;  // the status tab to tap; "" stays on All
+    const char *statusTab;  // the tabs to choose after "Products", by '/' (say "Services/Rejected Invoices")
     const char *override;   // a test-control rule for the list, or ""
     bool openFirstRow;
 };
@@ -44,6 +44,14 @@ const OrderScreen screens[] = {
     {"order-details-failed", "buyer", false, "",
      R"({"method":"GET","path":"/api/v1/my-orders/details/1","status":500,"body":"oops"})", true},
     {"order-d", "provider", true, "", "", true},
+    {"invoices-buyer-all", "buyer", false, "Services", "", false},
+    {"invoices-buyer-confirmed", "buyer", false, "Services/Confirmed Invoices", "", false},
+    {"invoices-buyer-completed", "buyer", false, "Services/Completed  Invoices", "", false},
+    {"invoices-buyer-empty", "agent", false, "Services", "", false},
+    {"invoices-buyer-loading", "buyer", false, "Services",
+     R"({"method":"GET","path":"/api/v1/my-invoices/all","delayMs":30000})", false},
+    {"invoices-provider-all", "provider", true, "Services", "", false},
+    {"invoices-provider-processing", "provider", true, "Services/Processing Invoices", "", false},
 };
 
 bool post(const QString &path, const QByteArray &json)
@@ -122,8 +130,10 @@ bool openOrderScreen(QQuickWindow *window, const QString &name)
     if (!tap(member, QAccessible::PageTab, QStringLiteral("Products")))
         return false;
     // A tab scrolled out of the bar is chosen as a screen reader chooses it.
-    if (*screen->statusTab && !member.press(QAccessible::PageTab, QString::fromLatin1(screen->statusTab)))
-        return fail(member.lastError());
+    const QStringList tabs = QString::fromLatin1(screen->statusTab).split(u'/', Qt::SkipEmptyParts);
+    for (const QString &tab : tabs)
+        if (!member.press(QAccessible::PageTab, tab))
+            return fail(member.lastError());
     if (!screen->openFirstRow)
         return true;
     // The first order row: its accessible name starts with "Order#".
@@ -132,7 +142,7 @@ bool openOrderScreen(QQuickWindow *window, const QString &name)
         return fail(QStringLiteral("no order row appeared; the screen shows:\n") + member.dump());
     // The first row of the chosen status, pressed as a screen reader presses it (tabs stay side by side).
     const QStringList rows = member.namesOf(QAccessible::ListItem).filter(QStringLiteral("Order#"));
-    const QString wanted = *screen->statusTab ? QString::fromLatin1(screen->statusTab) : QString();
+    const QString wanted = tabs.isEmpty() ? QString() : tabs.last();
     for (const QString &row : rows)
         if (wanted.isEmpty() || row.contains(wanted.left(6)))
             return member.press(QAccessible::ListItem, row) || fail(member.lastError());

@@ -1,0 +1,45 @@
+#pragma once
+#include <QtQml/qqmlregistration.h>
+
+#include "orders/order_list_model.h"
+#include "platform/screen_load.h"
+
+namespace invoices {
+
+// One tab of an invoice list family: the buyer's (`/my-invoices/…`) or the provider's (`/invoices/…`).
+// The list is the screen's own and loads once, when it starts. `view` is "loading", "rows" or "empty";
+// these lists never ask to sign in.
+class InvoiceListState : public LoadState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool provider READ provider WRITE setProvider NOTIFY listChanged)
+    Q_PROPERTY(int list READ list WRITE setList NOTIFY listChanged)  // All, Confirmed, Processing, Completed, Rejected
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(orders::OrderListModel *rows READ rows CONSTANT)
+public:
+    explicit InvoiceListState(QObject *parent = nullptr);
+
+    bool provider() const { return m_provider; }
+    void setProvider(bool provider);
+    int list() const { return m_list; }
+    void setList(int list);
+    QString view() const;
+    orders::OrderListModel *rows() { return &m_rows; }
+    // The path after the base URL this tab calls.
+    QString path() const;
+
+    Q_INVOKABLE void start();
+    // A tapped row opens the invoice's details page with the row's `id`.
+    Q_INVOKABLE void open(int row);
+
+signals:
+    void listChanged();
+
+private:
+    bool m_provider = false;
+    int m_list = 0;
+    bool m_started = false;
+    orders::OrderListModel m_rows;
+};
+
+}  // namespace invoices

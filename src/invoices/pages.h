@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ui {
+class Navigator;
+}
+
+namespace invoices {
+void registerPages(ui::Navigator &navigator);
+}

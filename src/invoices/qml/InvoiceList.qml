@@ -1,0 +1,15 @@
+import QtQuick
+import Market.Orders
+import Market.Invoices
+
+// A tab of the invoice lists: loads once, when it is made. An invoice row reads as an order row.
+OrderListBody {
+    property alias provider: listState.provider
+    property alias list: listState.list
+    view: listState.view
+    rows: listState.rows
+    onOpened: (index) => listState.open(index)
+
+    InvoiceListState { id: listState }
+    Component.onCompleted: listState.start()
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Market.Ui
+
+// The five status tabs of an invoice list family, labels padded as the lists have them.
+TabbedPages {
+    padding: 13
+    labels: ["  All Invoices   ", " Confirmed Invoices ", " Processing Invoices ", "  Completed  Invoices  ",
+             " Rejected Invoices "]
+}

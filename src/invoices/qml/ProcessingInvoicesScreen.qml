@@ -1,0 +1,3 @@
+import Market.Invoices
+
+InvoiceList { list: 2 }

@@ -1,0 +1,3 @@
+import Market.Invoices
+
+InvoiceList { provider: true; list: 2 }

@@ -1,0 +1,101 @@
+// The invoice lists of both hubs' "Services" tabs, as a member reaches them.
+#include "journey.h"
+#include "wait.h"
+
+using test_support::Journey;
+
+namespace {
+
+class InvoicesJourney : public Journey {
+protected:
+    // GETs of `path` so far; each must carry the member's bearer token and no query.
+    int gets(const QString &path)
+    {
+        const QList<test_support::ReceivedRequest> requests = received("GET", path);
+        for (const auto &request : requests) {
+            EXPECT_TRUE(request.authorization.startsWith("Bearer ")) << path.toStdString();
+            EXPECT_TRUE(request.query.isEmpty()) << path.toStdString();
+        }
+        return int(requests.size());
+    }
+    void settle()
+    {
+        test_support::waitUntil([] { return false; }, 300);
+    }
+};
+
+struct StatusTab {
+    const char *label;  // as the tab reads to a screen reader: its padding trimmed
+    const char *path;
+    const char *row;  // the newest invoice of that status, as its row reads
+};
+
+TEST_F(InvoicesJourney, BuyerGoesFromMyOrderToServicesAndEachStatusList)
+{
+    ASSERT_TRUE(signIn("buyer@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "My Order"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "Services"));
+    // The All list shows the invoice number alone.
+    ASSERT_TRUE(shows(QAccessible::ListItem, "INV-2024-0505, May 8, 2024, ₱ 750.00, Pending"));
+    settle();
+    EXPECT_EQ(gets("/my-invoices/all"), 1);
+    EXPECT_EQ(gets("/my-invoices/confirmed"), 0) << "a tab loads when it is first shown";
+
+    const StatusTab tabs[] = {
+        {"Confirmed Invoices", "/my-invoices/confirmed", "INV-2024-0501, May 3, 2024, ₱ 3000.00, Confirmed"},
+        {"Processing Invoices", "/my-invoices/processing", "Order#INV-2024-0502, Apr 20, 2024, ₱ 3300.00, Processing"},
+        {"Completed  Invoices", "/my-invoices/completed", "Order#INV-2024-0503, Mar 11, 2024, ₱ 4300.00, Completed"},
+        {"Rejected Invoices", "/my-invoices/rejected", "Order#INV-2024-0504, Feb 2, 2024, ₱ 2500.00, Rejected"},
+    };
+    for (const StatusTab &tab : tabs) {
+        ASSERT_TRUE(press(QAccessible::PageTab, tab.label));
+        EXPECT_TRUE(shows(QAccessible::ListItem, tab.row)) << tab.label;
+        EXPECT_EQ(gets(tab.path), 1) << tab.label;
+    }
+    EXPECT_FALSE(member().visibleTexts().contains("Sign In"));
+
+    // A row opens the customer's invoice page; coming back loads nothing again.
+    ASSERT_TRUE(press(QAccessible::PageTab, "Processing Invoices"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Order#INV-2024-0502, Apr 20, 2024, ₱ 3300.00, Processing"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(shows(QAccessible::ListItem, "Order#INV-2024-0502, Apr 20, 2024, ₱ 3300.00, Processing"));
+    settle();
+    EXPECT_EQ(gets("/my-invoices/processing"), 1);
+    EXPECT_EQ(gets("/my-invoices/all"), 1);
+}
+
+TEST_F(InvoicesJourney, ProviderOpensTheOrderHubsServicesAndAnInvoice)
+{
+    ASSERT_TRUE(signIn("provider@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::Button, "Menu"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Order"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Order"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "Services"));
+    // Every provider row carries "Order#".
+    ASSERT_TRUE(shows(QAccessible::ListItem, "Order#INV-2024-0505, May 8, 2024, ₱ 750.00, Pending"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "Confirmed Invoices"));
+    const QString row = "Order#INV-2024-0506, Apr 29, 2024, ₱ 2500.00, Confirmed";
+    ASSERT_TRUE(shows(QAccessible::ListItem, row));
+    settle();
+    EXPECT_EQ(gets("/invoices/all"), 1);
+    EXPECT_EQ(gets("/invoices/confirmed"), 1);
+    EXPECT_EQ(gets("/invoices/processing"), 0);
+    EXPECT_EQ(gets("/my-invoices/all"), 0);
+
+    ASSERT_TRUE(press(QAccessible::ListItem, row));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(shows(QAccessible::ListItem, row));
+}
+
+TEST_F(InvoicesJourney, AMemberWithoutInvoicesReadsNoOrderFound)
+{
+    ASSERT_TRUE(signIn("agent@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "My Order"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "Services"));
+    ASSERT_TRUE(sees("No Order Found"));
+    EXPECT_EQ(gets("/my-invoices/all"), 1);
+}
+
+}  // namespace
