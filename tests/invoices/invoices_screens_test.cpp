@@ -10,7 +10,7 @@
 #include "demo_server.h"
 #include "invoices/invoice_list_state.h"
 #include "platform/my_prefs.h"
-#include "screen_fixture.h"
+#include "screen_test.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
@@ -37,22 +37,12 @@ constexpr Member buyer{false, "buyer@demo.ph"};
 constexpr Member provider{true, "provider@demo.ph"};
 }  // namespace
 
-class InvoiceScreens : public ::testing::Test {
+class InvoiceScreens : public test_support::ScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.isRunning());
-        ASSERT_TRUE(dir.isValid());
-        test_support::prepareScreens(server, dir);
+        ScreenTest::SetUp();
         ASSERT_TRUE(server.resetControl());
-    }
-
-    void signInAs(const char *email)
-    {
-        const QString token = server.signIn(QString::fromUtf8(email));
-        ASSERT_FALSE(token.isEmpty());
-        MyPrefs::setToken(token);
-        bearer = QStringLiteral("Bearer ") + token;
     }
 
     // The GETs of any list path so far, as "path" texts (after /api/v1), each authorised and plain.
@@ -83,9 +73,6 @@ protected:
         return state;
     }
 
-    test_support::DemoServer server;
-    QTemporaryDir dir;
-    QString bearer;
 };
 
 // Each tab calls its own path, once, and lists its own invoices, newest first; the first line carries

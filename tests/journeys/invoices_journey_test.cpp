@@ -8,16 +8,6 @@ namespace {
 
 class InvoicesJourney : public Journey {
 protected:
-    // GETs of `path` so far; each must carry the member's bearer token and no query.
-    int gets(const QString &path)
-    {
-        const QList<test_support::ReceivedRequest> requests = received("GET", path);
-        for (const auto &request : requests) {
-            EXPECT_TRUE(request.authorization.startsWith("Bearer ")) << path.toStdString();
-            EXPECT_TRUE(request.query.isEmpty()) << path.toStdString();
-        }
-        return int(requests.size());
-    }
     void settle()
     {
         test_support::waitUntil([] { return false; }, 300);
@@ -38,8 +28,8 @@ TEST_F(InvoicesJourney, BuyerGoesFromMyOrderToServicesAndEachStatusList)
     // The All list shows the invoice number alone.
     ASSERT_TRUE(shows(QAccessible::ListItem, "INV-2024-0505, May 8, 2024, ₱ 750.00, Pending"));
     settle();
-    EXPECT_EQ(gets("/my-invoices/all"), 1);
-    EXPECT_EQ(gets("/my-invoices/confirmed"), 0) << "a tab loads when it is first shown";
+    EXPECT_EQ(memberGets("/my-invoices/all"), 1);
+    EXPECT_EQ(memberGets("/my-invoices/confirmed"), 0) << "a tab loads when it is first shown";
 
     const StatusTab tabs[] = {
         {"Confirmed Invoices", "/my-invoices/confirmed", "INV-2024-0501, May 3, 2024, ₱ 3000.00, Confirmed"},
@@ -50,7 +40,7 @@ TEST_F(InvoicesJourney, BuyerGoesFromMyOrderToServicesAndEachStatusList)
     for (const StatusTab &tab : tabs) {
         ASSERT_TRUE(press(QAccessible::PageTab, tab.label));
         EXPECT_TRUE(shows(QAccessible::ListItem, tab.row)) << tab.label;
-        EXPECT_EQ(gets(tab.path), 1) << tab.label;
+        EXPECT_EQ(memberGets(tab.path), 1) << tab.label;
     }
     EXPECT_FALSE(member().visibleTexts().contains("Sign In"));
 
@@ -61,8 +51,8 @@ TEST_F(InvoicesJourney, BuyerGoesFromMyOrderToServicesAndEachStatusList)
     key(Qt::Key_Escape);
     ASSERT_TRUE(shows(QAccessible::ListItem, "Order#INV-2024-0502, Apr 20, 2024, ₱ 3300.00, Processing"));
     settle();
-    EXPECT_EQ(gets("/my-invoices/processing"), 1);
-    EXPECT_EQ(gets("/my-invoices/all"), 1);
+    EXPECT_EQ(memberGets("/my-invoices/processing"), 1);
+    EXPECT_EQ(memberGets("/my-invoices/all"), 1);
 }
 
 TEST_F(InvoicesJourney, ProviderOpensTheOrderHubsServicesAndAnInvoice)
@@ -78,10 +68,10 @@ TEST_F(InvoicesJourney, ProviderOpensTheOrderHubsServicesAndAnInvoice)
     const QString row = "Order#INV-2024-0506, Apr 29, 2024, ₱ 2500.00, Confirmed";
     ASSERT_TRUE(shows(QAccessible::ListItem, row));
     settle();
-    EXPECT_EQ(gets("/invoices/all"), 1);
-    EXPECT_EQ(gets("/invoices/confirmed"), 1);
-    EXPECT_EQ(gets("/invoices/processing"), 0);
-    EXPECT_EQ(gets("/my-invoices/all"), 0);
+    EXPECT_EQ(memberGets("/invoices/all"), 1);
+    EXPECT_EQ(memberGets("/invoices/confirmed"), 1);
+    EXPECT_EQ(memberGets("/invoices/processing"), 0);
+    EXPECT_EQ(memberGets("/my-invoices/all"), 0);
 
     ASSERT_TRUE(press(QAccessible::ListItem, row));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
@@ -95,7 +85,7 @@ TEST_F(InvoicesJourney, AMemberWithoutInvoicesReadsNoOrderFound)
     ASSERT_TRUE(press(QAccessible::PageTab, "My Order"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Services"));
     ASSERT_TRUE(sees("No Order Found"));
-    EXPECT_EQ(gets("/my-invoices/all"), 1);
+    EXPECT_EQ(memberGets("/my-invoices/all"), 1);
 }
 
 }  // namespace

@@ -8,19 +8,9 @@ namespace {
 
 class OrdersJourney : public Journey {
 protected:
-    // GETs of `path` so far; each must carry the member's bearer token and no query.
-    int gets(const QString &path)
-    {
-        const QList<test_support::ReceivedRequest> requests = received("GET", path);
-        for (const auto &request : requests) {
-            EXPECT_TRUE(request.authorization.startsWith("Bearer ")) << path.toStdString();
-            EXPECT_TRUE(request.query.isEmpty()) << path.toStdString();
-        }
-        return int(requests.size());
-    }
     bool asked(const QString &path)
     {
-        return test_support::waitUntil([&] { return gets(path) > 0; }, 5000);
+        return test_support::waitUntil([&] { return memberGets(path) > 0; }, 5000);
     }
 };
 
@@ -52,14 +42,14 @@ TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
         EXPECT_TRUE(shows(QAccessible::ListItem, tab.row)) << tab.label;
     }
     // The status tabs that were never opened were never asked for; the shown ones were, more than once.
-    EXPECT_GE(gets("/my-orders/rejected"), 2);
+    EXPECT_GE(memberGets("/my-orders/rejected"), 2);
 
     // Back to Pending, and its order: the page of the order's record id.
     ASSERT_TRUE(press(QAccessible::PageTab, "Pending"));
     ASSERT_TRUE(press(QAccessible::ListItem, unpaidRow));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
     ASSERT_TRUE(sees("Order#1"));
-    EXPECT_EQ(gets("/my-orders/details/1"), 1);
+    EXPECT_EQ(memberGets("/my-orders/details/1"), 1);
     EXPECT_TRUE(sees("5/2/2024"));
     EXPECT_TRUE(sees("Product(s)"));
     EXPECT_TRUE(sees("Payment Method"));
@@ -73,7 +63,7 @@ TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Payment Screen"));
     key(Qt::Key_Escape);
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
-    EXPECT_EQ(gets("/my-orders/details/1"), 1) << "coming back does not reload";
+    EXPECT_EQ(memberGets("/my-orders/details/1"), 1) << "coming back does not reload";
 
     // A paid order's badge does nothing.
     key(Qt::Key_Escape);
@@ -96,18 +86,18 @@ TEST_F(OrdersJourney, ProviderOpensTheOrderHubFromTheMenuAndASellersOrder)
     // The seller's part of order 5 (record id 105), newest first.
     const QString row = "Order#ORD-2024-0005, May 6, 2024, ₱ 2600.00, Pending";
     ASSERT_TRUE(shows(QAccessible::ListItem, row));
-    EXPECT_EQ(gets("/orders/all"), 1);
+    EXPECT_EQ(memberGets("/orders/all"), 1);
 
     // "Services" and back to "Products": the product lists are still there, not loaded again.
     ASSERT_TRUE(press(QAccessible::PageTab, "Services"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Products"));
     ASSERT_TRUE(shows(QAccessible::ListItem, row));
-    EXPECT_EQ(gets("/orders/all"), 1);
+    EXPECT_EQ(memberGets("/orders/all"), 1);
 
     ASSERT_TRUE(press(QAccessible::ListItem, row));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
     ASSERT_TRUE(sees("Order#105"));
-    EXPECT_EQ(gets("/orders/details/105"), 1);
+    EXPECT_EQ(memberGets("/orders/details/105"), 1);
     EXPECT_TRUE(sees("Unpaid"));
     EXPECT_TRUE(sees(" qty- 4"));
     EXPECT_FALSE(member().visibleTexts().contains("Payment Method"));

@@ -17,7 +17,7 @@
 #include "platform/controller_registry.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
-#include "screen_fixture.h"
+#include "screen_test.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
@@ -38,22 +38,12 @@ QStringList column(const OrderListModel &rows, int role)
 }
 }  // namespace
 
-class OrderScreens : public ::testing::Test {
+class OrderScreens : public test_support::ScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.isRunning());
-        ASSERT_TRUE(dir.isValid());
-        test_support::prepareScreens(server, dir);
+        ScreenTest::SetUp();
         ASSERT_TRUE(server.resetControl());
-    }
-
-    void signInAs(const char *email)
-    {
-        const QString token = server.signIn(QString::fromUtf8(email));
-        ASSERT_FALSE(token.isEmpty());
-        MyPrefs::setToken(token);
-        bearer = QStringLiteral("Bearer ") + token;
     }
 
     // The GETs of `path` (after /api/v1) received so far.
@@ -78,9 +68,6 @@ protected:
         return !state->loading() && gets(path) == count;
     }
 
-    test_support::DemoServer server;
-    QTemporaryDir dir;
-    QString bearer;
 };
 
 // Each buyer tab calls its own path and shows its own orders; the registry's first initialisation and

@@ -182,6 +182,16 @@ QList<ReceivedRequest> Journey::received(const QString &method, const QString &p
     return matching;
 }
 
+int Journey::memberGets(const QString &path)
+{
+    const QList<ReceivedRequest> requests = received(QStringLiteral("GET"), path);
+    for (const ReceivedRequest &request : requests) {
+        EXPECT_TRUE(request.authorization.startsWith("Bearer ")) << path.toStdString();
+        EXPECT_TRUE(request.query.isEmpty()) << path.toStdString();
+    }
+    return int(requests.size());
+}
+
 void Journey::resetServer()
 {
     ASSERT_TRUE(s_server->resetControl());

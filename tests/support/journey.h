@@ -73,6 +73,8 @@ protected:
     // Requests the server received since the journey began (or since resetServer), with that method
     // and path (the path without /api/v1).
     QList<ReceivedRequest> received(const QString &method, const QString &path);
+    // How many GETs of `path` the server received; each must carry the member's bearer token and no query.
+    int memberGets(const QString &path);
     // Forgets the requests received so far and any canned answer not yet used.
     void resetServer();
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "demo_server.h"
+#include "platform/my_prefs.h"
 #include "screen_fixture.h"
 
 namespace test_support {
@@ -18,8 +19,18 @@ protected:
         prepareScreens(server, dir);
     }
 
+    // Stores a sample member's token as sign-in does; `bearer` is what their requests must carry.
+    void signInAs(const char *email)
+    {
+        const QString token = server.signIn(QString::fromUtf8(email));
+        ASSERT_FALSE(token.isEmpty());
+        MyPrefs::setToken(token);
+        bearer = QStringLiteral("Bearer ") + token;
+    }
+
     DemoServer server;
     QTemporaryDir dir;
+    QString bearer;
 };
 
 }  // namespace test_support
