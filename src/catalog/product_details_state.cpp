@@ -11,11 +11,7 @@ namespace catalog {
 namespace {
 
 using qstring_text::q;
-
-QString shown(const core::Any &value)
-{
-    return value ? q(core::textForm(*value)) : QString();
-}
+using qstring_text::shown;
 
 // The day as written by the server (in UTC when it gave a zone), "Feb 20, 2024".
 QString reviewDate(const std::optional<core::DateTime> &written)

@@ -4,16 +4,8 @@
 #include "platform/qstring_text.h"
 
 namespace catalog {
-namespace {
-
 using qstring_text::q;
-
-QString shown(const core::Any &value)
-{
-    return value ? q(core::textForm(*value)) : QString();
-}
-
-}  // namespace
+using qstring_text::shown;
 
 QVariantList productRows(const my_new_product_model::MyNewProductmodel &model)
 {

@@ -5,16 +5,8 @@
 #include "platform/qstring_text.h"
 
 namespace catalog {
-namespace {
-
 using qstring_text::q;
-
-QString shown(const core::Any &value)
-{
-    return value ? q(core::textForm(*value)) : QString();
-}
-
-}  // namespace
+using qstring_text::shown;
 
 ServiceDetailsView serviceDetailsView(const services_details_model::MySerivicesDetailsModel &model)
 {

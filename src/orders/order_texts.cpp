@@ -8,21 +8,6 @@ namespace orders {
 
 using qstring_text::q;
 
-QString shown(const core::Any &value)
-{
-    return value && !value->is_null() ? q(core::textForm(*value)) : QString();
-}
-
-QString shown(const std::optional<std::string> &value)
-{
-    return q(value);
-}
-
-QString shown(const std::optional<std::int64_t> &value)
-{
-    return value ? QString::number(*value) : QString();
-}
-
 QString listDate(const std::optional<core::DateTime> &at)
 {
     return at ? q(core::formatYMMMd(*at)) : QString();

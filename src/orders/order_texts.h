@@ -6,14 +6,13 @@
 
 #include "core/any.h"
 #include "core/date_time.h"
+#include "platform/qstring_text.h"
 
 // How order values read on the pages: as the server sent them, and "" where a value is absent (the
 // core text form would show "null").
 namespace orders {
 
-QString shown(const core::Any &value);
-QString shown(const std::optional<std::string> &value);
-QString shown(const std::optional<std::int64_t> &value);
+using qstring_text::shown;
 
 // Dates as the lists (Mar 7, 2023) and the order pages (3/7/2023) show them; "" when absent.
 QString listDate(const std::optional<core::DateTime> &at);

@@ -9,11 +9,7 @@ namespace properties {
 namespace {
 
 using qstring_text::q;
-
-QString shown(const core::Any &value)
-{
-    return value ? q(core::textForm(*value)) : QString();
-}
+using qstring_text::shown;
 
 QVariantMap scheduleTexts(const book_schduole_model::Schedule &s)
 {

@@ -10,16 +10,8 @@
 #include "ui/feedback.h"
 
 namespace properties {
-namespace {
-
 using qstring_text::q;
-
-QString shown(const core::Any &value)
-{
-    return value ? q(core::textForm(*value)) : QString();
-}
-
-}  // namespace
+using qstring_text::shown;
 
 PropertyDetailsView propertyDetailsView(const property_details_model::Property &p, const QString &serverRoot)
 {

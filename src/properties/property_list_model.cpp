@@ -9,13 +9,9 @@ namespace properties {
 namespace {
 
 using qstring_text::q;
+using qstring_text::shown;
 
 // An absent value shows nothing before its word; any other value shows its text form.
-QString shown(const core::Any &value)
-{
-    return value ? q(core::textForm(*value)) : QString();
-}
-
 }  // namespace
 
 std::vector<PropertyRow> propertyRows(const property_model::MyPropertyModel &model)

@@ -3,16 +3,10 @@
 #include "core/text_form.h"
 #include "model/schdule_model.h"
 #include "platform/diagnostics.h"
+#include "platform/qstring_text.h"
 
 namespace properties {
-namespace {
-
-QString shown(const core::Any &value)
-{
-    return value ? QString::fromStdString(core::textForm(*value)) : QString();
-}
-
-}  // namespace
+using qstring_text::shown;
 
 void ChemberSchduleScreenState::setPropertyId(int id)
 {
