@@ -22,6 +22,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include "../common/frames.h"
 #include "../common/quick_bench_main.h"
 #include "demo_server.h"
 #include "messaging/conversation_list_model.h"
@@ -38,12 +39,6 @@
 using namespace messaging;
 
 namespace {
-double nowNs()
-{
-    return double(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
-}
 double percentile(std::vector<double> v, double p)
 {
     if (v.empty())
@@ -95,7 +90,7 @@ void BM_ThreadFirstFrame5000(benchmark::State &state)
     double maxGrowth = 0;
     for (auto _ : state) {
         const double rssBefore = rssMiB();
-        const double start = nowNs();
+        const double start = bench::nowNs();
         auto decoded = message_detail_model::messageDetailModelFromJson(body);
         auto *model = new ThreadModel;
         model->setContext(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Buyer"));
@@ -122,10 +117,8 @@ void BM_ThreadFirstFrame5000(benchmark::State &state)
             state.SkipWithError("thread view did not load");
             return;
         }
-        bool swapped = false;
-        QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        test_support::waitUntil([&] { return swapped; }, 10000);
-        state.SetIterationTime((nowNs() - start) / 1e9);
+        bench::waitForFrame(window);
+        state.SetIterationTime((bench::nowNs() - start) / 1e9);
         // The first run also pays for loading the views; later runs reuse freed memory.
         maxGrowth = std::max(maxGrowth, rssMiB() - rssBefore);
         state.counters["rss_growth_max_MiB"] = maxGrowth;
@@ -294,7 +287,7 @@ void BM_ChatMessageToThreadModel(benchmark::State &state)
     }
     double changedAt = 0;
     QObject::connect(thread.messages(), &QAbstractItemModel::rowsInserted, [&] {
-        changedAt = nowNs();
+        changedAt = bench::nowNs();
         changed = true;
     });
     // Wait in a real event loop (woken by either receiver), not by polling, so the harness adds no delay.

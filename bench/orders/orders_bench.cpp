@@ -10,8 +10,9 @@
 #include <chrono>
 #include <string>
 
-#include "../common/quick_bench_main.h"
+#include "../common/frames.h"
 #include "../common/order_list_body.h"
+#include "../common/quick_bench_main.h"
 #include "model/my_order_model.h"
 #include "orders/order_list_model.h"
 #include "shell/root.h"
@@ -33,13 +34,6 @@ bool decodeIntoRows(orders::OrderListModel &model)
         return false;
     model.setRows(orders::orderRows(*decoded.value));
     return true;
-}
-
-double nowNs()
-{
-    return double(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
 }
 
 void BM_OrderList1000_BareParse(benchmark::State &state)
@@ -66,13 +60,13 @@ void BM_OrderList1000_Ratio(benchmark::State &state)
     double parseNs = 0;
     double oursNs = 0;
     for (auto _ : state) {
-        double t = nowNs();
+        double t = bench::nowNs();
         benchmark::DoNotOptimize(nlohmann::json::parse(body()));
-        parseNs += nowNs() - t;
-        t = nowNs();
+        parseNs += bench::nowNs() - t;
+        t = bench::nowNs();
         if (!decodeIntoRows(model))
             state.SkipWithError("the answer did not decode");
-        oursNs += nowNs() - t;
+        oursNs += bench::nowNs() - t;
     }
     state.counters["decode_rows_over_parse"] = oursNs / parseNs;
 }
@@ -83,7 +77,7 @@ BENCHMARK(BM_OrderList1000_Ratio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_OrderList1000_FirstFrame(benchmark::State &state)
 {
     for (auto _ : state) {
-        const double start = nowNs();
+        const double start = bench::nowNs();
         auto *model = new orders::OrderListModel;
         if (!decodeIntoRows(*model)) {
             state.SkipWithError("the answer did not decode");
@@ -112,10 +106,8 @@ void BM_OrderList1000_FirstFrame(benchmark::State &state)
             state.SkipWithError("the list did not load");
             return;
         }
-        bool swapped = false;
-        QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        test_support::waitUntil([&] { return swapped; }, 10000);
-        state.SetIterationTime((nowNs() - start) / 1e9);
+        bench::waitForFrame(window);
+        state.SetIterationTime((bench::nowNs() - start) / 1e9);
         state.counters["rows"] = model->count();
         state.counters["delegates_made"] = window->property("made").toInt();
         delete window;

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <string>
 
+#include "../common/frames.h"
 #include "../common/quick_bench_main.h"
 #include "model/property_model.h"
 #include "platform/diagnostics.h"
@@ -25,13 +26,6 @@
 #include "wait.h"
 
 namespace {
-
-double nowNs()
-{
-    return double(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
-}
 
 // A field of /proc/self/status in KiB (VmRSS, VmHWM).
 double statusKiB(const char *field)
@@ -115,13 +109,13 @@ void BM_PropertyList500_Ratio(benchmark::State &state)
     double parseNs = 0;
     double oursNs = 0;
     for (auto _ : state) {
-        double t = nowNs();
+        double t = bench::nowNs();
         benchmark::DoNotOptimize(nlohmann::json::parse(body));
-        parseNs += nowNs() - t;
-        t = nowNs();
+        parseNs += bench::nowNs() - t;
+        t = bench::nowNs();
         const auto decoded = property_model::myPropertyModelFromJson(body);
         model.setRows(properties::propertyRows(*decoded.value));
-        oursNs += nowNs() - t;
+        oursNs += bench::nowNs() - t;
     }
     state.counters["rows_over_parse"] = oursNs / parseNs;
     setDiagnosticsSink({});
@@ -143,7 +137,7 @@ void BM_PropertyList500_FirstFrameAndScroll(benchmark::State &state)
             clear.write("5");  // resets VmHWM to the present resident size
         clear.close();
         const double rssBefore = statusKiB("VmRSS:");
-        const double start = nowNs();
+        const double start = bench::nowNs();
         auto *model = new properties::PropertyListModel;
         const auto decoded = property_model::myPropertyModelFromJson(body);
         model->setRows(properties::propertyRows(*decoded.value));
@@ -172,10 +166,8 @@ void BM_PropertyList500_FirstFrameAndScroll(benchmark::State &state)
             state.SkipWithError("the list did not load");
             return;
         }
-        bool swapped = false;
-        QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        test_support::waitUntil([&] { return swapped; }, 10000);
-        state.SetIterationTime((nowNs() - start) / 1e9);
+        bench::waitForFrame(window);
+        state.SetIterationTime((bench::nowNs() - start) / 1e9);
         const double rssAtFirstFrame = statusKiB("VmRSS:");
 
         // The photos of the first screen, once decoded: the largest decoded size of any of them.
@@ -207,9 +199,7 @@ void BM_PropertyList500_FirstFrameAndScroll(benchmark::State &state)
         const double end = list->property("contentHeight").toDouble() - list->height();
         for (double y = 0; y < end; y += list->height()) {
             list->setProperty("contentY", std::min(y + list->height(), end));
-            swapped = false;
-            window->update();
-            test_support::waitUntil([&] { return swapped; }, 2000);
+            bench::waitForFrame(window, 2000);
         }
         state.counters["rows"] = model->rowCount();
         state.counters["delegates_made"] = window->property("made").toInt();
