@@ -12,6 +12,7 @@
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
+#include "screen_test.h"
 #include "wait.h"
 
 using namespace catalog;
@@ -74,21 +75,14 @@ TEST(ProductTexts, CardsShowTextFormsAndDetailsShowReviews)
     EXPECT_EQ(view.reviews[1].toMap().value("date"), "Mar 2, 2024");
 }
 
-class CatalogScreens : public ::testing::Test {
+class CatalogScreens : public test_support::ScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.isRunning());
-        ASSERT_TRUE(dir.isValid());
-        MyPrefs::useSecretStore(false);
-        MyPrefs::useStorageDirectory(dir.path());
-        app_config::setAddresses(app_config::forServerRoot(server.root()));
-        server_access::setTransferTimeoutMs(3000);
+        ScreenTest::SetUp();
         server.resetControl();
-        MyPrefs::setToken(server.signIn(QStringLiteral("provider@demo.ph")));
+        signInAs("provider@demo.ph");
     }
-    test_support::DemoServer server;
-    QTemporaryDir dir;
 };
 
 TEST_F(CatalogScreens, EveryLoadEndsItsSpinnerAndSaysWhatHappened)

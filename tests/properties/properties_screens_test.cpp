@@ -16,6 +16,7 @@
 #include "properties/my_property_screen_state.h"
 #include "properties/property_details_state.h"
 #include "properties/schedule_list_state.h"
+#include "screen_test.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
@@ -23,21 +24,13 @@ using namespace properties;
 using test_support::ReceivedRequest;
 using test_support::waitUntil;
 
-class PropertiesScreens : public ::testing::Test {
+class PropertiesScreens : public test_support::ScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.isRunning());
-        ASSERT_TRUE(dir.isValid());
-        MyPrefs::useSecretStore(false);
-        MyPrefs::useStorageDirectory(dir.path());
-        app_config::setAddresses(app_config::forServerRoot(server.root()));
-        server_access::setTransferTimeoutMs(3000);
-        ControllerRegistry::clear();
+        ScreenTest::SetUp();
         server.resetControl();
-        const QString token = server.signIn(QStringLiteral("agent@demo.ph"));
-        ASSERT_FALSE(token.isEmpty());
-        MyPrefs::setToken(token);
+        signInAs("agent@demo.ph");
     }
 
     QList<ReceivedRequest> received(const QString &method, const QString &path)
@@ -62,9 +55,6 @@ protected:
             [=, this] { server.answerNext(get, full, 200, "{\"status\":\"x\"}"); },
         };
     }
-
-    test_support::DemoServer server;
-    QTemporaryDir dir;
 };
 
 TEST_F(PropertiesScreens, ThePropertyListAsksWithTheEmptyKeywordAndFailuresKeepIt)
