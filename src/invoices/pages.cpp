@@ -5,7 +5,8 @@
 namespace invoices {
 void registerPages(ui::Navigator &navigator)
 {
-    for (const char *page : {"MyServicesScreen", "MyNewServicesScreen"})
+    for (const char *page :
+         {"MyServicesScreen", "MyNewServicesScreen", "AddInvoicesScreen", "AllCreatedInvoicesScreen"})
         navigator.registerScreen(QString::fromLatin1(page), QStringLiteral("Market.Invoices"));
     // The invoice details pages are still to come; until then their rows lead to a titled stand-in.
     for (const char *page : {"OrderDetailsInvoice", "MyNewInvoiceDetails"}) {

@@ -9,6 +9,8 @@
 #include "ui/navigator.h"
 #include "wallet/pages.h"
 
+#include <array>
+
 namespace shell {
 namespace {
 
@@ -22,9 +24,7 @@ struct PlannedPage {
 };
 
 // Pages the home tabs and the side menu lead to whose subsystems are still to come.
-constexpr PlannedPage plannedPages[] = {
-    {"AllCreatedInvoicesScreen", "Invoices", Leading::Home},
-};
+constexpr std::array<PlannedPage, 0> plannedPages{};
 
 void registerPlaceholder(ui::Navigator &navigator, const PlannedPage &page)
 {

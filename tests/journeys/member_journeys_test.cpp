@@ -63,7 +63,7 @@ const std::vector<MemberCase> members = {
       {"Wallet", "My Wallet"},
       {"Profile", "My Profile"},
       {"Order", "Order"},
-      {"Invoices", "Invoices"}},
+      {"Invoices", "Invoice"}},
      LogoutFrom::Profile},
     // Members of other types see the five-tab bar, whose second tab leads to the services catalog.
     {"admin",
@@ -77,7 +77,7 @@ const std::vector<MemberCase> members = {
       {"Booked Schedules", "Booked Schedules"},
       {"Profile", "My Profile"},
       {"Order", "Order"},
-      {"Invoices", "Invoices"}},
+      {"Invoices", "Invoice"}},
      LogoutFrom::Menu},
 };
 

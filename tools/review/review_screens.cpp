@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 
 #include "catalog_screens.h"
+#include "invoice_creation_screens.h"
 #include "member.h"
 #include "order_screens.h"
 #include "page_script.h"
@@ -141,7 +142,7 @@ QStringList screenNames()
     for (const QString &role : roles)
         for (const QString &action : chatActions)
             names << QStringLiteral("chat-%1-%2").arg(role, action);
-    names << orderScreenNames() << propertyScreenNames() << catalogScreenNames();
+    names << orderScreenNames() << propertyScreenNames() << catalogScreenNames() << invoiceCreationScreenNames();
     return names;
 }
 
@@ -169,6 +170,8 @@ bool openScreen(QQuickWindow *window, const QString &name)
         return openPropertyScreen(window, name, &signIn);
     if (catalogScreenNames().contains(name))
         return openCatalogScreen(window, name, &signIn);
+    if (invoiceCreationScreenNames().contains(name))
+        return openInvoiceCreationScreen(window, name, &signIn);
     const QString role = name.section(u'-', 1, 1);
     if (name.startsWith(QLatin1String("home-")))
         return signIn(window, role);

@@ -11,6 +11,7 @@ QtObject {
     readonly property string bookedViewing: "\ue878"  // Material's "event"
     readonly property string bookmarkAdd: "\ue598"
     readonly property string calendar: "\ue935"      // Material's "calendar_today"
+    readonly property string cancel: "\ue5c9"
     readonly property string clock: "\ue192"         // Material's "access_time"
     readonly property string close: "\ue5cd"
     readonly property string copy: "\ue14d"          // Material's "content_copy"

@@ -1,0 +1,86 @@
+#include "invoices/all_created_invoices_state.h"
+
+#include "platform/diagnostics.h"
+#include "platform/qstring_text.h"
+#include "ui/navigator.h"
+
+namespace invoices {
+
+using qstring_text::q;
+using qstring_text::shown;
+
+std::vector<orders::OrderRow> createdInvoiceRows(const all_crteated_invoices_model::AllCreatedInvoiceModel &model)
+{
+    std::vector<orders::OrderRow> rows;
+    if (!model.data || !model.data->invoices)
+        return rows;
+    for (const auto &invoice : *model.data->invoices)
+        rows.push_back({invoice.id, q(invoice.name), q(invoice.email),
+                        QStringLiteral("₱ ") + shown(invoice.total_price), QString()});
+    return rows;
+}
+
+AllCreatedInvoicesScreenState::AllCreatedInvoicesScreenState(QObject *parent) : LoadState(parent) {}
+
+QString AllCreatedInvoicesScreenState::view() const
+{
+    if (loading())
+        return QStringLiteral("loading");
+    return m_rows.count() > 0 ? QStringLiteral("rows") : QStringLiteral("empty");
+}
+
+void AllCreatedInvoicesScreenState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    getAllInvoicesData(m_page);
+}
+
+void AllCreatedInvoicesScreenState::reachedEnd()
+{
+    if (!m_started || loading())
+        return;
+    // A page that never came is asked for again rather than skipped.
+    getAllInvoicesData(m_arrived ? m_page + 1 : m_page);
+}
+
+void AllCreatedInvoicesScreenState::getAllInvoicesData(int page)
+{
+    fetchRecord<all_crteated_invoices_model::AllCreatedInvoiceModel>(
+        QStringLiteral("/invoice/created/all?page=%1").arg(page), this,
+        &all_crteated_invoices_model::allCreatedInvoiceModelFromJson,
+        [this, page](all_crteated_invoices_model::AllCreatedInvoiceModel model) {
+            std::vector<orders::OrderRow> rows = createdInvoiceRows(model);
+            diag(QStringLiteral("Response.body====== created invoices page %1: %2").arg(page).arg(rows.size()));
+            // Past the last page the server sends none: the member keeps what they were reading.
+            if (rows.empty() && m_arrived)
+                return;
+            m_rows.setRows(std::move(rows));
+            m_page = page;
+            m_arrived = true;
+        },
+        [page](const LoadError &error) {
+            diag(QStringLiteral("created invoices page %1: %2").arg(page).arg(error.text()));
+        });
+}
+
+void AllCreatedInvoicesScreenState::open(int row)
+{
+    const auto id = m_rows.idAt(row);
+    if (!id)
+        return;
+    auto *navigator = ui::Navigator::instance();
+    // The details page has its own module; until it is registered a titled stand-in shows the id.
+    const QString screen = navigator->urlFor(QStringLiteral("MyNewInvoiceDetails222")).isEmpty()
+                               ? QStringLiteral("InvoicePlaceholder")
+                               : QStringLiteral("MyNewInvoiceDetails222");
+    navigator->push(screen, {{QStringLiteral("invoiceId"), *id}});
+}
+
+void AllCreatedInvoicesScreenState::createNew()
+{
+    ui::Navigator::instance()->push(QStringLiteral("AddInvoicesScreen"), {{QStringLiteral("inquiryId"), QString()}});
+}
+
+}  // namespace invoices

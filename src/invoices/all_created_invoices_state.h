@@ -1,0 +1,49 @@
+#pragma once
+#include <QtQml/qqmlregistration.h>
+
+#include "model/all_crteated_invoices_model.h"
+#include "orders/order_list_model.h"
+#include "platform/screen_load.h"
+
+namespace invoices {
+
+// A created invoice as a card reads it, in the fields of a list row: title = customer name,
+// date = e-mail ("" when absent), price = "₱ " + total.
+std::vector<orders::OrderRow> createdInvoiceRows(const all_crteated_invoices_model::AllCreatedInvoiceModel &model);
+
+// `AllCreatedInvoicesScreen`: the invoices the provider has made, one server page at a time. Reaching
+// the end asks for the next page, whose cards replace the shown ones. A page past the last (no
+// invoices) keeps the cards and the page number; an arrival at the end while a page loads is ignored;
+// a page that fails to come leaves the number where it was, so the next arrival asks for it again.
+class AllCreatedInvoicesScreenState : public LoadState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int page READ page NOTIFY changed)      // the page whose cards are shown
+    Q_PROPERTY(QString view READ view NOTIFY changed)  // "loading", "rows" or "empty"
+    Q_PROPERTY(orders::OrderListModel *rows READ rows CONSTANT)
+public:
+    explicit AllCreatedInvoicesScreenState(QObject *parent = nullptr);
+
+    int page() const { return m_page; }
+    QString view() const;
+    orders::OrderListModel *rows() { return &m_rows; }
+
+    // The first page, once.
+    Q_INVOKABLE void start();
+    // The scrolling area arrived at its end.
+    Q_INVOKABLE void reachedEnd();
+    // A tapped card opens its invoice by the card's `id`.
+    Q_INVOKABLE void open(int row);
+    // "Create New": the creation page without inquiry data.
+    Q_INVOKABLE void createNew();
+
+    void getAllInvoicesData(int page);
+
+private:
+    orders::OrderListModel m_rows;
+    int m_page = 1;
+    bool m_arrived = false;  // page m_page came (its cards, or none on page 1)
+    bool m_started = false;
+};
+
+}  // namespace invoices

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+import Market.Invoices
+
+// `AllCreatedInvoicesScreen`: "Create New", then the created invoices one server page at a time. A
+// movement that comes to rest at the end of the scrolling area (a short list too: it can always be
+// dragged and bounces back) asks for the next page.
+BrandPage {
+    id: page
+    readonly property alias listState: listState
+    background: Rectangle { color: Theme.white }
+    header: BrandTitleBar {
+        title: "Invoice"
+        titleSize: 16
+        titleBold: false
+        showBack: true
+        onBackClicked: Navigator.pushHome()
+    }
+
+    AllCreatedInvoicesScreenState { id: listState }
+    Component.onCompleted: listState.start()
+    Connections {
+        target: listState.rows
+        // A new page is read from its start.
+        function onModelReset() { list.positionViewAtBeginning() }
+    }
+
+    ListView {
+        id: list
+        anchors.fill: parent
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        model: listState.view === "rows" ? listState.rows : null
+        readonly property real endY: originY + Math.max(0, contentHeight - height)
+        onMovementEnded: if (contentY >= endY - 0.5) listState.reachedEnd()
+        header: Column {
+            width: list.width
+            Item {
+                width: parent.width
+                height: createNew.height + 16
+                FilledButton {
+                    id: createNew
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.indigo
+                    fontSize: 15
+                    text: "Create New"
+                    onClicked: listState.createNew()
+                }
+            }
+            Item {
+                width: parent.width
+                height: 120
+                visible: listState.view !== "rows"
+                ChasingDots {
+                    anchors.centerIn: parent
+                    visible: listState.view === "loading"
+                    size: 50
+                    color: Theme.indigo
+                }
+                BrandText {
+                    anchors.centerIn: parent
+                    visible: listState.view === "empty"
+                    text: "No Invoices History"
+                    font.pixelSize: 20
+                }
+            }
+        }
+        delegate: CreatedInvoiceCard {
+            width: ListView.view.width
+            onOpened: (index) => listState.open(index)
+        }
+    }
+}

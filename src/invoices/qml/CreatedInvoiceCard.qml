@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+
+// One created invoice: the customer's name (two lines at most), the e-mail, and "₱ " with the total.
+// A tap opens the invoice.
+ItemDelegate {
+    id: card
+    required property int index
+    required property string title  // the customer's name
+    required property string date   // the customer's e-mail, "" when absent
+    required property string price
+    required property bool opens
+    required property string accessibleName
+    signal opened(int index)
+
+    padding: 18
+    topInset: 4
+    bottomInset: 4
+    leftInset: 4
+    rightInset: 4
+    enabled: opens
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.ListItem
+    Accessible.name: accessibleName
+    Keys.onReturnPressed: opened(index)
+    Keys.onEnterPressed: opened(index)
+    Accessible.onPressAction: if (enabled) clicked()
+    onClicked: opened(index)
+    background: Rectangle {  // a card with a small shadow
+        radius: 4
+        color: Theme.white
+        border.width: card.visualFocus ? 2 : 0
+        border.color: Theme.focusRing
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.topMargin: 1
+            anchors.bottomMargin: -2
+            radius: parent.radius
+            color: Theme.fieldShadow
+        }
+    }
+    contentItem: Item {
+        implicitHeight: Math.max(nameText.implicitHeight, emailText.implicitHeight, priceText.implicitHeight)
+        BrandText {
+            id: nameText
+            x: 8
+            width: 100
+            anchors.verticalCenter: parent.verticalCenter
+            text: card.title
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: 16
+            font.weight: Font.Medium
+        }
+        BrandText {
+            id: emailText
+            x: nameText.x + nameText.width + 18
+            width: 90
+            anchors.verticalCenter: parent.verticalCenter
+            text: card.date
+            wrapMode: Text.WrapAnywhere
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 14
+            font.weight: Font.Medium
+        }
+        BrandText {
+            id: priceText
+            anchors.right: parent.right
+            anchors.rightMargin: 28 - card.rightPadding
+            anchors.verticalCenter: parent.verticalCenter
+            text: card.price
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.blue
+            font.pixelSize: 18
+            font.bold: true
+        }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+
+// A button of one solid colour with white text. Named by its label; Return, Enter and a screen reader's
+// press action press it.
+AbstractButton {
+    id: control
+    property color color: Theme.indigo
+    property real radius: 4
+    property int fontSize: 15
+    implicitWidth: label.implicitWidth + 32
+    implicitHeight: 40
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text.trim()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    // Qt 6.4 leaves a button's accessibility press action without effect unless the control handles it.
+    Accessible.onPressAction: if (enabled) clicked()
+
+    background: Rectangle {
+        radius: control.radius
+        color: control.color
+        opacity: control.enabled ? (control.pressed ? 0.8 : 1.0) : 0.5
+        border.width: control.visualFocus ? 2 : 0
+        border.color: Theme.focusRing
+    }
+    contentItem: Text {
+        id: label
+        text: control.text
+        font.family: Theme.fontFamily
+        font.pixelSize: control.fontSize
+        color: Theme.white
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import Market.Ui
+
+// A one-line outlined input whose name is its label and its hint, with its check's message below.
+// The text only flows in from the owner (a binding typing does not break) and out through `edited`, so
+// an owner that fills or clears the input is always shown.
+Column {
+    id: field
+    property string label
+    property string value
+    property string error
+    property real inputHeight: 50
+    property real radius: 10
+    property alias input: input
+    signal edited(string text)
+    spacing: 2
+
+    // The label stays once the input holds text; the hint inside it does not.
+    Text {
+        text: field.label
+        color: Theme.grey600
+        font.family: Theme.inquiryFormFamily
+        font.pixelSize: 16
+        Accessible.ignored: true
+    }
+    TextField {
+        id: input
+        objectName: field.label
+        width: parent.width
+        height: field.inputHeight
+        text: field.value
+        placeholderText: field.label
+        font.family: Theme.inquiryFormFamily
+        font.pixelSize: 16
+        color: Theme.black
+        placeholderTextColor: Theme.grey500
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.label
+        Accessible.description: field.error
+        onTextEdited: field.edited(text)
+        // Enter moves on to the next input.
+        onAccepted: nextItemInFocusChain().forceActiveFocus()
+        background: Rectangle {
+            radius: field.radius
+            border.width: 1
+            border.color: input.activeFocus ? Theme.blue : (field.error.length ? Theme.errorText : Theme.grey500)
+        }
+    }
+    Text {
+        width: parent.width
+        visible: field.error.length > 0
+        text: field.error
+        wrapMode: Text.Wrap
+        color: Theme.errorText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.errorSize
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,150 @@
+// A provider makes out invoices: from a customer's inquiry in chat, and from the side menu's
+// "Invoices" with "Create New"; the created list pages on at its end.
+#include <QQuickWindow>
+#include <QTest>
+
+#include "journey.h"
+#include "wait.h"
+
+using test_support::Journey;
+
+namespace {
+
+class InvoiceCreationJourney : public Journey {
+protected:
+    ::testing::AssertionResult holds(const QString &input, const QString &text)
+    {
+        if (test_support::waitUntil([&] { return member().valueOf(QAccessible::EditableText, input) == text; }, 8000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << input.toStdString() << " holds \"" << member().valueOf(QAccessible::EditableText, input).toStdString()
+               << "\"";
+    }
+    // The forms the server received for new invoices.
+    QList<QVariantMap> posted()
+    {
+        QList<QVariantMap> forms;
+        for (const auto &request : received("POST", "/invoice/create"))
+            forms << request.body;
+        return forms;
+    }
+    QStringList pagesAsked()
+    {
+        QStringList pages;
+        for (const auto &request : received("GET", "/invoice/created/all"))
+            pages << request.query.value("page").toString();
+        return pages;
+    }
+    // A drag up on the page and a release, as a thumb reaches the end of a list.
+    void dragUp()
+    {
+        const QPoint from(window()->width() / 2, window()->height() * 3 / 4);
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(window(), from - QPoint(0, step * 30), 16);
+        }
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 300), 16);
+        driver::Member::settle(1500);
+    }
+};
+
+TEST_F(InvoiceCreationJourney, ProviderTurnsAnInquiryIntoAnInvoice)
+{
+    ASSERT_TRUE(signIn("provider@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Maria Santos"));
+    ASSERT_TRUE(press(QAccessible::Button, "Create Invoice"));
+    ASSERT_TRUE(shows(QAccessible::Heading, "Customer Information", 8000));
+    EXPECT_TRUE(holds("Name", "Maria Santos"));
+    EXPECT_TRUE(holds("Email", "buyer@demo.ph"));
+    EXPECT_TRUE(holds("Address", "12 Mabini Street, Barangay Kamuning, Quezon City"));
+    const auto inquiry = received("GET", "/invoice/invoice-inquiry-data");
+    ASSERT_EQ(inquiry.size(), 1);
+    EXPECT_EQ(inquiry[0].query.value("data_id"), "301");
+    EXPECT_EQ(received("GET", "/my-services").size(), 1);
+
+    ASSERT_TRUE(press(QAccessible::Button, "Selected Services"));
+    ASSERT_TRUE(shows(QAccessible::Heading, "Select Service"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Plumbing Repair"));
+    ASSERT_TRUE(shows(QAccessible::Button, "Plumbing Repair"));
+    EXPECT_TRUE(holds("Price", "800.00"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Quantity", "2"));
+    // A second line left untouched sends nothing.
+    ASSERT_TRUE(press(QAccessible::Button, "Addd More +"));
+    ASSERT_TRUE(shows(QAccessible::Button, "Selected Services"));
+    // The customer's e-mail, corrected by hand.
+    ASSERT_TRUE(type(QAccessible::EditableText, "Email", "x"));
+    ASSERT_TRUE(press(QAccessible::Button, "Save"));
+    ASSERT_TRUE(sees("your email is not valid"));
+    EXPECT_TRUE(posted().isEmpty());
+    ASSERT_TRUE(clear(QAccessible::EditableText, "Email"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Email", "maria@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::Button, "Save"));
+
+    ASSERT_TRUE(shows(QAccessible::Button, "Create New", 8000));
+    ASSERT_TRUE(shows(QAccessible::ListItem, "Maria Santos, maria@demo.ph, ₱ 1600.00", 8000));
+    const auto forms = posted();
+    ASSERT_EQ(forms.size(), 1);
+    EXPECT_EQ(forms[0], (QVariantMap{{"inquiry_id", "301"},
+                                     {"name", "Maria Santos"},
+                                     {"email", "maria@demo.ph"},
+                                     {"phone", "+63 917 555 0101"},
+                                     {"address", "12 Mabini Street, Barangay Kamuning, Quezon City"},
+                                     {"invoice_data", R"([{"service_id":"12","price":"800.00","qty":"2","id":0}])"}}));
+    EXPECT_EQ(pagesAsked(), QStringList{"1"});
+    // The list's back arrow leads home.
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+}
+
+TEST_F(InvoiceCreationJourney, ProviderPagesTheCreatedListAndCreatesANewOne)
+{
+    ASSERT_TRUE(signIn("provider@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::Button, "Menu"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Invoices"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Invoice"));
+    ASSERT_TRUE(shows(QAccessible::ListItem, "Maria Santos, buyer@demo.ph, ₱ 750.00", 8000));
+    const QStringList firstPage = member().namesOf(QAccessible::ListItem);
+    dragUp();
+    ASSERT_TRUE(test_support::waitUntil([&] { return pagesAsked().size() == 2; }, 5000))
+        << pagesAsked().join(',').toStdString();
+    EXPECT_EQ(pagesAsked(), QStringList({"1", "2"}));
+    test_support::waitUntil([&] { return member().namesOf(QAccessible::ListItem) != firstPage; }, 5000);
+    EXPECT_NE(member().namesOf(QAccessible::ListItem), firstPage) << "page 2 replaces page 1";
+
+    resetServer();
+    ASSERT_TRUE(press(QAccessible::Button, "Create New"));
+    ASSERT_TRUE(shows(QAccessible::Heading, "Customer Information", 8000));
+    const auto inquiry = received("GET", "/invoice/invoice-inquiry-data");
+    ASSERT_EQ(inquiry.size(), 1);
+    EXPECT_EQ(inquiry[0].query.value("data_id"), "");
+    EXPECT_TRUE(holds("Name", ""));
+    ASSERT_TRUE(press(QAccessible::Button, "Save"));
+    for (const char *message :
+         {"your Name is empty", "your email is not valid", "your Phone number is empty", "your address is empty"})
+        EXPECT_TRUE(sees(message));
+
+    ASSERT_TRUE(type(QAccessible::EditableText, "Name", "Liza Mendoza"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Email", "customer2@demo.ph"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Phone", "+63 917 555 0105"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Address", "Cebu City"));
+    ASSERT_TRUE(press(QAccessible::Button, "Selected Services"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Aircon Cleaning"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Quantity", "1"));
+    // The first try finds the server gone; the member is told and keeps the form.
+    server().dropNext("POST", "/api/v1/invoice/create");
+    ASSERT_TRUE(press(QAccessible::Button, "Save"));
+    ASSERT_TRUE(sees("The invoice was not saved. Please try again.", 8000));
+    EXPECT_TRUE(holds("Name", "Liza Mendoza"));
+    ASSERT_TRUE(press(QAccessible::Button, "Save"));
+    ASSERT_TRUE(shows(QAccessible::ListItem, "Liza Mendoza, customer2@demo.ph, ₱ 1500.00", 8000));
+    const auto forms = posted();
+    ASSERT_EQ(forms.size(), 2);
+    EXPECT_EQ(forms[1].value("inquiry_id"), "");
+    EXPECT_EQ(forms[1].value("invoice_data"), R"([{"service_id":"11","price":"1500.00","qty":"1","id":0}])");
+
+    // Its back arrow leads home.
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+}
+
+}  // namespace

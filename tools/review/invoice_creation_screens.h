@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QQuickWindow;
+
+namespace review {
+
+// Invoice creation and the created invoices: "invoice-create" (from the inquiry in chat),
+// "invoice-create-lines" (a service chosen, a second line), "invoice-service-choice",
+// "invoice-create-errors" (Save on an empty "Create New" form), "invoices-created" and
+// "invoices-created-empty".
+QStringList invoiceCreationScreenNames();
+
+// Signs the member in (with `signIn`) and presses through to the named page.
+bool openInvoiceCreationScreen(QQuickWindow *window, const QString &name,
+                               bool (*signIn)(QQuickWindow *, const QString &));
+
+}  // namespace review
