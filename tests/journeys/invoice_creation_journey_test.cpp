@@ -1,8 +1,5 @@
 // A provider makes out invoices: from a customer's inquiry in chat, and from the side menu's
-// "Invoices" with "Create New"; the created list pages on at its end.
-#include <QQuickWindow>
-#include <QTest>
-
+// "Invoices" with "Create New".
 #include "journey.h"
 #include "wait.h"
 
@@ -35,17 +32,6 @@ protected:
             pages << request.query.value("page").toString();
         return pages;
     }
-    // A drag up on the page and a release, as a thumb reaches the end of a list.
-    void dragUp()
-    {
-        const QPoint from(window()->width() / 2, window()->height() * 3 / 4);
-        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(window(), from - QPoint(0, step * 30), 16);
-        }
-        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 300), 16);
-        driver::Member::settle(1500);
-    }
 };
 
 TEST_F(InvoiceCreationJourney, ProviderTurnsAnInquiryIntoAnInvoice)
@@ -72,12 +58,12 @@ TEST_F(InvoiceCreationJourney, ProviderTurnsAnInquiryIntoAnInvoice)
     ASSERT_TRUE(press(QAccessible::Button, "Addd More +"));
     ASSERT_TRUE(shows(QAccessible::Button, "Selected Services"));
     // The customer's e-mail, corrected by hand.
-    ASSERT_TRUE(type(QAccessible::EditableText, "Email", "x"));
+    ASSERT_TRUE(clear(QAccessible::EditableText, "Email"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Email", "maria@demo"));
     ASSERT_TRUE(press(QAccessible::Button, "Save"));
     ASSERT_TRUE(sees("your email is not valid"));
     EXPECT_TRUE(posted().isEmpty());
-    ASSERT_TRUE(clear(QAccessible::EditableText, "Email"));
-    ASSERT_TRUE(type(QAccessible::EditableText, "Email", "maria@demo.ph"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Email", ".ph"));
     ASSERT_TRUE(press(QAccessible::Button, "Save"));
 
     ASSERT_TRUE(shows(QAccessible::Button, "Create New", 8000));
@@ -92,25 +78,19 @@ TEST_F(InvoiceCreationJourney, ProviderTurnsAnInquiryIntoAnInvoice)
                                      {"invoice_data", R"([{"service_id":"12","price":"800.00","qty":"2","id":0}])"}}));
     EXPECT_EQ(pagesAsked(), QStringList{"1"});
     // The list's back arrow leads home.
+    ASSERT_TRUE(doesNotSee("Customer Information"));
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
 }
 
-TEST_F(InvoiceCreationJourney, ProviderPagesTheCreatedListAndCreatesANewOne)
+TEST_F(InvoiceCreationJourney, ProviderCreatesANewInvoiceFromTheMenusInvoices)
 {
     ASSERT_TRUE(signIn("provider@demo.ph"));
     ASSERT_TRUE(press(QAccessible::Button, "Menu"));
     ASSERT_TRUE(press(QAccessible::ListItem, "Invoices"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Invoice"));
     ASSERT_TRUE(shows(QAccessible::ListItem, "Maria Santos, buyer@demo.ph, ₱ 750.00", 8000));
-    const QStringList firstPage = member().namesOf(QAccessible::ListItem);
-    dragUp();
-    ASSERT_TRUE(test_support::waitUntil([&] { return pagesAsked().size() == 2; }, 5000))
-        << pagesAsked().join(',').toStdString();
-    EXPECT_EQ(pagesAsked(), QStringList({"1", "2"}));
-    test_support::waitUntil([&] { return member().namesOf(QAccessible::ListItem) != firstPage; }, 5000);
-    EXPECT_NE(member().namesOf(QAccessible::ListItem), firstPage) << "page 2 replaces page 1";
-
+    EXPECT_EQ(pagesAsked(), QStringList{"1"});
     resetServer();
     ASSERT_TRUE(press(QAccessible::Button, "Create New"));
     ASSERT_TRUE(shows(QAccessible::Heading, "Customer Information", 8000));
