@@ -14,7 +14,11 @@ ItemDelegate {
     required property string accessibleName
     signal opened(int index)
 
-    padding: 18
+    // Material's delegate sets its own paddings; the card's are 18 on every side, inside the insets.
+    leftPadding: 18 + leftInset
+    rightPadding: 18 + rightInset
+    topPadding: 18 + topInset
+    bottomPadding: 18 + bottomInset
     topInset: 4
     bottomInset: 4
     leftInset: 4
@@ -69,7 +73,7 @@ ItemDelegate {
         BrandText {
             id: priceText
             anchors.right: parent.right
-            anchors.rightMargin: 28 - card.rightPadding
+            anchors.rightMargin: Math.max(0, 28 - 18)
             anchors.verticalCenter: parent.verticalCenter
             text: card.price
             horizontalAlignment: Text.AlignHCenter

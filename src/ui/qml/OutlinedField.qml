@@ -35,6 +35,10 @@ Column {
         font.pixelSize: 16
         color: Theme.black
         placeholderTextColor: Theme.grey500
+        leftPadding: 12
+        rightPadding: 12
+        // Text filled in from outside is read from its start, not scrolled to its end.
+        onTextChanged: if (!activeFocus) cursorPosition = 0
         Accessible.role: Accessible.EditableText
         Accessible.name: field.label
         Accessible.description: field.error
