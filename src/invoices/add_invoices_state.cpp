@@ -37,20 +37,13 @@ void AddInvoicesScreenState::setInquiryId(const QString &id)
     emit inquiryIdChanged();
 }
 
-QStringList AddInvoicesScreenState::serviceNames() const
-{
-    QStringList names;
-    for (const auto &service : m_services && m_services->services ? *m_services->services : noServices)
-        names << q(service.name);
-    return names;
-}
-
 void AddInvoicesScreenState::afterFirstFrame()
 {
     if (m_started)
         return;
     m_started = true;
     getAllInvoicesData();
+    emit changed();
     getDropDownData();
 }
 
@@ -79,6 +72,9 @@ void AddInvoicesScreenState::getDropDownData()
         [this, firstLine](my_services_model::MySerivicesModel model) {
             diag(QStringLiteral("Response.body====== services: %1").arg(model.services ? model.services->size() : 0));
             m_services = std::move(model);
+            m_serviceNames.clear();
+            for (const auto &service : m_services->services ? *m_services->services : noServices)
+                m_serviceNames << q(service.name);
             firstLine();
         },
         [firstLine](const LoadError &) { firstLine(); });

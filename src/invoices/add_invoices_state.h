@@ -23,6 +23,8 @@ class AddInvoicesScreenState : public LoadState {
     Q_PROPERTY(invoices::InvoiceFormLines *lines READ lines CONSTANT)
     Q_PROPERTY(QStringList serviceNames READ serviceNames NOTIFY changed)
     Q_PROPERTY(bool linesReady READ linesReady NOTIFY changed)
+    // The spinner stands from the first frame until the first answer, so no empty form flashes by.
+    Q_PROPERTY(bool formShown READ formShown NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     Q_PROPERTY(QString saveError READ saveError NOTIFY savingChanged)
 public:
@@ -32,8 +34,9 @@ public:
     void setInquiryId(const QString &id);
     CustomerFields *customer() { return &m_customer; }
     InvoiceFormLines *lines() { return &m_lines; }
-    QStringList serviceNames() const;
+    QStringList serviceNames() const { return m_serviceNames; }
     bool linesReady() const { return m_lines.hasLine(0); }
+    bool formShown() const { return m_started && !loading(); }
     bool saving() const { return m_saving; }
     // Why the last save did not go through (the server's `msg`, else our retry text); empty otherwise.
     QString saveError() const { return m_saveError; }
@@ -64,6 +67,7 @@ private:
     CustomerFields m_customer;
     InvoiceFormLines m_lines;
     std::optional<my_services_model::MySerivicesModel> m_services;
+    QStringList m_serviceNames;  // worked out once per answer: the view reads it at every redraw
     int m_lineCounter = 0;
     bool m_started = false;
     bool m_saving = false;

@@ -94,12 +94,15 @@ protected:
         auto state = std::make_unique<AddInvoicesScreenState>();
         state->setInquiryId(inquiryId);
         EXPECT_FALSE(state->loading());
+        EXPECT_FALSE(state->formShown());
         state->afterFirstFrame();
         EXPECT_TRUE(state->loading());
+        EXPECT_FALSE(state->formShown());
         state->afterFirstFrame();  // once only
         EXPECT_TRUE(waitUntil([&] { return !state->loading() && state->linesReady(); }, 8000));
         settle();
         EXPECT_FALSE(state->loading());
+        EXPECT_TRUE(state->formShown());
         return state;
     }
 

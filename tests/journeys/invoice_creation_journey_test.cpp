@@ -93,7 +93,7 @@ TEST_F(InvoiceCreationJourney, ProviderCreatesANewInvoiceFromTheMenusInvoices)
     EXPECT_EQ(pagesAsked(), QStringList{"1"});
     resetServer();
     ASSERT_TRUE(press(QAccessible::Button, "Create New"));
-    ASSERT_TRUE(shows(QAccessible::Heading, "Customer Information", 8000));
+    ASSERT_TRUE(shows(QAccessible::Button, "Selected Services", 8000));
     const auto inquiry = received("GET", "/invoice/invoice-inquiry-data");
     ASSERT_EQ(inquiry.size(), 1);
     EXPECT_EQ(inquiry[0].query.value("data_id"), "");

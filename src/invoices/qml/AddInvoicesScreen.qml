@@ -4,7 +4,7 @@ import Market.Ui
 import Market.Invoices
 
 // `AddInvoicesScreen`: the customer's details and the invoice lines, then Save. The loads start after
-// the first frame; the form shows with the first answer.
+// the first frame (which shows the spinner); the form shows with the first answer.
 BrandPage {
     id: page
     property string inquiryId
@@ -41,14 +41,14 @@ BrandPage {
 
     ThreeBounce {
         anchors.centerIn: parent
-        visible: invoiceState.loading
+        visible: !invoiceState.formShown
         size: 50
         color: Theme.indigo
     }
     Flickable {
         id: scroller
         anchors.fill: parent
-        visible: !invoiceState.loading
+        visible: invoiceState.formShown
         contentHeight: form.implicitHeight
         clip: true
         Column {

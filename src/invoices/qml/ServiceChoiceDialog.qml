@@ -35,7 +35,8 @@ Dialog {
         readonly property real screenHeight: dialog.parent ? dialog.parent.height : 800
         implicitHeight: Math.max(0.2 * screenHeight, Math.min(contentHeight, 0.7 * screenHeight))
         clip: true
-        model: dialog.names
+        // Made when the dialog opens: a closed dialog costs the form nothing, however many services.
+        model: dialog.visible ? dialog.names : []
         Accessible.role: Accessible.List
         Accessible.name: dialog.title
         delegate: ItemDelegate {
