@@ -155,6 +155,10 @@ test('--scale N seeds N orders, invoices and conversations per member; the lists
     assert.ok(all.data.data.total >= 30 + 12, `total ${all.data.data.total}`);
     const invoices = await call(scaled, 'GET', '/my-invoices/all', { token: buyer.bearer });
     assert.ok(invoices.data.data.total >= 30);
+    const provider = await signIn(scaled, MEMBERS.provider);
+    const created = await call(scaled, 'GET', '/invoice/created/all?page=2', { token: provider.bearer });
+    assert.equal(created.data.data.invoices.length, 5, 'a full second page of created invoices');
+    assert.ok(created.data.data.last_page > 3, `last page ${created.data.data.last_page}`);
     const chats = await call(scaled, 'GET', '/conversations/index', { token: buyer.bearer });
     assert.equal(chats.status, 200);
   } finally {
