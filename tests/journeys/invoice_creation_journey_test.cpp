@@ -1,5 +1,9 @@
 // A provider makes out invoices: from a customer's inquiry in chat, and from the side menu's
 // "Invoices" with "Create New".
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+
 #include "journey.h"
 #include "wait.h"
 
@@ -24,6 +28,24 @@ protected:
         for (const auto &request : received("POST", "/invoice/create"))
             forms << request.body;
         return forms;
+    }
+    // A flick up, as a thumb sends the list to its end. A screen reader has no such gesture, so the
+    // list is flicked as Qt's own tests flick one.
+    bool flickToEnd()
+    {
+        // The pages hang in the item tree, not the object tree.
+        std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
+            if (item->objectName() == QLatin1String("createdInvoices") && item->isVisible())
+                return item;
+            for (QQuickItem *child : item->childItems())
+                if (QQuickItem *found = find(child))
+                    return found;
+            return nullptr;
+        };
+        QQuickItem *list = find(window()->contentItem());
+        if (!list || !QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -3000)))
+            return false;
+        return test_support::waitUntil([&] { return !list->property("moving").toBool(); }, 5000);
     }
     QStringList pagesAsked()
     {
@@ -91,6 +113,12 @@ TEST_F(InvoiceCreationJourney, ProviderCreatesANewInvoiceFromTheMenusInvoices)
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Invoice"));
     ASSERT_TRUE(shows(QAccessible::ListItem, "Maria Santos, buyer@demo.ph, ₱ 750.00", 8000));
     EXPECT_EQ(pagesAsked(), QStringList{"1"});
+    // A short page flicked bounces back to its end and asks for the next page, whose cards replace the
+    // shown ones.
+    ASSERT_TRUE(flickToEnd());
+    ASSERT_TRUE(shows(QAccessible::ListItem, "Maria Santos, buyer@demo.ph, ₱ 4300.00", 8000));
+    EXPECT_FALSE(member().namesOf(QAccessible::ListItem).contains("Maria Santos, buyer@demo.ph, ₱ 750.00"));
+    EXPECT_EQ(pagesAsked(), QStringList({"1", "2"}));
     resetServer();
     ASSERT_TRUE(press(QAccessible::Button, "Create New"));
     ASSERT_TRUE(shows(QAccessible::Button, "Selected Services", 8000));

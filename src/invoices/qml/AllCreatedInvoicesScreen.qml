@@ -28,6 +28,7 @@ BrandPage {
 
     ListView {
         id: list
+        objectName: "createdInvoices"
         anchors.fill: parent
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
