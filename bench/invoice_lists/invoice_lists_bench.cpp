@@ -47,7 +47,7 @@ bool providerRows(orders::OrderListModel &model)
 // The row delegates the list holds after its first frame.
 int delegatesMade(QQuickWindow *window)
 {
-    for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>())
+    for (QQuickItem *item : window->findChildren<QQuickItem *>())
         if (item->inherits("QQuickListView"))
             if (auto *content = item->property("contentItem").value<QQuickItem *>())
                 return int(content->childItems().size());
