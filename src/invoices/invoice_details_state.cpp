@@ -32,39 +32,44 @@ QString InvoiceDetailsState::path() const
     return base + server_access::encode(m_invoiceId);
 }
 
+namespace {
+// The payment page takes the invoice's own id; the one asked for stands in when the record has none.
+template <class Model>
+QString paymentIdOf(const Model &model, const QString &asked)
+{
+    const QString id = model.invoice ? shown(model.invoice->id) : QString();
+    return id.isEmpty() ? asked : id;
+}
+}  // namespace
+
+template <class Model>
+void InvoiceDetailsState::fetch(DecodeFunction<Model> decode,
+                                std::function<std::optional<orders::OrderPage>(const Model &)> pageOf)
+{
+    fetchRecord<Model>(
+        path(), this, std::move(decode),
+        [this, pageOf = std::move(pageOf)](Model model) { show(pageOf(model), paymentIdOf(model, m_invoiceId)); },
+        [this](const LoadError &error) { failed(error); });
+}
+
 void InvoiceDetailsState::load()
 {
-    auto fail = [this](const LoadError &error) { failed(error); };
-    // The payment page takes the invoice's own id; the one asked for stands in when the record has none.
-    auto paymentId = [this](const auto &model) {
-        const QString id = model.invoice ? shown(model.invoice->id) : QString();
-        return id.isEmpty() ? m_invoiceId : id;
-    };
     switch (m_page) {
     case OrderDetailsInvoice:
-        fetchRecord<my_services_detail_model::MyServicesDetailsModel>(
-            path(), this, &my_services_detail_model::myServicesDetailsModelFromJson,
-            [this, paymentId](my_services_detail_model::MyServicesDetailsModel model) {
-                show(customerInvoicePage(model), paymentId(model));
-            },
-            fail);
+        fetch<my_services_detail_model::MyServicesDetailsModel>(
+            &my_services_detail_model::myServicesDetailsModelFromJson, &customerInvoicePage);
         break;
     case MyNewInvoiceDetails:
-        fetchRecord<my_newInvoices_model::MyInvoiceDetailsModel>(
-            path(), this, &my_newInvoices_model::myInvoiceDetailsModelFromJson,
-            [this, paymentId](my_newInvoices_model::MyInvoiceDetailsModel model) {
-                show(providerInvoicePage(model), paymentId(model));
-            },
-            fail);
+        fetch<my_newInvoices_model::MyInvoiceDetailsModel>(&my_newInvoices_model::myInvoiceDetailsModelFromJson,
+                                                           &providerInvoicePage);
         break;
     case MyNewInvoiceDetails222:
-        fetchRecord<my_services_detail_model::MyServicesDetailsModel>(
-            path(), this, &my_services_detail_model::myServicesDetailsModelFromJson,
-            [this, paymentId](my_services_detail_model::MyServicesDetailsModel model) {
-                // Whether the member may pay is decided by who is signed in when the answer arrives.
-                show(createdInvoicePage(model, MyPrefs::getid()), paymentId(model));
-            },
-            fail);
+        // Whether the member may pay is decided by who is signed in when the answer arrives.
+        fetch<my_services_detail_model::MyServicesDetailsModel>(
+            &my_services_detail_model::myServicesDetailsModelFromJson,
+            [](const my_services_detail_model::MyServicesDetailsModel &model) {
+                return createdInvoicePage(model, MyPrefs::getid());
+            });
         break;
     }
 }

@@ -32,6 +32,9 @@ protected:
     void load() override;
 
 private:
+    template <class Model>
+    void fetch(DecodeFunction<Model> decode, std::function<std::optional<orders::OrderPage>(const Model &)> pageOf);
+
     Page m_page = MyNewInvoiceDetails;
     QString m_invoiceId;
 };
