@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/my_prefs.h"
 #include "shell/root.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "application %.1f\n", clock.nsecsElapsed() / 1e6);
     QQmlApplicationEngine engine;
     QTemporaryDir store;
+    QQuickWindow *window = nullptr;
     if (app) {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         MyPrefs::useStorageDirectory(store.path());
@@ -36,7 +38,7 @@ int main(int argc, char *argv[])
             shell::prepareEngine(engine);
             std::fprintf(stderr, "engine %.1f\n", clock.nsecsElapsed() / 1e6);
         }
-        shell::loadRoot(engine);
+        window = shell::loadRoot(engine);
     } else if (argc > 2 && qstrcmp(argv[1], "file") == 0) {  // for looking into where the time goes
         QQuickStyle::setStyle(QStringLiteral("Material"));
         shell::prepareEngine(engine);
@@ -49,16 +51,20 @@ int main(int argc, char *argv[])
         engine.loadData("import QtQuick\nWindow { visible: true; width: 400; height: 800\n"
                         "  Rectangle { anchors.fill: parent; color: \"white\" } }");
     }
-    if (engine.rootObjects().isEmpty())
+    if (!window && !engine.rootObjects().isEmpty())
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
         return 1;
     if (qEnvironmentVariableIsSet("FIRST_FRAME_STEPS"))
         std::fprintf(stderr, "loaded %.1f\n", clock.nsecsElapsed() / 1e6);
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &application,
         [&] {
             std::printf("%.3f\n", clock.nsecsElapsed() / 1e6);
             std::fflush(stdout);
+            // For instruction counts up to the first frame only (callgrind), without the teardown.
+            if (qEnvironmentVariableIsSet("FIRST_FRAME_QUICK_EXIT"))
+                std::_Exit(0);
             QCoreApplication::exit(0);
         },
         Qt::SingleShotConnection);

@@ -67,15 +67,8 @@ void AllCreatedInvoicesScreenState::getAllInvoicesData(int page)
 
 void AllCreatedInvoicesScreenState::open(int row)
 {
-    const auto id = m_rows.idAt(row);
-    if (!id)
-        return;
-    auto *navigator = ui::Navigator::instance();
-    // The details page has its own module; until it is registered a titled stand-in shows the id.
-    const QString screen = navigator->urlFor(QStringLiteral("MyNewInvoiceDetails222")).isEmpty()
-                               ? QStringLiteral("InvoicePlaceholder")
-                               : QStringLiteral("MyNewInvoiceDetails222");
-    navigator->push(screen, {{QStringLiteral("invoiceId"), *id}});
+    if (const auto id = m_rows.idAt(row))
+        ui::Navigator::instance()->push(QStringLiteral("MyNewInvoiceDetails222"), {{QStringLiteral("invoiceId"), *id}});
 }
 
 void AllCreatedInvoicesScreenState::createNew()

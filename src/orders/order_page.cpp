@@ -8,15 +8,22 @@
 namespace orders {
 namespace {
 
+// The buyer may pay an unpaid order; the seller only reads whether it is paid.
 template <class Order>
-OrderPage pageOf(const Order &order, const QString &quantityPrefix)
+OrderPage pageOf(const Order &order, bool seller)
 {
+    const bool paid = isOne(order.payment_status);
+    const QString quantityPrefix = seller ? texts::sellerQuantity : texts::buyerQuantity;
     OrderPage page{
         .title = texts::orderPrefix + shown(order.id),
         .date = pageDate(order.created_at),
         .productCount = QString::number(order.details ? order.details->size() : 0),
         .payment = texts::pesoPrefix + shown(order.total_price),
-        .paid = isPaid(order.payment_status),
+        .paid = paid,
+        .badge = paid     ? texts::paid
+                 : seller ? texts::unpaid
+                          : texts::payNow,
+        .payable = !paid && !seller,
         .statusText = shown(order.order_status_text),
         .lines = {},
         .totalAmount = texts::spacedPesoPrefix + shown(order.total_price),
@@ -29,9 +36,9 @@ OrderPage pageOf(const Order &order, const QString &quantityPrefix)
             const auto &product = detail.product;
             page.lines.push_back({
                 .picture = product ? shown(product->first_image) : QString(),
-                .status = page.statusText,
+                .above = page.statusText,
                 .name = product ? shown(product->name) : QString(),
-                .price = product ? shown(product->price) : QString(),
+                .under = product ? shown(product->price) : QString(),
                 .quantity = quantityPrefix + shown(detail.quantity),
                 .total = texts::pesoPrefix + shown(detail.total),
             });
@@ -47,9 +54,9 @@ QVariantList OrderPage::lineMaps() const
     QVariantList maps;
     for (const OrderPageLine &line : lines)
         maps.append(QVariantMap{{QStringLiteral("picture"), line.picture},
-                                {QStringLiteral("status"), line.status},
+                                {QStringLiteral("above"), line.above},
                                 {QStringLiteral("name"), line.name},
-                                {QStringLiteral("price"), line.price},
+                                {QStringLiteral("under"), line.under},
                                 {QStringLiteral("quantity"), line.quantity},
                                 {QStringLiteral("total"), line.total}});
     return maps;
@@ -59,14 +66,14 @@ std::optional<OrderPage> buyerOrderPage(const order_details_model::OrderDetailsM
 {
     if (!model.order)
         return std::nullopt;
-    return pageOf(*model.order, texts::buyerQuantity);
+    return pageOf(*model.order, false);
 }
 
 std::optional<OrderPage> sellerOrderPage(const order_dm_model::OrderDModel &model)
 {
     if (!model.order)
         return std::nullopt;
-    return pageOf(*model.order, texts::sellerQuantity);
+    return pageOf(*model.order, true);
 }
 
 }  // namespace orders

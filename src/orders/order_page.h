@@ -8,23 +8,25 @@
 
 namespace orders {
 
-// One product line of an order page.
+// One line of an order or invoice page: a picture beside three lines of text, the total at the right.
 struct OrderPageLine {
     QString picture;   // `first_image`; "" when absent
-    QString status;    // the order's status wording
-    QString name;      // the product's name
-    QString price;     // the product's price as sent, without a sign
+    QString above;     // over the name: the status wording (orders, most invoices) or the service's price
+    QString name;      // the product's or service's name
+    QString under;     // under the name: the item's price as sent, or the line total
     QString quantity;  // " qty " (buyer) or " qty- " (seller) and the quantity
     QString total;     // "₱ " and the line total
 };
 
-// What an order page shows, display-ready; the buyer's and the seller's pages share it.
+// What an order or invoice page shows, display-ready; every details page of either shares it.
 struct OrderPage {
     QString title;  // "Order#" and the record id (not `order_id`)
     QString date;   // yMd of `created_at`
     QString productCount;
     QString payment;  // "₱ " and the total
     bool paid = false;
+    QString badge;         // the payment badge's word
+    bool payable = false;  // whether the badge opens the payment page
     QString statusText;
     std::vector<OrderPageLine> lines;
     QString totalAmount;    // " ₱ " and the total

@@ -18,9 +18,9 @@ QString pageDate(const std::optional<core::DateTime> &at)
     return at ? q(core::formatYMd(*at)) : QString();
 }
 
-bool isPaid(const core::Any &paymentStatus)
+bool isOne(const core::Any &status)
 {
-    return paymentStatus && paymentStatus->is_number() && paymentStatus->get<double>() == 1.0;
+    return status && status->is_number() && status->get<double>() == 1.0;
 }
 
 }  // namespace orders

@@ -18,7 +18,8 @@ using qstring_text::shown;
 QString listDate(const std::optional<core::DateTime> &at);
 QString pageDate(const std::optional<core::DateTime> &at);
 
-// A payment state is "paid" only when it is the JSON number 1 (the text "1" is not).
-bool isPaid(const core::Any &paymentStatus);
+// A payment or invoice status is set ("paid", "confirmed") only when it is the JSON number 1 (the text
+// "1" is not).
+bool isOne(const core::Any &status);
 
 }  // namespace orders

@@ -11,9 +11,9 @@ inline const QString payNow = QStringLiteral("Pay Now");
 inline const QString unpaid = QStringLiteral("Unpaid");
 inline const QString buyerQuantity = QStringLiteral(" qty ");
 inline const QString sellerQuantity = QStringLiteral(" qty- ");
-// Our own one-line reasons for a details page left without an order.
-inline const QString noAnswer = QStringLiteral("The order could not be loaded: no answer from the server.");
-inline const QString refused = QStringLiteral("The order could not be loaded (the server answered %1).");
-inline const QString unreadable = QStringLiteral("The order could not be loaded: the server's answer was unreadable.");
-inline const QString noOrder = QStringLiteral("The server sent no order.");
+// Our own one-line reasons for a details page left without its record; %1 names the record.
+inline const QString noAnswer = QStringLiteral("The %1 could not be loaded: no answer from the server.");
+inline const QString refused = QStringLiteral("The %1 could not be loaded (the server answered %2).");
+inline const QString unreadable = QStringLiteral("The %1 could not be loaded: the server's answer was unreadable.");
+inline const QString noRecord = QStringLiteral("The server sent no %1.");
 }  // namespace orders::texts

@@ -1,7 +1,11 @@
 #include "shell/root.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
-#include <QQmlApplicationEngine>
+#include <QLibraryInfo>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include "market_qml_modules.h"
@@ -14,38 +18,80 @@
 namespace shell {
 namespace {
 
-void loadFonts()
+// Fonts belong to the run, not to one engine.
+void loadFontsOnce()
 {
-    for (const char *file : {"NunitoSans_400Regular.ttf", "NunitoSans_500Medium.ttf", "NunitoSans_600SemiBold.ttf",
-                             "NunitoSans_700Bold.ttf", "MaterialIcons-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + QLatin1String(file));
+    static const bool once = [] {
+        for (const char *file : {"NunitoSans_400Regular.ttf", "NunitoSans_500Medium.ttf", "NunitoSans_600SemiBold.ttf",
+                                 "NunitoSans_700Bold.ttf", "MaterialIcons-Regular.ttf"})
+            QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + QLatin1String(file));
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+
+// Qt's own modules are looked up in Qt's folder before the compiled-in tree: every lookup in that tree
+// searches each of the app's resource trees in turn. Our modules are only in the compiled-in tree, and
+// nothing is looked for beside the executable.
+void orderImportPaths(QQmlEngine &engine)
+{
+    const QString qtModules = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+    QStringList paths = engine.importPathList();
+    paths.removeAll(QCoreApplication::applicationDirPath());
+    paths.removeAll(qtModules);
+    const qsizetype compiledIn = paths.indexOf(QStringLiteral("qrc:/qt-project.org/imports"));
+    paths.insert(compiledIn < 0 ? paths.size() : compiledIn, qtModules);
+    engine.setImportPathList(paths);
+}
+
+// Everything but the fonts.
+void prepareViews(QQmlEngine &engine)
+{
+    orderImportPaths(engine);
+    if (!engine.imageProvider(QStringLiteral("tinted")))
+        engine.addImageProvider(QStringLiteral("tinted"), new ui::TintedImageProvider);
+    if (!engine.imageProvider(QStringLiteral("circle")))
+        engine.addImageProvider(QStringLiteral("circle"), new ui::CircleImageProvider);
+    static const bool pagesRegistered = [] {
+        registerPages(*ui::Navigator::instance());
+        return true;
+    }();
+    Q_UNUSED(pagesRegistered);
 }
 
 }  // namespace
 
 void prepareEngine(QQmlEngine &engine)
 {
-    if (!engine.imageProvider(QStringLiteral("tinted")))
-        engine.addImageProvider(QStringLiteral("tinted"), new ui::TintedImageProvider);
-    if (!engine.imageProvider(QStringLiteral("circle")))
-        engine.addImageProvider(QStringLiteral("circle"), new ui::CircleImageProvider);
-    // Fonts and pages belong to the run, not to one engine.
-    static const bool once = [] {
-        loadFonts();
-        registerPages(*ui::Navigator::instance());
-        return true;
-    }();
-    Q_UNUSED(once);
+    prepareViews(engine);
+    loadFontsOnce();
 }
 
-QQuickWindow *loadRoot(QQmlApplicationEngine &engine)
+QQuickWindow *loadRoot(QQmlEngine &engine)
 {
     prepareStart();
-    prepareEngine(engine);
-    engine.load(ui::Navigator::viewUrl(QStringLiteral("Market.Shell"), QStringLiteral("MyApp")));
-    if (engine.rootObjects().isEmpty())
+    prepareViews(engine);
+    const QUrl url = ui::Navigator::viewUrl(QStringLiteral("Market.Shell"), QStringLiteral("MyApp"));
+    // The engine's loader thread resolves the root's imports and types while this thread registers the
+    // fonts (each alone is about a sixth of the start-up); the second, synchronous load then waits for
+    // that same load, and no text is laid out before the fonts are in.
+    QQmlComponent typesLoading(&engine);
+    typesLoading.loadUrl(url, QQmlComponent::Asynchronous);
+    loadFontsOnce();
+    // A component rather than QQmlApplicationEngine::load(): load() installs a file selector that looks
+    // for "+variant" folders beside every file the engine opens, and each look searches every
+    // compiled-in resource tree (a twentieth of the start-up's work). The app ships no variants.
+    QQmlComponent component(&engine, url);
+    QObject *root = component.create();
+    if (!root) {
+        for (const QQmlError &error : component.errors())
+            qWarning().noquote() << error.toString();
         return nullptr;
-    return qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    }
+    // Owned by the root context, which the engine deletes while its JavaScript engine still exists (as a
+    // child of the engine itself, the window would outlive it).
+    root->setParent(engine.rootContext());
+    return qobject_cast<QQuickWindow *>(root);
 }
 
 }  // namespace shell

@@ -1,6 +1,5 @@
 #pragma once
 class QQmlEngine;
-class QQmlApplicationEngine;
 class QQuickWindow;
 
 namespace shell {
@@ -9,7 +8,7 @@ namespace shell {
 // so all of them see the same views.
 void prepareEngine(QQmlEngine &engine);
 
-// The app's root window, loaded the way the app loads it (platform first, then the root view).
-// nullptr when the root view failed to load.
-QQuickWindow *loadRoot(QQmlApplicationEngine &engine);
+// The app's root window, loaded the way the app loads it (platform first, then the root view), owned
+// by the engine. nullptr when the root view failed to load.
+QQuickWindow *loadRoot(QQmlEngine &engine);
 }  // namespace shell

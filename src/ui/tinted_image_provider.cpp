@@ -1,5 +1,7 @@
 #include "ui/tinted_image_provider.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QUrl>
 
@@ -11,7 +13,11 @@ QImage TintedImageProvider::requestImage(const QString &id, QSize *size, const Q
 {
     const qsizetype slash = id.indexOf(QLatin1Char('/'));
     const QColor colour(slash > 0 ? QUrl::fromPercentEncoding(id.left(slash).toUtf8()) : QString());
-    QImage image(QStringLiteral(":/") + id.mid(slash + 1));
+    // The format comes from the name: probing the image plugins by content would load every one of them.
+    const QString path = QStringLiteral(":/") + id.mid(slash + 1);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.isNull())
         return image;
     if (requestedSize.width() > 0 && requestedSize.height() > 0)

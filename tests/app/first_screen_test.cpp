@@ -44,8 +44,8 @@ TEST(FirstScreen, AFreshInstallationShowsTheIntroductionScreen)
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QQmlApplicationEngine engine;
-    ASSERT_TRUE(shell::loadRoot(engine));
-    QObject *root = engine.rootObjects().constFirst();
+    QObject *root = shell::loadRoot(engine);
+    ASSERT_TRUE(root);
 
     EXPECT_TRUE(test_support::waitUntil([&] { return shownScreen(root).startsWith("IntroDuctionScreen"); }, 5000))
         << shownScreen(root).toStdString();

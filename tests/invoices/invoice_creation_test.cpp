@@ -408,6 +408,7 @@ TEST_F(CreatedInvoices, CardsAndTheirTaps)
     QSignalSpy pushed(ui::Navigator::instance(), &ui::Navigator::pushed);
     list.open(0);
     ASSERT_EQ(pushed.count(), 1);
+    EXPECT_EQ(ui::Navigator::instance()->top(), "MyNewInvoiceDetails222");
     EXPECT_EQ(pushed.first().at(1).toMap().value("invoiceId").toLongLong(), 77);
     list.open(5);
     EXPECT_EQ(pushed.count(), 1);

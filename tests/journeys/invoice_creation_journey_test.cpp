@@ -99,8 +99,15 @@ TEST_F(InvoiceCreationJourney, ProviderTurnsAnInquiryIntoAnInvoice)
                                      {"address", "12 Mabini Street, Barangay Kamuning, Quezon City"},
                                      {"invoice_data", R"([{"service_id":"12","price":"800.00","qty":"2","id":0}])"}}));
     EXPECT_EQ(pagesAsked(), QStringList{"1"});
-    // The list's back arrow leads home.
+    // The new invoice opens on its details page.
     ASSERT_TRUE(doesNotSee("Customer Information"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Maria Santos, maria@demo.ph, ₱ 1600.00"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Invoice Details", 8000));
+    ASSERT_TRUE(doesNotSee("Create New"));  // the page has come to rest on top
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(shows(QAccessible::ListItem, "Maria Santos, maria@demo.ph, ₱ 1600.00"));
+    ASSERT_TRUE(doesNotSee("Invoice Details"));
+    // The list's back arrow leads home.
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
 }
@@ -151,6 +158,7 @@ TEST_F(InvoiceCreationJourney, ProviderCreatesANewInvoiceFromTheMenusInvoices)
     EXPECT_EQ(forms[1].value("invoice_data"), R"([{"service_id":"11","price":"1500.00","qty":"1","id":0}])");
 
     // Its back arrow leads home.
+    ASSERT_TRUE(doesNotSee("Customer Information"));
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
 }

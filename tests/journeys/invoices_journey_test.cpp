@@ -40,6 +40,9 @@ TEST_F(InvoicesJourney, BuyerGoesFromMyOrderToServicesAndEachStatusList)
     for (const StatusTab &tab : tabs) {
         ASSERT_TRUE(press(QAccessible::PageTab, tab.label));
         EXPECT_TRUE(shows(QAccessible::ListItem, tab.row)) << tab.label;
+        // The All list may show the same row already, so the tab's own request is waited for.
+        EXPECT_TRUE(test_support::waitUntil([&] { return memberGets(tab.path) == 1; }, 5000)) << tab.label;
+        settle();
         EXPECT_EQ(memberGets(tab.path), 1) << tab.label;
     }
     EXPECT_FALSE(member().visibleTexts().contains("Sign In"));

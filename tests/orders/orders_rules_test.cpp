@@ -131,6 +131,9 @@ TEST_P(OrderBadge, PaidOnlyForTheNumberOne)
         const auto shown = page(seller, std::string(R"({"id":1,"payment_status":)") + c.paymentStatus + "}");
         ASSERT_TRUE(shown.has_value());
         EXPECT_EQ(shown->paid, c.paid) << c.paymentStatus << (seller ? " (seller)" : " (buyer)");
+        // Only the buyer of an unpaid order is offered the payment.
+        EXPECT_EQ(shown->badge, c.paid ? "Paid" : seller ? "Unpaid" : "Pay Now") << c.paymentStatus;
+        EXPECT_EQ(shown->payable, !c.paid && !seller) << c.paymentStatus;
     }
 }
 
@@ -161,13 +164,13 @@ TEST(OrderPageTexts, HeaderBandLinesAndAmountsWithTheirOwnSignSpacing)
         EXPECT_EQ(shown->paidAmount, " ₱ 0.00");
         ASSERT_EQ(shown->lines.size(), 3u);
         const OrderPageLine &first = shown->lines[0];
-        EXPECT_EQ(first.status, "Processing");
+        EXPECT_EQ(first.above, "Processing");
         EXPECT_EQ(first.name, "Rice");
-        EXPECT_EQ(first.price, "450.00");
+        EXPECT_EQ(first.under, "450.00");
         EXPECT_EQ(first.picture, "http://x/r.png");
         EXPECT_EQ(first.quantity, seller ? " qty- 2" : " qty 2");
         EXPECT_EQ(first.total, "₱ 900.00");
-        EXPECT_EQ(shown->lines[1].price, "100");
+        EXPECT_EQ(shown->lines[1].under, "100");
         // A line without its product still shows, with empty product texts.
         EXPECT_EQ(shown->lines[2].name, "");
         EXPECT_EQ(shown->lines[2].picture, "");

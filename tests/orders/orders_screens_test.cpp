@@ -237,9 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
             Page{"seller Pending", "provider@demo.ph", "/orders/pending", [] { return sellerList(1); }, "empty",
                  "rows"},
             Page{"buyer order page", "buyer@demo.ph", "/my-orders/details/1", [] { return orderPage(false, 1); },
-                 "failed!", "order"},
+                 "failed!", "page"},
             Page{"seller order page", "provider@demo.ph", "/orders/details/101", [] { return orderPage(true, 101); },
-                 "failed!", "order"})),
+                 "failed!", "page"})),
     [](const auto &info) {
         QString name = QString::fromLatin1(std::get<0>(info.param).what) + QLatin1Char('_') +
                        QString::fromLatin1(std::get<1>(info.param).what);
@@ -296,7 +296,7 @@ TEST_F(OrderScreens, PayNowOpensThePaymentPageOfAnUnpaidOrderOnlyForTheBuyer)
         page.setSeller(c.seller);
         page.setOrderId(c.id);
         page.start();
-        ASSERT_TRUE(waitUntil([&] { return page.view() == QLatin1String("order"); }));
+        ASSERT_TRUE(waitUntil([&] { return page.view() == QLatin1String("page"); }));
         EXPECT_EQ(page.title(), QStringLiteral("Order#%1").arg(c.id));
         EXPECT_EQ(page.badge(), c.badge);
         page.badgeTapped();

@@ -12,6 +12,7 @@
 #include "shell/my_app_state.h"
 #include "shell/tapped_payloads.h"
 #include "ui/navigator.h"
+#include "ui/tinted_image_provider.h"
 
 using namespace shell;
 using namespace accounts;
@@ -64,6 +65,32 @@ TEST(HomeTabs, PicturesAndTheirLooks)
     EXPECT_EQ(agent[3], (HomeTab{.label = "Wallet", .image = ":/assets/images/wallet.png", .smallPicture = true}));
     EXPECT_EQ(agent[4], (HomeTab{.label = "Profile", .image = ":/assets/images/profile.png", .smallPicture = true}));
     EXPECT_EQ(homeTabsFor(QString("Services Provider"))[1].image, ":/assets/images/services.png");
+}
+
+// The bar's pictures go through the tinting provider, which names their format instead of probing for it.
+TEST(HomeTabs, EveryPictureIsReadTintedAtTheAskedSize)
+{
+    ui::TintedImageProvider provider;
+    for (const char *userType : {"Buyer", "Agent", "Services Provider", "Admin"}) {
+        for (const HomeTab &tab : homeTabsFor(QString(userType))) {
+            SCOPED_TRACE(tab.image.toStdString());
+            QSize size;
+            const QImage image =
+                provider.requestImage("%23ff0000/" + QString(tab.image).remove(0, 2), &size, QSize(40, 40));
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(size, QSize(40, 40));
+            bool anyOpaque = false;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (pixel.alpha() == 255) {
+                        anyOpaque = true;
+                        EXPECT_EQ(pixel.rgb(), qRgb(255, 0, 0));
+                    }
+                }
+            EXPECT_TRUE(anyOpaque);
+        }
+    }
 }
 
 TEST(HomeTabs, PagePerIndex)

@@ -52,6 +52,10 @@ const OrderScreen screens[] = {
      R"({"method":"GET","path":"/api/v1/my-invoices/all","delayMs":30000})", false},
     {"invoices-provider-all", "provider", true, "Services", "", false},
     {"invoices-provider-processing", "provider", true, "Services/Processing Invoices", "", false},
+    {"invoice-details-customer", "buyer", false, "Services/Processing Invoices", "", true},
+    {"invoice-details-provider", "provider", true, "Services/Confirmed Invoices", "", true},
+    {"invoice-details-failed", "buyer", false, "Services/Processing Invoices",
+     R"({"method":"GET","path":"/api/v1/my-invoices/details/502","status":500,"body":"oops"})", true},
 };
 
 bool post(const QString &path, const QByteArray &json)
@@ -136,12 +140,14 @@ bool openOrderScreen(QQuickWindow *window, const QString &name)
             return fail(member.lastError());
     if (!screen->openFirstRow)
         return true;
-    // The first order row: its accessible name starts with "Order#".
-    if (!driver::waitFor(
-            [&] { return !member.namesOf(QAccessible::ListItem).filter(QStringLiteral("Order#")).isEmpty(); }, 10000))
+    // The first order row: its accessible name starts with "Order#" (an invoice's, under "Services", with
+    // "Order#INV" or, on the customer's first two lists, "INV").
+    const QString prefix =
+        tabs.value(0) == QLatin1String("Services") ? QStringLiteral("INV-") : QStringLiteral("Order#");
+    if (!driver::waitFor([&] { return !member.namesOf(QAccessible::ListItem).filter(prefix).isEmpty(); }, 10000))
         return fail(QStringLiteral("no order row appeared; the screen shows:\n") + member.dump());
     // The first row of the chosen status, pressed as a screen reader presses it (tabs stay side by side).
-    const QStringList rows = member.namesOf(QAccessible::ListItem).filter(QStringLiteral("Order#"));
+    const QStringList rows = member.namesOf(QAccessible::ListItem).filter(prefix);
     const QString wanted = tabs.isEmpty() ? QString() : tabs.last();
     for (const QString &row : rows)
         if (wanted.isEmpty() || row.contains(wanted.left(6)))

@@ -20,7 +20,7 @@ const QStringList chatActions = {
     QStringLiteral("search"),         QStringLiteral("thread"),         QStringLiteral("emoji"),
     QStringLiteral("emoji-smileys"),  QStringLiteral("sheet"),          QStringLiteral("delete-mine"),
     QStringLiteral("delete-theirs"),  QStringLiteral("delete-removed"), QStringLiteral("inquiry"),
-    QStringLiteral("inquiry-errors"), QStringLiteral("invoice")};
+    QStringLiteral("inquiry-errors"), QStringLiteral("invoice"),        QStringLiteral("invoice-link")};
 
 bool signIn(QQuickWindow *window, const QString &role)
 {
@@ -54,6 +54,10 @@ QString threadScript(const QString &action)
         return QStringLiteral("(function() { const rows = threadState.messages;"
                               "  for (let i = 0; i < rows.count; ++i)"
                               "    if (rows.get(i).showCreateInvoice) { threadState.createInvoice(i); break } })()");
+    if (action == QLatin1String("invoice-link"))
+        return QStringLiteral("(function() { const rows = threadState.messages;"
+                              "  for (let i = 0; i < rows.count; ++i)"
+                              "    if (rows.get(i).hasInvoice) { threadState.tapBubble(i); break } })()");
     if (action == QLatin1String("inquiry"))
         return QStringLiteral("inquiryDialog.open()");
     if (action == QLatin1String("inquiry-errors"))

@@ -1,23 +1,30 @@
 import QtQuick
 import Market.Ui
 
-// One product line of an order page: picture, status, name, price and quantity, line total.
+// One line of an order or invoice page: picture, three lines of text, the line total at the right.
+// `look` is the page's: "buyer" and "seller" (the order pages), "invoice" (the provider's invoice),
+// "customerInvoice" (the customer's invoice), "createdInvoice" (an invoice opened from chat or the
+// created invoices, whose price stands over the name).
 Rectangle {
     id: line
     required property var modelData
-    property bool seller: false
-    height: 101
+    property string look: "seller"
+    readonly property bool buyer: look === "buyer"
+    readonly property bool created: look === "createdInvoice"
+    readonly property bool inset: look === "buyer" || look === "customerInvoice"
+    readonly property bool stretched: look === "invoice" || look === "customerInvoice"
+    implicitHeight: frame.height + 16 + (look === "customerInvoice" ? 4 : 0)
     radius: 10
     color: Theme.white
-    border.width: seller ? 1 : 0
+    border.width: inset ? 0 : 1
     border.color: Theme.grey400
 
     Rectangle {
         id: frame
-        x: line.seller ? 0 : 8
+        x: line.inset ? 8 : 0
         anchors.verticalCenter: parent.verticalCenter
         width: 80
-        height: 85
+        height: line.created ? 105 : 85
         radius: 10
         color: Theme.grey200
         clip: true
@@ -25,7 +32,7 @@ Rectangle {
             id: picture
             anchors.fill: parent
             source: line.modelData.picture
-            fillMode: Image.PreserveAspectCrop
+            fillMode: line.stretched ? Image.Stretch : Image.PreserveAspectCrop
             description: line.modelData.name
             visible: status === Image.Ready
         }
@@ -44,20 +51,36 @@ Rectangle {
         anchors { left: frame.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
         width: Window.window ? Window.window.width * 0.35 : 140
         spacing: 2
-        BrandText { width: parent.width; text: line.modelData.status; color: Theme.deepOrange; font.pixelSize: 16; elide: Text.ElideRight }
-        BrandText { width: parent.width; text: line.modelData.name; font.pixelSize: 16; font.bold: true; elide: Text.ElideRight }
+        topPadding: line.created ? 5 : 0
+        bottomPadding: line.look === "customerInvoice" ? 4 : 0
+        BrandText {
+            width: parent.width
+            text: line.modelData.above
+            color: line.created ? Theme.black : Theme.deepOrange
+            font.pixelSize: 16
+            font.weight: line.created ? Font.Medium : Font.Normal
+            elide: Text.ElideRight
+        }
+        BrandText {
+            width: parent.width
+            bottomPadding: line.created ? 5 : 0
+            text: line.modelData.name
+            font.pixelSize: line.created ? 15 : 16
+            font.bold: true
+            elide: Text.ElideRight
+        }
         Row {
             spacing: 4
             BrandText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: line.modelData.price
+                text: line.modelData.under
                 color: Theme.grey600
-                font.pixelSize: line.seller ? 16 : 18
-                font.bold: !line.seller
+                font.pixelSize: line.buyer ? 18 : line.created ? 14 : 16
+                font.bold: line.buyer
             }
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: line.seller
+                visible: !line.buyer
                 width: 10; height: 10; radius: 5
                 color: Theme.grey500
             }
@@ -65,15 +88,15 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: line.modelData.quantity
                 color: Theme.grey600
-                font.pixelSize: line.seller ? 14 : 12
+                font.pixelSize: line.buyer ? 12 : 14
             }
         }
     }
     BrandText {
-        anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+        anchors { right: parent.right; rightMargin: line.buyer || line.look === "seller" ? 10 : 20; verticalCenter: parent.verticalCenter }
         text: line.modelData.total
         color: Theme.indigo
         font.pixelSize: 18
-        font.bold: !line.seller
+        font.bold: line.buyer
     }
 }

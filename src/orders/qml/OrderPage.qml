@@ -26,7 +26,14 @@ BrandPage {
     }
     OrderPageBody {
         anchors.fill: parent
-        order: pageState
+        page: pageState
+        countWord: "Product(s)"
+        badgeCaption: screen.seller ? "Payment" : "Payment Method"
+        badgeCentred: screen.seller
+        statusColor: screen.seller ? Theme.darkRed : Theme.indigo
+        lineLook: screen.seller ? "seller" : "buyer"
+        lineGap: 12
+        boldAmounts: !screen.seller
     }
     Component.onCompleted: pageState.start()
 }

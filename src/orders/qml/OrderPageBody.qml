@@ -3,39 +3,45 @@ import QtQuick.Controls
 import Market.Ui
 import Market.Orders
 
-// The body both order pages share: header, band with the payment badge, the product lines and the
-// amounts. The seller's page differs in a few looks, which `seller` switches.
+// The body every order and invoice page shares: header, band with the payment badge, the lines and the
+// amounts, from any details page's state. The pages differ in a few looks, which the properties below
+// switch; the defaults are the provider's invoice page.
 Item {
     id: body
-    required property OrderDetailsState order
-    readonly property bool seller: order.seller
+    required property DetailsPageState page
+    property string countWord: "Services(s)"
+    property string badgeCaption: "Payment Method"
+    property bool badgeCentred: true
+    property color statusColor: Theme.darkRed
+    property string lineLook: "invoice"  // see OrderLine
+    property real lineGap: 30
+    property int amountsCaptionSize: 15
+    property color amountsCaptionColor: Theme.grey600
+    property bool boldAmounts: false
 
     BusyIndicator {
         anchors.centerIn: parent
-        visible: body.order.view === "loading"
+        visible: body.page.view === "loading"
         running: visible
         Accessible.role: Accessible.Animation
         Accessible.name: "Loading"
     }
-    BrandText {
+    LoadFailed {
         anchors.centerIn: parent
-        width: parent.width - 40
-        visible: body.order.view === "failed"
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: body.order.reason
-        color: Theme.grey700
-        font.pixelSize: 15
+        width: parent.width - 60
+        visible: body.page.view === "failed"
+        message: body.page.reason
+        onRetry: body.page.retry()
     }
     Flickable {
         anchors.fill: parent
-        visible: body.order.view === "order"
-        contentHeight: page.height + 24
+        visible: body.page.view === "page"
+        contentHeight: content.height + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
-            id: page
+            id: content
             width: parent.width
             spacing: 12
             topPadding: 12
@@ -47,22 +53,22 @@ Item {
                 Column {
                     id: left
                     BrandText {
-                        text: body.order.title
+                        text: body.page.title
                         font.pixelSize: 18
                         font.weight: Font.DemiBold
                     }
-                    BrandText { text: body.order.date; font.pixelSize: 12 }
+                    BrandText { text: body.page.date; font.pixelSize: 12 }
                 }
                 Column {
                     id: right
                     anchors.right: parent.right
                     BrandText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: body.order.productCount
+                        text: body.page.productCount
                         font.pixelSize: 18
                         font.weight: Font.DemiBold
                     }
-                    BrandText { text: "Product(s)" }
+                    BrandText { text: body.countWord }
                 }
             }
 
@@ -79,7 +85,7 @@ Item {
                         BrandText { anchors.horizontalCenter: parent.horizontalCenter; text: "Payment" }
                         BrandText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: body.order.payment
+                            text: body.page.payment
                             font.pixelSize: 18
                             font.weight: Font.DemiBold
                         }
@@ -89,17 +95,17 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
                         BrandText {
-                            x: body.seller ? (parent.width - width) / 2 : 0
-                            text: body.seller ? "Payment" : "Payment Method"
+                            x: body.badgeCentred ? (parent.width - width) / 2 : 0
+                            text: body.badgeCaption
                         }
                         BrandButton {
-                            x: body.seller ? (parent.width - width) / 2 : 0
+                            x: body.badgeCentred ? (parent.width - width) / 2 : 0
                             width: 100
                             height: 30
                             radius: 10
                             fontSize: 16
-                            text: body.order.badge
-                            onClicked: body.order.badgeTapped()
+                            text: body.page.badge
+                            onClicked: body.page.badgeTapped()
                         }
                     }
                     Column {
@@ -109,8 +115,8 @@ Item {
                         BrandText { anchors.horizontalCenter: parent.horizontalCenter; text: "Order Status" }
                         BrandText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: body.order.statusText
-                            color: body.seller ? Theme.darkRed : Theme.indigo
+                            text: body.page.statusText
+                            color: body.statusColor
                             font.pixelSize: 18
                             font.weight: Font.DemiBold
                         }
@@ -120,35 +126,44 @@ Item {
 
             BrandText { x: 10; text: "List of Order(s)"; color: Theme.grey600; font.pixelSize: 17 }
 
-            Repeater {
-                model: body.order.lines
-                OrderLine {
-                    x: 10
-                    width: page.width - 20
-                    seller: body.seller
+            Column {
+                x: 10
+                width: parent.width - 20
+                spacing: body.lineGap
+                Repeater {
+                    model: body.page.lines
+                    OrderLine {
+                        width: parent.width
+                        look: body.lineLook
+                    }
                 }
             }
 
-            BrandText { x: 10; text: "Amount(s)"; color: Theme.grey600; font.pixelSize: 15 }
+            BrandText {
+                x: 10
+                text: "Amount(s)"
+                color: body.amountsCaptionColor
+                font.pixelSize: body.amountsCaptionSize
+            }
 
             Repeater {
                 model: [
-                    { caption: "Total Amount", value: body.order.totalAmount },
-                    { caption: "Discount", value: body.order.discount },
-                    { caption: "Payable Amount", value: body.order.payableAmount },
-                    { caption: "Paid Amount", value: body.order.paidAmount }
+                    { caption: "Total Amount", value: body.page.totalAmount },
+                    { caption: "Discount", value: body.page.discount },
+                    { caption: "Payable Amount", value: body.page.payableAmount },
+                    { caption: "Paid Amount", value: body.page.paidAmount }
                 ]
                 Item {
                     required property var modelData
                     x: 10
-                    width: page.width - 20
+                    width: content.width - 20
                     height: caption.implicitHeight
                     BrandText { id: caption; text: parent.modelData.caption; font.pixelSize: 20 }
                     BrandText {
                         anchors.right: parent.right
                         text: parent.modelData.value
                         font.pixelSize: 20
-                        font.weight: body.seller ? Font.Normal : Font.DemiBold
+                        font.weight: body.boldAmounts ? Font.DemiBold : Font.Normal
                     }
                 }
             }

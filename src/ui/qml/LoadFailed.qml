@@ -5,6 +5,8 @@ import Market.Ui
 // Shown where a first load brought nothing: what happened, and a way to ask again.
 Column {
     id: failed
+    // What happened, when the page knows better than the usual words.
+    property string message: "Could not load this page. Check your connection and try again."
     signal retry()
     spacing: 12
     width: 260
@@ -13,7 +15,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: "Could not load this page. Check your connection and try again."
+        text: failed.message
         font.pixelSize: 16
         color: Theme.grey800
     }

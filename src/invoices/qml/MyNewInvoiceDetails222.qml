@@ -1,0 +1,10 @@
+import Market.Invoices
+
+// One invoice opened from a chat message or the created invoices; its customer pays it from here.
+InvoiceDetailsPage {
+    page: InvoiceDetailsState.MyNewInvoiceDetails222
+    heading: "Invoice Details"
+    body.countWord: "Product(s)"
+    body.lineLook: "createdInvoice"
+    body.lineGap: 10
+}

@@ -1,0 +1,11 @@
+import Market.Ui
+import Market.Invoices
+
+// The customer's page of one invoice, from their invoice lists.
+InvoiceDetailsPage {
+    page: InvoiceDetailsState.OrderDetailsInvoice
+    body.lineLook: "customerInvoice"
+    body.amountsCaptionSize: 18
+    body.amountsCaptionColor: Theme.black
+    body.boldAmounts: true
+}

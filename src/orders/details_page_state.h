@@ -1,0 +1,77 @@
+#pragma once
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+#include "orders/order_page.h"
+#include "platform/screen_load.h"
+
+namespace orders {
+
+// What every order and invoice details page holds: one load when it starts, then `view` is "page", or
+// "failed" with a one-line `reason` when no record came (the member may ask again). Pages derive from
+// it with their own path, record and badge rule, and all share one body.
+class DetailsPageState : public LoadState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the order and invoice pages' states derive from it")
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(QString reason READ reason NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString date READ date NOTIFY changed)
+    Q_PROPERTY(QString productCount READ productCount NOTIFY changed)
+    Q_PROPERTY(QString payment READ payment NOTIFY changed)
+    Q_PROPERTY(bool paid READ paid NOTIFY changed)
+    Q_PROPERTY(QString badge READ badge NOTIFY changed)
+    Q_PROPERTY(bool payable READ payable NOTIFY changed)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(QString totalAmount READ totalAmount NOTIFY changed)
+    Q_PROPERTY(QString discount READ discount NOTIFY changed)
+    Q_PROPERTY(QString payableAmount READ payableAmount NOTIFY changed)
+    Q_PROPERTY(QString paidAmount READ paidAmount NOTIFY changed)
+public:
+    QString view() const;
+    QString reason() const { return m_reason; }
+    QString title() const { return m_page ? m_page->title : QString(); }
+    QString date() const { return m_page ? m_page->date : QString(); }
+    QString productCount() const { return m_page ? m_page->productCount : QString(); }
+    QString payment() const { return m_page ? m_page->payment : QString(); }
+    bool paid() const { return m_page && m_page->paid; }
+    QString badge() const { return m_page ? m_page->badge : QString(); }
+    bool payable() const { return m_page && m_page->payable; }
+    QString statusText() const { return m_page ? m_page->statusText : QString(); }
+    QVariantList lines() const { return m_page ? m_page->lineMaps() : QVariantList(); }
+    QString totalAmount() const { return m_page ? m_page->totalAmount : QString(); }
+    QString discount() const { return m_page ? m_page->discount : QString(); }
+    QString payableAmount() const { return m_page ? m_page->payableAmount : QString(); }
+    QString paidAmount() const { return m_page ? m_page->paidAmount : QString(); }
+
+    // The one load of a page; a second start asks nothing more.
+    Q_INVOKABLE void start();
+    // After a failed load: the member asks again.
+    Q_INVOKABLE void retry();
+    // A payable badge opens the payment page for the record; any other badge does nothing.
+    Q_INVOKABLE void badgeTapped();
+
+protected:
+    // `noun` names the record in the reasons: "order", "invoice".
+    DetailsPageState(QString noun, QObject *parent) : LoadState(parent), m_noun(std::move(noun)) {}
+
+    // Sends the page's request; its answer ends in show() or failed().
+    virtual void load() = 0;
+    // A decoded answer; without a page (no record in it) the page says so. `paymentId` is what the
+    // payment page is opened with.
+    void show(std::optional<OrderPage> page, const QString &paymentId);
+    void failed(const LoadError &error);
+
+private:
+    QString m_noun;
+    bool m_started = false;
+    bool m_ended = false;
+    std::optional<OrderPage> m_page;
+    QString m_paymentId;
+    QString m_reason;
+};
+
+}  // namespace orders
