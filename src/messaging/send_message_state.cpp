@@ -53,7 +53,7 @@ bool SendMessageState::isProvider() const
 
 void SendMessageState::socketConnect()
 {
-    m_connection = openChatConnection(this, m_userId);
+    m_connection = openChatConnection(this, m_userId, m_conversationId);
     SharedChatConnection::replace(m_connection);
     diag(QStringLiteral("connected Val :") +
          (m_connection->isConnected() ? QStringLiteral("true") : QStringLiteral("false")));
