@@ -1,5 +1,6 @@
 #include "private_session_bus.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <csignal>
@@ -55,9 +56,16 @@ PrivateSessionBus::PrivateSessionBus()
         return;
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+    // Stopped while the application object still exists (QProcess needs it to wait).
+    qAddPostRoutine([] { shared().stop(); });
 }
 
 PrivateSessionBus::~PrivateSessionBus()
+{
+    stop();
+}
+
+void PrivateSessionBus::stop()
 {
     if (m_daemon.state() != QProcess::NotRunning) {
         m_daemon.terminate();

@@ -21,6 +21,7 @@ public:
 
 private:
     PrivateSessionBus();
+    void stop();
 
     QTemporaryDir m_dir;
     QProcess m_daemon;
