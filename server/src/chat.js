@@ -33,7 +33,9 @@ class Chat {
       socket.on('disconnect', (reason) => this.observe({ type: 'disconnect', socket: socket.id, userId: socket.data.userId, reason }));
       socket.on('set-userid', (id, ack) => {
         const known = typeof id === 'string' || typeof id === 'number';
-        this.observe({ type: 'set-userid', socket: socket.id, userId: id === undefined ? null : id });
+        this.observe({
+          type: 'set-userid', socket: socket.id, userId: id === undefined ? null : id, conversation: socket.data.conversationId || null,
+        });
         if (known) {
           socket.data.userId = String(id);
           this.log(`chat: socket ${socket.id} is member ${socket.data.userId}`);

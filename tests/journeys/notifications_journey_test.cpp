@@ -87,13 +87,14 @@ TEST_F(NotificationJourney, AMessageFromAnotherMemberOpensItsConversationFromThe
     EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({QStringLiteral("SendMessage")}));
     EXPECT_EQ(memberGets(QStringLiteral("/conversations/1")), 1);
 
-    // With the thread open (its chat connection announced after the chat tab's), the next message shows
+    // With the thread open (once its chat connection has named the conversation), the next message shows
     // there live and brings no notification.
     ASSERT_TRUE(waitUntil([&] {
-        int announced = 0;
         for (const QJsonObject &record : server().chatRecords())
-            announced += record.value("type") == "set-userid" && record.value("userId") == "1";
-        return announced >= 2;
+            if (record.value("type") == "set-userid" && record.value("userId") == "1" &&
+                record.value("conversation") == "1")
+                return true;
+        return false;
     }));
     provider.send(QStringLiteral("1"), QStringLiteral("<p>Mga alas nuwebe po</p>"));
     ASSERT_FALSE(nameStarting(QAccessible::Button, QStringLiteral("Message: Mga alas nuwebe po")).isEmpty());

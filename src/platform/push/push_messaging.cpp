@@ -18,7 +18,9 @@ PushMessaging *PushMessaging::instance()
 {
     if (injected())
         return injected();
-    static auto *service = new StreamPushMessaging(QCoreApplication::instance());
+    // Lives as long as the process: deleted with the application object, its stream would try to say
+    // goodbye after the event loop is gone. The system closes the stream when the process ends.
+    static auto *service = new StreamPushMessaging;
     return service;
 }
 
