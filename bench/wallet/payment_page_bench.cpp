@@ -59,7 +59,7 @@ double treeMiB(qint64 root, qint64 skip)
 
 QQuickItem *findWebView(QQuickItem *item)
 {
-    if (QByteArray(item->metaObject()->className()).contains("WebEngineView"))
+    if (item->inherits("QQuickWebEngineView"))
         return item;
     for (QQuickItem *child : item->childItems())
         if (QQuickItem *found = findWebView(child))
@@ -106,8 +106,13 @@ int main(int argc, char *argv[])
             return view && !view->property("loading").toBool() && view->property("loadProgress").toInt() == 100;
         },
         30000);
-    if (!loaded || !bench::waitForFrame(window))
+    if (!loaded || !bench::waitForFrame(window)) {
+        std::fprintf(stderr, "payment page not shown: view %s, loading %d, progress %d\n", view ? "found" : "missing",
+                     view ? int(view->property("loading").toBool()) : -1,
+                     view ? view->property("loadProgress").toInt() : -1);
+        std::fprintf(stderr, "%s\n", qPrintable(member.dump()));
         return 5;
+    }
     const double shownMs = (bench::nowNs() - start) / 1e6;
     driver::Member::settle(500);
     const double open = rssMiB(self), treeOpen = treeMiB(self, server.pid());
@@ -116,6 +121,16 @@ int main(int argc, char *argv[])
         return 6;
     test_support::waitUntil([] { return false; }, 5000);
     const double after = rssMiB(self), treeAfter = treeMiB(self, server.pid());
+    if (qEnvironmentVariableIsSet("PAYMENT_BENCH_DETAILS")) {
+        std::fprintf(stderr, "web view after leaving: %s\n", findWebView(window->contentItem()) ? "alive" : "gone");
+        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+            if (pid.toLongLong() > 0 && pid.toLongLong() != server.pid() && parentOf(pid) == self) {
+                QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                cmd.open(QIODevice::ReadOnly);
+                std::fprintf(stderr, "child %s %.1f MiB (tree %.1f) %s\n", qPrintable(pid), rssMiB(pid.toLongLong()),
+                             treeMiB(pid.toLongLong(), -1), cmd.readAll().replace('\0', ' ').left(120).constData());
+            }
+    }
     std::printf("first_page_ms %.0f rss_before %.1f rss_open %.1f rss_after_5s %.1f tree_before %.1f "
                 "tree_open %.1f tree_after_5s %.1f\n",
                 shownMs, before, open, after, treeBefore, treeOpen, treeAfter);
