@@ -21,6 +21,7 @@
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/push/freedesktop_notifications.h"
+#include "platform/push/stream_push_messaging.h"
 #include "private_session_bus.h"
 #include "shell/my_app_state.h"
 #include "shell/push_set_up.h"
@@ -249,6 +250,30 @@ TEST_F(DesktopNotifications, LogoutRenewsTheDeviceTokenOnceTheServerTookTheRepla
     accounts::logOutMethod(accounts::LogoutFrom::SideMenu);
     ASSERT_TRUE(waitUntil([] { return MyPrefs::getPushToken() == "device-token-2"; }, 5000))
         << lines.join('\n').toStdString();
+}
+
+// The device's registration lasts from run to run, as a platform service's does, until it is deleted.
+TEST_F(DesktopNotifications, TheDeviceTokenOutlivesTheRunUntilDeleted)
+{
+    app_config::setAddresses(app_config::forServerRoot(QStringLiteral("http://127.0.0.1:9")));
+    MyPrefs::setPushToken(QStringLiteral("kept-from-the-last-run"));
+    push::StreamPushMessaging service;
+    QString token, error = QStringLiteral("none yet");
+    const auto ask = [&] {
+        token.clear();
+        error = QStringLiteral("none yet");
+        service.getToken([&](const QString &t, const QString &e) { token = t, error = e; });
+        return waitUntil([&] { return !token.isEmpty() || error.isEmpty(); }, 2000);
+    };
+    service.initializeApp([](const QString &) {});
+    ASSERT_TRUE(ask());
+    EXPECT_EQ(token, "kept-from-the-last-run");
+    bool deleted = false;
+    service.deleteToken([&](const QString &) { deleted = true; });
+    ASSERT_TRUE(waitUntil([&] { return deleted; }, 2000));
+    ASSERT_TRUE(ask());
+    EXPECT_NE(token, "kept-from-the-last-run");
+    EXPECT_GE(token.size(), 40);  // 32 random bytes
 }
 
 // With no session bus at all (run alone, by its own ctest entry).

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/app_config.h"
+#include "platform/my_prefs.h"
 #include "platform/socketio/socket_io_client.h"
 
 namespace push {
@@ -58,7 +59,12 @@ void StreamPushMessaging::getToken(TokenDone done)
         return;
     }
     if (m_token.isEmpty()) {
-        m_token = newToken();
+        // The registration outlives a run, as a platform push service's does: the server may hold it from
+        // the last one, and the chat tab may register it again before this set-up stores it.
+        if (!m_deleted)
+            m_token = MyPrefs::getPushToken();
+        if (m_token.isEmpty())
+            m_token = newToken();
         openStream();
     }
     later([done = std::move(done), token = m_token] { done(token, QString()); });
@@ -68,6 +74,7 @@ void StreamPushMessaging::deleteToken(Done done)
 {
     closeStream();
     m_token.clear();
+    m_deleted = true;
     later([done = std::move(done)] { done(QString()); });
 }
 

@@ -9,8 +9,8 @@ namespace push {
 
 // The push service of this desktop: no platform service exists, so the device keeps a stream to the app's
 // own server (the Socket.IO namespace "/push" beside the chat) named by its registration token, and the
-// server sends messages for that token down it. The token is a random text made when first asked for and
-// kept for the run, until it is deleted.
+// server sends messages for that token down it. The token is a random text made when first asked for; it
+// is kept in the preference store's push token entry, so the next run starts with it, until it is deleted.
 class StreamPushMessaging : public PushMessaging {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ private:
     void later(std::function<void()> step);
 
     bool m_initialized = false;
+    bool m_deleted = false;  // after a deletion the stored token is the deleted one
     QString m_token;
     QPointer<SocketIoClient> m_stream;
 };
