@@ -27,8 +27,8 @@ int main(int argc, char *argv[])
     QQuickWindow *window = shell::loadRoot(engine);
     if (!window)
         return 1;
-    // The window is up: push messaging set-up follows, off the path of the first frame.
-    QTimer::singleShot(0, &app, &shell::runPushSetUp);
+    // Push messaging set-up follows the first frame, off its path.
+    shell::runPushSetUpAfterFirstFrame(window);
 
     if (!commandLine.screenshot.isEmpty()) {
         QTimer::singleShot(commandLine.screenshotDelayMs, &app, [window, file = commandLine.screenshot] {

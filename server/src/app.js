@@ -60,6 +60,14 @@ function createApp(options) {
         if (method !== 'GET') return sendJson(res, 405, errorBody(405, 'Use GET'));
         return sendJson(res, 200, control.chat);
       }
+      if (path === '/__test/push') {
+        // {memberId, message}: the message goes to the push token registered for the member.
+        if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
+        const rule = parseJson(await readBody(req));
+        const token = rule && Number.isInteger(rule.memberId) ? store.fcmTokens.get(rule.memberId) : undefined;
+        if (!token) return sendJson(res, 404, errorBody(404, 'No push token is registered for that member'));
+        return sendJson(res, 200, { delivered: chat.push(token, rule.message === undefined ? {} : rule.message) });
+      }
       if (path === '/__test/chat-interrupt') {
         if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
         const rule = parseJson(await readBody(req));

@@ -23,12 +23,19 @@ class Chat {
     this.pausedUntil = 0;
     opts.allowRequest = (req, callback) => callback(null, Date.now() >= this.pausedUntil);
     this.io = new Server(httpServer, opts);
+    this.attachPush();
     this.io.on('connection', (socket) => {
       this.observe({ type: 'connection', socket: socket.id });
+      // A conversation thread names its conversation when it connects: while that connection lasts,
+      // the member sees the conversation's messages live and is sent no push for them.
+      const conversation = socket.handshake.query.conversation;
+      if (typeof conversation === 'string' && /^[0-9]{1,9}$/.test(conversation)) socket.data.conversationId = conversation;
       socket.on('disconnect', (reason) => this.observe({ type: 'disconnect', socket: socket.id, userId: socket.data.userId, reason }));
       socket.on('set-userid', (id, ack) => {
         const known = typeof id === 'string' || typeof id === 'number';
-        this.observe({ type: 'set-userid', socket: socket.id, userId: id === undefined ? null : id });
+        this.observe({
+          type: 'set-userid', socket: socket.id, userId: id === undefined ? null : id, conversation: socket.data.conversationId || null,
+        });
         if (known) {
           socket.data.userId = String(id);
           this.log(`chat: socket ${socket.id} is member ${socket.data.userId}`);
@@ -41,6 +48,42 @@ class Chat {
         this.relay(event);
       });
     });
+  }
+
+  // The push stream: a device connects to the /push namespace and names itself by its registration
+  // token with "push-register"; messages for that token arrive as "push-message".
+  attachPush() {
+    this.io.of('/push').on('connection', (socket) => {
+      socket.on('push-register', (token, ack) => {
+        const known = typeof token === 'string' && token !== '';
+        if (known) socket.data.pushToken = token;
+        this.observe({ type: 'push-register', socket: socket.id });
+        // As with set-userid: the member client sends no ack; tests use one.
+        if (typeof ack === 'function') ack(known);
+      });
+    });
+  }
+
+  // Sends `message` ({messageId, data, notification}) to every device stream registered with `token`.
+  push(token, message) {
+    if (!this.io || typeof token !== 'string' || token === '') return 0;
+    let count = 0;
+    for (const socket of this.io.of('/push').sockets.values()) {
+      if (socket.data.pushToken === token) {
+        socket.emit('push-message', message);
+        count++;
+      }
+    }
+    return count;
+  }
+
+  // Whether the member has the conversation's thread open on some connection.
+  inThread(memberId, conversationId) {
+    if (!this.io) return false;
+    for (const socket of this.io.of('/').sockets.values()) {
+      if (socket.data.userId === String(memberId) && socket.data.conversationId === String(conversationId)) return true;
+    }
+    return false;
   }
 
   // {receivers: [ids], name: "chat-message", data: {...}} -> event `name` with `data` to every receiver.

@@ -34,6 +34,7 @@ class Store {
     this.fcmTokens = new Map(); // user id -> push registration token
     this.nextIds = {
       message: 1 + Math.max(...this.conversations.flatMap((c) => c.messages.map((m) => m.id))),
+      push: 1,
       conversation: 1 + Math.max(...this.conversations.map((c) => c.id)),
       invoice: 1 + Math.max(...this.invoices.map((i) => i.id)),
       invoiceLine: 1 + Math.max(...this.invoices.flatMap((i) => i.lines.map((l) => l.id))),

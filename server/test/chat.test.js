@@ -92,3 +92,45 @@ test('the ping flags reach the handshake', async () => {
   assert.equal(open.pingInterval, 400);
   assert.equal(open.pingTimeout, 300);
 });
+
+async function pushStream(token) {
+  const socket = io(`${server.root}/push`, { transports: ['websocket'], reconnection: false, forceNew: true });
+  sockets.push(socket);
+  assert.equal(await socket.timeout(5000).emitWithAck('push-register', token), true);
+  return socket;
+}
+
+test('a message pushes to a member away from its thread, and not to one who has the thread open', async () => {
+  const provider = await signIn(server, MEMBERS.provider);
+  const buyer = await signIn(server, MEMBERS.buyer);
+  await call(server, 'POST', '/update-fcm-token', { token: buyer.bearer, json: { fcm_token: 'buyer-device' } });
+  const device = pushStream('buyer-device');
+  const pushes = collect(await device, 'push-message');
+  const other = collect(await pushStream('someone-else'), 'push-message');
+
+  await call(server, 'POST', '/conversations/message/send', { token: provider.bearer, form: { cid: '1', message: '<p>Salamat &amp; ingat</p>' } });
+  await settle();
+  assert.equal(pushes.length, 1);
+  assert.deepEqual(pushes[0].data, { conversation_id: '1', title: 'Ana Cruz' });
+  assert.deepEqual(pushes[0].notification, { title: 'Ana Cruz', body: 'Salamat & ingat', android: { channelId: 'high_importance_channel' } });
+  assert.equal(typeof pushes[0].messageId, 'string');
+  assert.equal(other.length, 0);
+
+  // The buyer opens the conversation's thread: its messages arrive live, with no push.
+  const thread = io(server.root, { transports: ['websocket'], reconnection: false, forceNew: true, query: { conversation: '1' } });
+  sockets.push(thread);
+  assert.equal(await thread.timeout(5000).emitWithAck('set-userid', '1'), true);
+  await call(server, 'POST', '/conversations/message/send', { token: provider.bearer, form: { cid: '1', message: 'Nandito na' } });
+  await settle();
+  assert.equal(pushes.length, 1);
+
+  thread.close();
+  await settle();
+  await call(server, 'POST', '/conversations/message/send', { token: provider.bearer, form: { cid: '1', message: 'Hello ulit' } });
+  await settle();
+  assert.equal(pushes.length, 2);
+  // The sender is never pushed its own message.
+  await call(server, 'POST', '/conversations/message/send', { token: buyer.bearer, form: { cid: '1', message: 'Sige po' } });
+  await settle();
+  assert.equal(pushes.length, 2);
+});

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include "platform/app_config.h"
 #include "platform/diagnostics.h"
@@ -19,11 +20,17 @@ QList<QPointer<SocketIoClient>> &shared()
 }
 }  // namespace
 
-SocketIoClient *openChatConnection(QObject *owner, const QString &memberId)
+SocketIoClient *openChatConnection(QObject *owner, const QString &memberId, const QString &conversationId)
 {
     SocketIoOptions options;
     options.autoConnect = true;
-    auto *connection = new SocketIoClient(QUrl(app_config::chatServerUrl()), options, owner);
+    QUrl url(app_config::chatServerUrl());
+    if (!conversationId.isEmpty()) {
+        QUrlQuery query(url);
+        query.addQueryItem(QStringLiteral("conversation"), conversationId);
+        url.setQuery(query);
+    }
+    auto *connection = new SocketIoClient(url, options, owner);
     // Announced on every connection, not once per object: after a reconnection (server restart,
     // dropped network) the server no longer knows this socket's member and would deliver nothing.
     // The announcement goes ahead of what waited in the send buffer, or the member's own message sent

@@ -25,7 +25,6 @@ SendMessageState::SendMessageState(QObject *parent)
 {
     connect(&m_load, &LoadState::changed, this, &SendMessageState::loadingChanged);
     DeleteController::obtain();
-    socketConnect();
 }
 
 SendMessageState::~SendMessageState()
@@ -38,6 +37,10 @@ void SendMessageState::setConversationId(const QString &id)
 {
     m_conversationId = id;
     m_messages.setContext(m_conversationId, m_userId, m_userType);
+    // The connection names the conversation it follows (the server sends no push for it meanwhile), so
+    // it opens once the page knows which one: as the page is made, before it starts.
+    if (!m_connection)
+        socketConnect();
     emit inputsChanged();
 }
 
@@ -53,7 +56,7 @@ bool SendMessageState::isProvider() const
 
 void SendMessageState::socketConnect()
 {
-    m_connection = openChatConnection(this, m_userId);
+    m_connection = openChatConnection(this, m_userId, m_conversationId);
     SharedChatConnection::replace(m_connection);
     diag(QStringLiteral("connected Val :") +
          (m_connection->isConnected() ? QStringLiteral("true") : QStringLiteral("false")));
@@ -71,6 +74,8 @@ void SendMessageState::socketConnect()
 
 void SendMessageState::start()
 {
+    if (!m_connection)
+        socketConnect();
     m_userId = MyPrefs::getid();
     m_userType = MyPrefs::getUserType();
     m_messages.setContext(m_conversationId, m_userId, m_userType);

@@ -3,25 +3,32 @@
 #include <nlohmann/json.hpp>
 
 #include "core/text_form.h"
+#include "notifications/my_notification.h"
+#include "notifications/notification_api.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
-#include "shell/tapped_payloads.h"
+#include "platform/push/local_notifications.h"
 #include "ui/navigator.h"
 
-MyAppState::MyAppState(QObject *parent) : QObject(parent) {}
+MyAppState::MyAppState(QObject *parent)
+        : QObject(parent),
+          m_notification(new MyNotification(push::LocalNotifications::instance(), this))
+{}
 
 void MyAppState::start()
 {
     ui::Navigator::instance()->replaceAll(QString::fromLatin1(ui::homeScreen));
-    // Local notification service set-up (NotificationApi.init) and the foreground and opened-app
-    // push subscriptions join here with the notifications work.
     listenNotification();
+    m_notification->remoteMessage();
+    m_notification->onMessageOpenApp();
 }
 
 void MyAppState::afterFirstFrame()
 {
     if (m_token)
         return;
+    // The local notification service is readied after the first frame, which it must not delay.
+    NotificationApi::init();
     m_token = MyPrefs::getToken();
     emit tokenChanged();
     if (m_token->isEmpty())
@@ -30,7 +37,7 @@ void MyAppState::afterFirstFrame()
 
 void MyAppState::listenNotification()
 {
-    shell::TappedPayloads::instance().listen(
+    NotificationApi::onNotification().listen(
         this, [this](const std::optional<QString> &payload) { onNotificationPayload(payload); });
 }
 
@@ -48,4 +55,5 @@ void MyAppState::onNotificationPayload(const std::optional<QString> &payload)
     ui::Navigator::instance()->replaceAll(
         QStringLiteral("SendMessage"),
         {{QStringLiteral("conversationId"), field("body")}, {QStringLiteral("name"), field("title")}});
+    emit conversationOpened();
 }

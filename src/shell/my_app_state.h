@@ -4,6 +4,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+class MyNotification;
+
 // The root application's state: the home page choice made once per run from the stored bearer token,
 // and the tapped-notification route to the conversation screen.
 class MyAppState : public QObject {
@@ -13,9 +15,11 @@ class MyAppState : public QObject {
 public:
     explicit MyAppState(QObject *parent = nullptr);
 
-    // The state starts: the first frame shows the home screen; notifications are listened to.
+    // The state starts: the first frame shows the home screen; opened notifications and push messages are
+    // listened to.
     Q_INVOKABLE void start();
-    // After the first frame: read the token; the introduction screen replaces home when it is "".
+    // After the first frame: read the token (the introduction screen replaces home when it is "") and
+    // ready the local notification service.
     Q_INVOKABLE void afterFirstFrame();
 
     bool tokenRead() const { return m_token.has_value(); }
@@ -24,7 +28,10 @@ public:
 
 signals:
     void tokenChanged();
+    // A notification's conversation replaced the stack: the window comes to the front.
+    void conversationOpened();
 
 private:
+    MyNotification *m_notification;
     std::optional<QString> m_token;
 };

@@ -1,7 +1,66 @@
 #include "shell/push_set_up.h"
 
-namespace shell {
+#include <QQuickWindow>
+#include <QTimer>
 
-void runPushSetUp() {}
+#include "accounts/logout.h"
+#include "notifications/my_notification.h"
+#include "platform/diagnostics.h"
+#include "platform/my_prefs.h"
+#include "platform/push/push_messaging.h"
+
+namespace shell {
+namespace {
+void failed(const QString &error)
+{
+    diag(QStringLiteral("Push set-up stopped: ") + error + QStringLiteral("; the stored push token is kept"));
+}
+
+// After logout's replacement was accepted: the device's registration goes and a new one is made.
+void renewToken(std::function<void(const QString &)> done)
+{
+    push::PushMessaging *service = push::PushMessaging::instance();
+    service->deleteToken([service, done = std::move(done)](const QString &error) {
+        if (!error.isEmpty()) {
+            diag(QStringLiteral("Error:") + error);
+            return;
+        }
+        service->getToken([done](const QString &token, const QString &error) {
+            if (!error.isEmpty())
+                diag(QStringLiteral("Error:") + error);
+            else
+                done(token);
+        });
+    });
+}
+}  // namespace
+
+void runPushSetUp()
+{
+    accounts::setPushTokenRenewer(&renewToken);
+    push::PushMessaging *service = push::PushMessaging::instance();
+    service->initializeApp([service](const QString &error) {
+        if (!error.isEmpty())
+            return failed(error);
+        service->getToken([service](const QString &token, const QString &error) {
+            if (!error.isEmpty())
+                return failed(error);
+            MyPrefs::setPushToken(token);
+            service->onBackgroundMessage(&notifications::_firebaseMessagingBackgroundHandler);
+            service->setForegroundNotificationPresentationOptions(true, true, true, [](const QString &error) {
+                if (!error.isEmpty())
+                    failed(error);
+            });
+        });
+    });
+}
+
+void runPushSetUpAfterFirstFrame(QQuickWindow *window)
+{
+    // frameSwapped comes from the render thread; the set-up runs on this one, once, after the frame.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [] { QTimer::singleShot(0, &runPushSetUp); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
 
 }  // namespace shell

@@ -1,12 +1,17 @@
 #pragma once
+class QQuickWindow;
 
 namespace shell {
 
-// Start-up's push messaging steps, run once the window is on screen: initialise the push messaging
-// service, store the device's registration token (MyPrefs::setPushToken), register the background
-// message handler, create the notification channel where the platform has one, and the one further
-// request to the service. A failure here never reaches the screens. The notifications work fills this in;
-// until then there is no push messaging service on this platform and it does nothing.
+// Start-up's push messaging steps: initialise the push messaging service, store the device's registration
+// token (MyPrefs::setPushToken), register the background message handler, and the one further request to
+// the service (its foreground presentation options). There is no notification channel to create on this
+// desktop: the channel's settings go with each notification. A failing step ends the set-up with a
+// diagnostics line; the stored token stays as it was and the screens never hear of it. Also hands logout
+// the renewal of the device's registration.
 void runPushSetUp();
+
+// Runs the push set-up once `window` has shown its first frame, so start-up never waits for it.
+void runPushSetUpAfterFirstFrame(QQuickWindow *window);
 
 }  // namespace shell

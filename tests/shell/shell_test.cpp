@@ -10,7 +10,7 @@
 #include "platform/my_prefs.h"
 #include "shell/home_tabs.h"
 #include "shell/my_app_state.h"
-#include "shell/tapped_payloads.h"
+#include "notifications/notification_api.h"
 #include "ui/navigator.h"
 #include "ui/tinted_image_provider.h"
 
@@ -264,7 +264,7 @@ TEST_F(RootStart, TappedPayloadLeavesOnlyTheConversation)
         nav.push("ProfileScreen");
         nav.push("WalletScreen");
         opened.clear();
-        TappedPayloads::instance().add(c.payload);
+        NotificationApi::onNotification().add(c.payload);
         if (c.opens) {
             EXPECT_EQ(nav.screens(), QStringList({"SendMessage"})) << c.payload->toStdString();
             EXPECT_EQ(opened.value("conversationId").toString(), c.conversationId);

@@ -106,6 +106,12 @@ bool DemoServer::restart()
     return start(port) && m_port == port;
 }
 
+bool DemoServer::push(int memberId, const QJsonObject &message)
+{
+    const QJsonObject rule{{QStringLiteral("memberId"), memberId}, {QStringLiteral("message"), message}};
+    return control(QJsonDocument(rule).toJson(QJsonDocument::Compact), "/__test/push");
+}
+
 bool DemoServer::control(const QByteArray &json, const char *endpoint)
 {
     int status = 0;

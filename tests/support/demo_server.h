@@ -50,6 +50,9 @@ public:
     // Those of one type, waiting up to timeoutMs until at least `atLeast` of them have arrived.
     QList<QJsonObject> waitForChat(const QString &type, int atLeast = 1, int timeoutMs = 5000);
 
+    // Sends `message` as it is down the push stream of the token registered for the member; false when
+    // the member has no token.
+    bool push(int memberId, const QJsonObject &message);
     // Cuts the chat connections and refuses new ones for pauseMs (REST stays up).
     bool interruptChat(int pauseMs);
     // A form POST as a signed-in member (another member's device, so to speak); the answer's JSON.

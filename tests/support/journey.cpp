@@ -9,6 +9,7 @@
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
 #include "shell/root.h"
+#include "wait.h"
 
 namespace test_support {
 namespace {
@@ -87,6 +88,7 @@ void Journey::SetUp()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQuickWindow *window = shell::loadRoot(*m_engine);
     ASSERT_TRUE(window) << "the root did not load";
+    rootLoaded(window);
     m_member = std::make_unique<driver::Member>(window);
     m_window = window;
 }
@@ -165,6 +167,20 @@ void Journey::TearDown()
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << m_member->lastError().toStdString() << "; the screen shows:\n"
                                          << m_member->dump().toStdString();
+}
+
+QString Journey::nameStarting(QAccessible::Role role, const QString &prefix, int timeoutMs)
+{
+    QString found;
+    waitUntil(
+        [&] {
+            for (const QString &name : m_member->namesOf(role))
+                if (name.startsWith(prefix))
+                    found = name;
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    return found;
 }
 
 QString Journey::focusedName()

@@ -44,6 +44,9 @@ protected:
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
+    // Called with the root's window as soon as it is loaded, before its first frame: what the app's
+    // start-up does at that point beyond loading the root (push set-up) a journey can do here.
+    virtual void rootLoaded(QQuickWindow *) {}
 
     DemoServer &server() { return *s_server; }
     // The app's window, for what the member sees but the accessibility tree does not carry (where a
@@ -66,6 +69,9 @@ protected:
     ::testing::AssertionResult doesNotSee(const QString &text);
     // A sample member signs in from the introduction and reaches the home's "Chat".
     ::testing::AssertionResult signIn(const QString &email, const QString &password = QStringLiteral("demo1234"));
+    // The name of a shown control that starts with `prefix` (bubbles and rows end with their dates), waiting
+    // for one to show; "" when none does.
+    QString nameStarting(QAccessible::Role role, const QString &prefix, int timeoutMs = 8000);
     // The accessible name of the control that has the keyboard focus ("" when none has it).
     QString focusedName();
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { m_member->key(key, modifiers); }

@@ -1,9 +1,15 @@
 // The wallet page, the transaction history and the payment addresses, against the demo server.
 #include <gtest/gtest.h>
 
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include "member.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
 #include "screen_test.h"
+#include "shell/root.h"
 #include "ui/navigator.h"
 #include "wait.h"
 #include "wallet/payment_address.h"
@@ -175,6 +181,43 @@ TEST_F(WalletScreens, PaymentPagesLoadTheirAddressesFromTheConfiguredBase)
     EXPECT_EQ(page.address(), "http://pay.example/web/cash-in?user_id=2");
     page.openPayment(QStringLiteral("31"), QStringLiteral("order"));
     EXPECT_EQ(page.address(), "http://pay.example/web/order/31");
+}
+
+// Without the web engine's QML module the payment page says so and offers the browser instead of a blank
+// page. The module is made missing for this engine alone: its qmldir is looked for where there is none.
+class NoWebEngine : public QQmlAbstractUrlInterceptor {
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmldirFile && url.path().endsWith(QLatin1String("/QtWebEngine/qmldir")))
+            return QUrl::fromLocalFile(QStringLiteral("/nonexistent/QtWebEngine/qmldir"));
+        return url;
+    }
+};
+
+TEST(PaymentPage, WithoutTheWebEngineItSaysSoAndOffersTheBrowser)
+{
+    NoWebEngine noWebEngine;
+    QQmlApplicationEngine engine;
+    shell::prepareEngine(engine);
+    engine.addUrlInterceptor(&noWebEngine);
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Window
+        import Market.Wallet
+        Window {
+            width: 400; height: 800; visible: true
+            CashInWebPaymnet { anchors.fill: parent; memberId: "2" }
+        })");
+    ASSERT_EQ(engine.rootObjects().size(), 1);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    ASSERT_TRUE(window);
+    driver::Member member(window);
+    EXPECT_TRUE(member.sees(QStringLiteral("The payment page cannot be shown in the app.")))
+        << member.dump().toStdString();
+    EXPECT_TRUE(member.sees(QStringLiteral("You can pay in your web browser instead.")));
+    EXPECT_TRUE(member.find(QAccessible::Button, QStringLiteral("Open in browser"), 2000))
+        << member.dump().toStdString();
 }
 
 }  // namespace

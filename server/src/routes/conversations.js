@@ -5,6 +5,12 @@ const { HttpError, intParam } = require('../http');
 const { ok, fullName } = require('../shapes');
 const { formattedDate } = require('../format');
 
+// Message bodies are HTML; a notification shows their text.
+function plainText(html) {
+  const entities = { amp: '&', lt: '<', gt: '>', quot: '"', '#39': "'", nbsp: ' ' };
+  return html.replace(/<[^>]*>/g, '').replace(/&(amp|lt|gt|quot|#39|nbsp);/g, (_, e) => entities[e]).trim();
+}
+
 function register(router, { store, chat }) {
   const memberConversation = (ctx, id) => {
     const conv = store.conversation(id);
@@ -44,6 +50,19 @@ function register(router, { store, chat }) {
     };
   };
 
+  // A member away from the conversation's thread gets a push on the token registered for them, shaped
+  // as the push service shapes it: data to open the conversation and a notification part to show.
+  const notifyMember = (memberId, conv, sender, message) => {
+    const token = store.fcmTokens.get(memberId);
+    if (!token || chat.inThread(memberId, conv.id)) return;
+    const title = conv.members.filter((id) => id !== memberId).map((id) => fullName(store.user(id))).join(', ');
+    chat.push(token, {
+      messageId: `m-${store.newId('push')}`,
+      data: { conversation_id: String(conv.id), title },
+      notification: { title: fullName(sender), body: plainText(message), android: { channelId: 'high_importance_channel' } },
+    });
+  };
+
   const lastActivity = (ctx, conv) => {
     const visible = chat.visibleMessages(conv, ctx.user);
     return visible.length ? visible[visible.length - 1].created_at : conv.created_at;
@@ -74,6 +93,9 @@ function register(router, { store, chat }) {
     if (Object.keys(errors).length) throw new HttpError(422, Object.values(errors)[0][0], { errors });
     const conv = memberConversation(ctx, intParam(cid, 'cid'));
     const m = chat.postMessage(conv, ctx.user, message);
+    for (const member of conv.members) {
+      if (member !== ctx.user.id) notifyMember(member, conv, ctx.user, message);
+    }
     return ok('Message sent', { message: chat.messageShape(m, conv), members_id: conv.members.slice(), receivers_id: conv.members.slice() });
   });
 

@@ -21,7 +21,15 @@ ApplicationWindow {
 
     property bool firstFrameSeen: false
 
-    MyAppState { id: appState }
+    MyAppState {
+        id: appState
+        onConversationOpened: {
+            if (root.visibility === Window.Minimized || root.visibility === Window.Hidden)
+                root.showNormal()
+            root.raise()
+            root.requestActivate()
+        }
+    }
 
     PageStack {
         id: stack

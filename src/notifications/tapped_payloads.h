@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace shell {
+namespace notifications {
 
 // The payloads of tapped notifications. A new listener first hears the latest payload (a
 // notification that launched the app arrives before anyone listens), then every new one.
@@ -27,4 +27,4 @@ private:
     QList<Subscription> m_listeners;
 };
 
-}  // namespace shell
+}  // namespace notifications

@@ -1,6 +1,6 @@
-#include "shell/tapped_payloads.h"
+#include "notifications/tapped_payloads.h"
 
-namespace shell {
+namespace notifications {
 
 TappedPayloads &TappedPayloads::instance()
 {
@@ -26,4 +26,4 @@ void TappedPayloads::listen(QObject *context, Listener listener)
         listener(m_latest);
 }
 
-}  // namespace shell
+}  // namespace notifications

@@ -1,0 +1,201 @@
+// From a push on the app's stream to the desktop notification server's Notify, and how long the
+// user-interface thread is held by the notification service's D-Bus work: against the demo server's push
+// stream and a fake notification server on a private session bus.
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "demo_server.h"
+#include "fake_notification_server.h"
+#include "frames.h"
+#include "notifications/my_notification.h"
+#include "notifications/notification_api.h"
+#include "platform/app_config.h"
+#include "platform/my_prefs.h"
+#include "platform/push/freedesktop_notifications.h"
+#include "platform/push/push_messaging.h"
+#include "private_session_bus.h"
+#include "quick_bench_main.h"
+#include "wait.h"
+
+using namespace test_support;
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+// The longest time the thread's event loop went without running a 1 ms timer while `work` ran.
+struct LoopWatch {
+    QTimer timer;
+    double last = 0, longest = 0;
+    LoopWatch()
+    {
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const double now = bench::nowNs();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        last = bench::nowNs();
+        timer.start();
+    }
+};
+
+// Everything the app has at the moment a member is signed in: the push stream registered at the server
+// and the notification service ready.
+struct World {
+    PrivateSessionBus &bus = PrivateSessionBus::shared();
+    DemoServer server;
+    QTemporaryDir store;
+    std::unique_ptr<FakeNotificationServer> fake;
+    std::unique_ptr<MyNotification> handler;
+    double initCallNs = 0;
+    double deliveredAt = 0;
+    bool ready = false;
+
+    World()
+    {
+        if (!bus.isRunning() || !server.isRunning())
+            return;
+        app_config::setAddresses(app_config::forServerRoot(server.root()));
+        MyPrefs::useSecretStore(false);
+        MyPrefs::useStorageDirectory(store.path());
+        fake = std::make_unique<FakeNotificationServer>(bus.address());
+        const QString bearer = server.signIn(QStringLiteral("buyer@demo.ph"));
+        MyPrefs::setToken(bearer);
+
+        push::PushMessaging *service = push::PushMessaging::instance();
+        QObject::connect(service, &push::PushMessaging::onMessage, [this] { deliveredAt = bench::nowNs(); });
+        handler = std::make_unique<MyNotification>(push::LocalNotifications::instance());
+        handler->remoteMessage();
+        const double before = bench::nowNs();
+        NotificationApi::init();
+        initCallNs = bench::nowNs() - before;
+
+        QString token;
+        service->initializeApp([service, &token](const QString &) {
+            service->getToken([&token](const QString &t, const QString &) { token = t; });
+        });
+        waitUntil([&] { return !token.isEmpty(); }, 5000);
+        server.postAs(bearer, QStringLiteral("/update-fcm-token"), {{QStringLiteral("fcm_token"), token}});
+        auto *notifications = static_cast<push::FreedesktopNotifications *>(push::LocalNotifications::instance());
+        ready = !server.waitForChat(QStringLiteral("push-register")).isEmpty() &&
+                waitUntil([&] { return notifications->state() == push::FreedesktopNotifications::State::Ready; });
+    }
+};
+
+// Kept to the end of the process: its pieces must not go after the application object.
+World &world()
+{
+    static World *w = new World;
+    return *w;
+}
+
+QJsonObject chatPush(int n)
+{
+    return {{"messageId", QStringLiteral("bench-%1").arg(n)},
+            {"data", QJsonObject{{"conversation_id", QString::number(1 + n % 3)}, {"title", "Ana Cruz"}}},
+            {"notification", QJsonObject{{"title", "Ana Cruz"},
+                                         {"body", QStringLiteral("Message %1").arg(n)},
+                                         {"android", QJsonObject{}}}}};
+}
+
+// A push reaches the app (its stream delivered it) -> the notification server received Notify.
+void BM_PushDeliveredToNotify(benchmark::State &state)
+{
+    World &w = world();
+    if (!w.ready) {
+        state.SkipWithError("no bus, server or push stream");
+        return;
+    }
+    std::vector<double> ms, endToEnd;
+    int n = 0;
+    for (auto _ : state) {
+        const int before = int(w.fake->notifications().size());
+        const double sent = bench::nowNs();
+        if (!w.server.push(1, chatPush(n++))) {
+            state.SkipWithError("push refused");
+            return;
+        }
+        const auto shown = w.fake->waitFor(before + 1, 5000);
+        if (int(shown.size()) <= before) {
+            state.SkipWithError("no Notify");
+            return;
+        }
+        const double notified = double(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(shown.last().receivedAt.time_since_epoch()).count());
+        ms.push_back((notified - w.deliveredAt) / 1e6);
+        endToEnd.push_back((notified - sent) / 1e6);
+        state.SetIterationTime((notified - w.deliveredAt) / 1e9);
+    }
+    state.counters["delivered_to_notify_median_ms"] = median(ms);
+    state.counters["delivered_to_notify_max_ms"] = *std::max_element(ms.begin(), ms.end());
+    state.counters["server_push_to_notify_median_ms"] = median(endToEnd);
+}
+BENCHMARK(BM_PushDeliveredToNotify)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// The user-interface thread's share of showing notifications and of clicks on them: how long each call
+// into the service takes (wall time, and the part of it off the CPU, which is where a wait on the bus
+// would show), and the longest the event loop went unserved meanwhile (which also counts any other work
+// and the machine's load).
+void BM_UiThreadHeldByDbus(benchmark::State &state)
+{
+    World &w = world();
+    if (!w.ready) {
+        state.SkipWithError("no bus, server or push stream");
+        return;
+    }
+    push::LocalNotifications *service = push::LocalNotifications::instance();
+    double longestGap = 0;
+    std::vector<double> calls, waits;
+    int n = 0;
+    for (auto _ : state) {
+        LoopWatch watch;
+        const int before = int(w.fake->notifications().size());
+        for (int i = 0; i < 20; ++i, ++n) {
+            const double start = bench::nowNs();
+            const double cpuStart = threadCpuNs();
+            service->show({n, QStringLiteral("Ana Cruz"), QStringLiteral("Message %1").arg(n),
+                           QStringLiteral("high_importance_channel"), QStringLiteral("High Importance Notifications"),
+                           4, true, QStringLiteral(R"({"title":"Ana Cruz","body":"%1"})").arg(n)});
+            const double wall = bench::nowNs() - start;
+            calls.push_back(wall / 1e6);
+            waits.push_back((wall - (threadCpuNs() - cpuStart)) / 1e6);
+        }
+        const auto shown = w.fake->waitFor(before + 20, 5000);
+        for (int i = before; i < shown.size(); ++i)
+            w.fake->invokeAction(shown[i].id, QStringLiteral("other"));  // clicks that open nothing
+        QTest::qWait(20);
+        longestGap = std::max(longestGap, watch.longest);
+    }
+    std::sort(calls.begin(), calls.end());
+    std::sort(waits.begin(), waits.end());
+    state.counters["call_median_ms"] = median(calls);
+    state.counters["call_p99_ms"] = calls[calls.size() * 99 / 100];
+    state.counters["call_max_ms"] = calls.back();
+    state.counters["off_cpu_in_call_max_ms"] = waits.back();
+    state.counters["longest_loop_gap_ms"] = longestGap / 1e6;
+    state.counters["init_call_ms"] = w.initCallNs / 1e6;
+}
+BENCHMARK(BM_UiThreadHeldByDbus)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+MARKET_QUICK_BENCHMARK_MAIN()

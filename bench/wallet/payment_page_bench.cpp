@@ -1,0 +1,138 @@
+// One cold opening of the first payment page in a run of the app's root against the demo server: from
+// the push of the cash-in page to its web page loaded and a frame presented, and the memory of the app
+// (and of the app with its web engine processes) before, with the page open, and 5 s after leaving it by
+// its back arrow. Prints one line of figures; payment_page.py runs it several times.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <unistd.h>
+
+#include "demo_server.h"
+#include "frames.h"
+#include "member.h"
+#include "platform/app_config.h"
+#include "platform/my_prefs.h"
+#include "shell/root.h"
+#include "ui/navigator.h"
+#include "wait.h"
+
+namespace {
+
+// Resident memory in MiB of a process, from /proc.
+double rssMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+qint64 parentOf(const QString &pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("PPid:"))
+            return line.mid(5).trimmed().toLongLong();
+    return -1;
+}
+
+// The app and every process below it (the web engine's zygote and renderers), but not the demo server.
+double treeMiB(qint64 root, qint64 skip)
+{
+    double total = rssMiB(root);
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+        if (pid.toLongLong() > 0 && pid.toLongLong() != skip && parentOf(pid) == root)
+            total += treeMiB(pid.toLongLong(), skip);
+    return total;
+}
+
+QQuickItem *findWebView(QQuickItem *item)
+{
+    if (item->inherits("QQuickWebEngineView"))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findWebView(child))
+            return found;
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    test_support::DemoServer server;
+    if (!server.isRunning())
+        return 2;
+    app_config::setAddresses(app_config::forServerRoot(server.root()));
+    QTemporaryDir store;
+    MyPrefs::useSecretStore(false);
+    MyPrefs::useStorageDirectory(store.path());
+    MyPrefs::setToken(server.signIn(QStringLiteral("agent@demo.ph")));
+    MyPrefs::setId(QStringLiteral("2"));
+    MyPrefs::setUserType(QStringLiteral("Agent"));
+
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = shell::loadRoot(engine);
+    if (!window)
+        return 3;
+    driver::Member member(window);
+    if (!member.find(QAccessible::TitleBar, QStringLiteral("Chat"), 10000))
+        return 4;
+    driver::Member::settle(1000);
+    const qint64 self = ::getpid();
+    const double before = rssMiB(self), treeBefore = treeMiB(self, server.pid());
+
+    const double start = bench::nowNs();
+    ui::Navigator::instance()->push(QStringLiteral("CashInWebPaymnet"), {{QStringLiteral("memberId"), "2"}});
+    QQuickItem *view = nullptr;
+    const bool loaded = test_support::waitUntil(
+        [&] {
+            view = findWebView(window->contentItem());
+            return view && !view->property("loading").toBool() && view->property("loadProgress").toInt() == 100;
+        },
+        30000);
+    if (!loaded || !bench::waitForFrame(window)) {
+        std::fprintf(stderr, "payment page not shown: view %s, loading %d, progress %d\n", view ? "found" : "missing",
+                     view ? int(view->property("loading").toBool()) : -1,
+                     view ? view->property("loadProgress").toInt() : -1);
+        std::fprintf(stderr, "%s\n", qPrintable(member.dump()));
+        return 5;
+    }
+    const double shownMs = (bench::nowNs() - start) / 1e6;
+    driver::Member::settle(500);
+    const double open = rssMiB(self), treeOpen = treeMiB(self, server.pid());
+
+    if (!member.press(QAccessible::Button, QStringLiteral("Back")))
+        return 6;
+    test_support::waitUntil([] { return false; }, 5000);
+    const double after = rssMiB(self), treeAfter = treeMiB(self, server.pid());
+    if (qEnvironmentVariableIsSet("PAYMENT_BENCH_DETAILS")) {
+        std::fprintf(stderr, "web view after leaving: %s\n", findWebView(window->contentItem()) ? "alive" : "gone");
+        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+            if (pid.toLongLong() > 0 && pid.toLongLong() != server.pid() && parentOf(pid) == self) {
+                QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                cmd.open(QIODevice::ReadOnly);
+                std::fprintf(stderr, "child %s %.1f MiB (tree %.1f) %s\n", qPrintable(pid), rssMiB(pid.toLongLong()),
+                             treeMiB(pid.toLongLong(), -1), cmd.readAll().replace('\0', ' ').left(120).constData());
+            }
+    }
+    std::printf("first_page_ms %.0f rss_before %.1f rss_open %.1f rss_after_5s %.1f tree_before %.1f "
+                "tree_open %.1f tree_after_5s %.1f\n",
+                shownMs, before, open, after, treeBefore, treeOpen, treeAfter);
+    return 0;
+}

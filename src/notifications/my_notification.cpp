@@ -1,0 +1,77 @@
+#include "notifications/my_notification.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "notifications/notification_channel.h"
+#include "platform/diagnostics.h"
+#include "platform/my_prefs.h"
+#include "platform/push/local_notifications.h"
+#include "platform/push/push_messaging.h"
+
+namespace {
+// What the root needs to open the conversation: its name as "title" and its id as "body".
+std::optional<QString> payloadFor(const QVariantMap &data)
+{
+    const QString conversation = data.value(QStringLiteral("conversation_id")).toString();
+    if (conversation.isEmpty())
+        return std::nullopt;
+    const QJsonObject payload{{QStringLiteral("title"), data.value(QStringLiteral("title")).toString()},
+                              {QStringLiteral("body"), conversation}};
+    return QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact));
+}
+}  // namespace
+
+MyNotification::MyNotification(push::LocalNotifications *service, QObject *parent) : QObject(parent), m_service(service)
+{}
+
+std::optional<push::NotificationDetails> MyNotification::notificationFor(const push::RemoteMessage &message,
+                                                                         const QString &bearerToken)
+{
+    if (bearerToken.isEmpty() || !message.notification || !message.notification->android)
+        return std::nullopt;
+    const push::Notification &part = *message.notification;
+    push::NotificationDetails details;
+    details.title = part.title.value_or(QString());
+    details.body = part.body.value_or(QString());
+    details.channelId = QString::fromLatin1(notifications::channelId);
+    details.channelName = QString::fromLatin1(notifications::channelName);
+    details.importance = notifications::channelImportance;
+    details.playSound = notifications::channelSound;
+    details.payload = payloadFor(message.data);
+    // One notification per conversation: the next message replaces it instead of stacking up.
+    const QString key = details.payload ? message.data.value(QStringLiteral("conversation_id")).toString()
+                                        : details.title + QLatin1Char('\n') + details.body;
+    details.id = int(qHash(key) & 0x7fffffff);
+    return details;
+}
+
+void MyNotification::remoteMessage()
+{
+    connect(push::PushMessaging::instance(), &push::PushMessaging::onMessage, this,
+            [this](const push::RemoteMessage &message) {
+                if (const auto details = notificationFor(message, MyPrefs::getToken()))
+                    m_service->show(*details);
+            });
+}
+
+void MyNotification::onMessageOpenApp()
+{
+    connect(push::PushMessaging::instance(), &push::PushMessaging::onMessageOpenedApp, this,
+            [](const push::RemoteMessage &message) {
+                diag(QStringLiteral("A new onMessageOpenedApp event was published!"));
+                if (message.notification && message.notification->android)
+                    diag(message.notification->title.value_or(QString()) + QLatin1Char(' ') +
+                         message.notification->body.value_or(QString()));
+            });
+}
+
+namespace notifications {
+void _firebaseMessagingBackgroundHandler(const push::RemoteMessage &message)
+{
+    diag(QStringLiteral("Handling a background message: ") +
+         QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(message.data)).toJson(QJsonDocument::Compact)));
+    diag(QStringLiteral("Message id: ") + message.messageId);
+}
+}  // namespace notifications

@@ -1,0 +1,185 @@
+#include "platform/push/freedesktop_notifications.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+#include <utility>
+
+#include "platform/diagnostics.h"
+
+namespace push {
+namespace {
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+
+// The server shows a file, not a resource: the app's picture is copied out of the binary once.
+QString iconUri()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return QString();
+    const QString file = folder + QStringLiteral("/notification-icon.png");
+    QFile resource(QStringLiteral(":/assets/images/kolvane_image.png"));
+    if (QFileInfo(file).size() != resource.size()) {
+        QFile::remove(file);
+        if (!resource.copy(file))
+            return QString();
+    }
+    return QUrl::fromLocalFile(file).toString();
+}
+
+// Channel importance 1-5 to the three urgencies of the desktop. "Critical" notifications stay until
+// dismissed, which even the highest channel importance does not ask for.
+uchar urgencyFor(int importance)
+{
+    return importance <= 2 ? uchar(0) : uchar(1);
+}
+}  // namespace
+
+void FreedesktopNotifications::initialize(TapHandler onTap)
+{
+    m_onTap = std::move(onTap);
+    if (m_state != State::NotStarted)
+        return;
+    m_state = State::Connecting;
+    // Reaching the session bus can take long (an unset address starts an auto-launch attempt), and
+    // connecting to signals makes a blocking round trip to the bus thread: both on a worker.
+    QPointer<FreedesktopNotifications> self(this);
+    QThread *worker = QThread::create([self, target = this] {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const bool connected = bus.isConnected();
+        const QString why = connected ? QString() : bus.lastError().message();
+        QString icon;
+        if (connected) {
+            // Any sender: naming the service would make Qt ask the bus for its owner and wait for the answer.
+            bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), target,
+                        SLOT(onActionInvoked(uint, QString)));
+            bus.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), target,
+                        SLOT(onNotificationClosed(uint, uint)));
+            icon = iconUri();
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, bus, connected, why, icon] {
+            if (!self)
+                return;
+            if (connected)
+                self->reached(bus, icon);
+            else
+                self->unavailable(QStringLiteral("no session bus (") + why + QLatin1Char(')'));
+        });
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void FreedesktopNotifications::reached(const QDBusConnection &bus, const QString &icon)
+{
+    m_bus = bus;
+    m_icon = icon;
+    // A bus without a notification server answers this with an error at once.
+    const QDBusMessage ask =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetServerInformation"));
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        if (call->isError()) {
+            unavailable(QStringLiteral("no notification server (") + call->error().message() + QLatin1Char(')'));
+            return;
+        }
+        m_state = State::Ready;
+        const auto waiting = std::exchange(m_waiting, {});
+        for (const NotificationDetails &details : waiting)
+            send(details);
+        emit settled();
+    });
+}
+
+void FreedesktopNotifications::unavailable(const QString &why)
+{
+    m_state = State::Unavailable;
+    m_waiting.clear();
+    diag(QStringLiteral("Notifications are not shown: ") + why);
+    emit settled();
+}
+
+void FreedesktopNotifications::launchDetails(LaunchDetails done)
+{
+    // The desktop starts no app for a notification it shows: a run never begins with a tap.
+    QMetaObject::invokeMethod(
+        this, [done = std::move(done)] { done(false, std::nullopt); }, Qt::QueuedConnection);
+}
+
+void FreedesktopNotifications::show(const NotificationDetails &details)
+{
+    if (m_state == State::Ready)
+        send(details);
+    else if (m_state == State::Connecting || m_state == State::NotStarted)
+        m_waiting.push_back(details);
+}
+
+void FreedesktopNotifications::send(const NotificationDetails &details)
+{
+    // Until the server has told the id of the notification to replace, a second one would stack up
+    // beside it: it waits for the answer instead (only the latest one).
+    if (m_inFlight.contains(details.id)) {
+        m_next.insert(details.id, details);
+        return;
+    }
+    m_inFlight.insert(details.id);
+    QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(urgencyFor(details.importance))},
+                      {QStringLiteral("category"), QStringLiteral("im.received")},
+                      {QStringLiteral("desktop-entry"), QCoreApplication::applicationName()}};
+    if (details.playSound)
+        hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
+    else
+        hints.insert(QStringLiteral("suppress-sound"), true);
+    QDBusMessage notify = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
+    notify << QGuiApplication::applicationDisplayName() << m_serverIds.value(details.id, 0u) << m_icon << details.title
+           << details.body << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << int(-1);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, id = details.id, payload = details.payload](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                m_inFlight.remove(id);
+                const QDBusPendingReply<uint> reply = *call;
+                if (reply.isError()) {
+                    diag(QStringLiteral("Notification not shown: ") + reply.error().message());
+                } else {
+                    m_serverIds.insert(id, reply.value());
+                    m_payloads.insert(reply.value(), payload);
+                }
+                if (m_next.contains(id))
+                    send(m_next.take(id));
+            });
+}
+
+void FreedesktopNotifications::onActionInvoked(uint id, const QString &action)
+{
+    // Other apps' notifications are announced on the same bus.
+    if (action != QLatin1String("default") || !m_payloads.contains(id))
+        return;
+    if (m_onTap)
+        m_onTap(m_payloads.value(id));
+}
+
+void FreedesktopNotifications::onNotificationClosed(uint id, uint)
+{
+    m_payloads.remove(id);
+    m_serverIds.removeIf([id](const auto &entry) { return entry.value() == id; });
+}
+
+LocalNotifications *LocalNotifications::instance()
+{
+    static auto *service = new FreedesktopNotifications(QCoreApplication::instance());
+    return service;
+}
+
+}  // namespace push

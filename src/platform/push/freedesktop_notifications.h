@@ -1,0 +1,54 @@
+#pragma once
+#include <QDBusConnection>
+#include <QHash>
+#include <QSet>
+#include <vector>
+
+#include "platform/push/local_notifications.h"
+
+class QDBusMessage;
+
+namespace push {
+
+// Local notifications through the desktop's notification server (org.freedesktop.Notifications on the
+// session bus). The user-interface thread never waits for the bus: reaching the bus happens on a worker
+// thread, and every call afterwards is asynchronous. Without a bus or a notification server the app goes
+// on without notifications, after one diagnostics line.
+class FreedesktopNotifications : public LocalNotifications {
+    Q_OBJECT
+public:
+    enum class State { NotStarted, Connecting, Ready, Unavailable };
+
+    explicit FreedesktopNotifications(QObject *parent = nullptr) : LocalNotifications(parent) {}
+
+    void initialize(TapHandler onTap) override;
+    void launchDetails(LaunchDetails done) override;
+    void show(const NotificationDetails &details) override;
+
+    State state() const { return m_state; }
+
+signals:
+    // Ready or Unavailable reached (tests and benchmarks wait for it).
+    void settled();
+
+private slots:
+    void onActionInvoked(uint id, const QString &action);
+    void onNotificationClosed(uint id, uint reason);
+
+private:
+    void reached(const QDBusConnection &bus, const QString &icon);
+    void unavailable(const QString &why);
+    void send(const NotificationDetails &details);
+
+    State m_state = State::NotStarted;
+    TapHandler m_onTap;
+    QDBusConnection m_bus{QString()};
+    QString m_icon;
+    std::vector<NotificationDetails> m_waiting;      // shown before the server was reached
+    QHash<int, uint> m_serverIds;                    // the app's id -> the server's, to replace rather than stack
+    QHash<uint, std::optional<QString>> m_payloads;  // the server's id of a notification shown -> its payload
+    QSet<int> m_inFlight;                            // the app's ids whose Notify is still unanswered
+    QHash<int, NotificationDetails> m_next;          // the latest one waiting to replace such a notification
+};
+
+}  // namespace push

@@ -1,0 +1,294 @@
+// Push messages shown as desktop notifications on a private session bus with a fake notification server,
+// opened notifications leading to their conversation, and start-up's push steps.
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+#include "accounts/logout.h"
+#include "demo_server.h"
+#include "fake_notification_server.h"
+#include "fake_push.h"
+#include "notifications/my_notification.h"
+#include "notifications/notification_api.h"
+#include "platform/app_config.h"
+#include "platform/diagnostics.h"
+#include "platform/my_prefs.h"
+#include "platform/push/freedesktop_notifications.h"
+#include "platform/push/stream_push_messaging.h"
+#include "private_session_bus.h"
+#include "shell/my_app_state.h"
+#include "shell/push_set_up.h"
+#include "ui/navigator.h"
+#include "wait.h"
+
+using test_support::FakeNotificationServer;
+using test_support::PrivateSessionBus;
+using test_support::RecordedNotification;
+using test_support::waitUntil;
+
+namespace {
+
+push::RemoteMessage message(const QString &conversation, const QString &title, const QString &body,
+                            bool notificationPart = true, bool androidPart = true)
+{
+    push::RemoteMessage m;
+    m.messageId = QStringLiteral("m-") + body;
+    if (!conversation.isEmpty())
+        m.data = {{QStringLiteral("conversation_id"), conversation}, {QStringLiteral("title"), title}};
+    if (notificationPart)
+        m.notification =
+            push::Notification{title, body, androidPart ? std::optional(push::AndroidNotification{}) : std::nullopt};
+    return m;
+}
+
+TEST(NotificationFor, OnlyASignedInDeviceShowsMessagesWithTheirNotificationPart)
+{
+    const struct {
+        const char *what;
+        QString token;
+        push::RemoteMessage message;
+        bool shown;
+        std::optional<QString> payload;
+    } cases[] = {
+        {"signed out", "", message("7", "Ana Cruz", "Hi"), false, {}},
+        {"no notification part", "t", message("7", "Ana Cruz", "Hi", false), false, {}},
+        {"no part for this platform", "t", message("7", "Ana Cruz", "Hi", true, false), false, {}},
+        {"a conversation's message", "t", message("7", "Ana Cruz", "Hi"), true,
+         QStringLiteral(R"({"body":"7","title":"Ana Cruz"})")},
+        {"no conversation to open", "t", message("", "Sale", "Today only"), true, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto details = MyNotification::notificationFor(c.message, c.token);
+        ASSERT_EQ(details.has_value(), c.shown) << c.what;
+        if (!details)
+            continue;
+        EXPECT_EQ(details->payload, c.payload) << c.what;
+        EXPECT_EQ(details->channelId, "high_importance_channel");
+        EXPECT_EQ(details->channelName, "High Importance Notifications");
+    }
+    // The same conversation keeps one notification; another gets its own.
+    const auto first = MyNotification::notificationFor(message("7", "Ana Cruz", "Hi"), "t");
+    const auto again = MyNotification::notificationFor(message("7", "Ana Cruz", "Are you there?"), "t");
+    const auto other = MyNotification::notificationFor(message("8", "Ana Cruz", "Hi"), "t");
+    EXPECT_EQ(first->id, again->id);
+    EXPECT_NE(first->id, other->id);
+}
+
+// The app's notification service on the private bus, with a fake server and a push service the test drives.
+class DesktopNotifications : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(PrivateSessionBus::shared().isRunning()) << PrivateSessionBus::shared().error().toStdString();
+        MyPrefs::useSecretStore(false);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        MyPrefs::useStorageDirectory(m_dir.path());
+        MyPrefs::clearAll();
+        push::PushMessaging::setInstance(&pushService);
+        setDiagnosticsSink([this](const QString &line) { lines << line; });
+    }
+
+    void TearDown() override
+    {
+        setDiagnosticsSink({});
+        push::PushMessaging::setInstance(nullptr);
+    }
+
+    // The root of the app as it starts, with the notification service readied after its first frame.
+    std::unique_ptr<MyAppState> startRoot()
+    {
+        auto root = std::make_unique<MyAppState>();
+        root->start();
+        root->afterFirstFrame();
+        auto *service = static_cast<push::FreedesktopNotifications *>(push::LocalNotifications::instance());
+        EXPECT_TRUE(waitUntil([&] { return service->state() == push::FreedesktopNotifications::State::Ready; }, 5000));
+        return root;
+    }
+
+    QTemporaryDir m_dir;
+    FakePush pushService;
+    QStringList lines;
+};
+
+TEST_F(DesktopNotifications, ShownMessagesReplaceTheirConversationsNotificationAndOpenIt)
+{
+    FakeNotificationServer server(PrivateSessionBus::shared().address());
+    ASSERT_TRUE(server.isRegistered());
+    const auto root = startRoot();
+
+    // Nothing for a signed-out device or for a message without its notification part. A call that did go
+    // out would reach the server ahead of the one that follows.
+    pushService.arrive(message("7", "Ana Cruz", "while signed out"));
+    MyPrefs::setToken(QStringLiteral("bearer&&ab12c"));
+    pushService.arrive(message("7", "Ana Cruz", "data only", false));
+    pushService.arrive(message("7", "Ana Cruz", "Hello po"));
+    QList<RecordedNotification> shown = server.waitFor(1);
+    ASSERT_EQ(shown.size(), 1);
+    const RecordedNotification &first = shown.first();
+    EXPECT_EQ(first.summary, "Ana Cruz");
+    EXPECT_EQ(first.body, "Hello po");
+    EXPECT_EQ(first.replacesId, 0u);
+    EXPECT_TRUE(first.actions.contains("default"));
+    EXPECT_EQ(first.hints.value("urgency").value<uchar>(), 1);
+    EXPECT_EQ(first.hints.value("sound-name").toString(), "message-new-instant");
+    EXPECT_TRUE(QFileInfo::exists(QUrl(first.appIcon).toLocalFile())) << first.appIcon.toStdString();
+    EXPECT_FALSE(first.appName.isEmpty());
+
+    // The same conversation replaces its notification; one that comes before the server has answered for
+    // the last waits for that answer, and a newer one for the same conversation takes its place meanwhile.
+    // Another conversation gets its own.
+    pushService.arrive(message("7", "Ana Cruz", "Nandito na po"));
+    pushService.arrive(message("7", "Ana Cruz", "Ano po?"));
+    pushService.arrive(message("12", "Liza Mendoza", "Magkano po?"));
+    shown = server.waitFor(3);
+    QTest::qWait(100);
+    shown = server.notifications();
+    QHash<QString, RecordedNotification> byBody;
+    for (const RecordedNotification &n : shown)
+        byBody.insert(n.body, n);
+    ASSERT_EQ(byBody.keys().size(), 3) << byBody.keys().join(", ").toStdString();
+    EXPECT_EQ(byBody.value("Ano po?").replacesId, first.id);
+    EXPECT_EQ(byBody.value("Magkano po?").replacesId, 0u);
+    const uint other = byBody.value("Magkano po?").id;
+
+    // Only the default action of one of ours opens its conversation, in place of every page.
+    ui::Navigator &nav = *ui::Navigator::instance();
+    nav.replaceAll("BottomNavBar");
+    nav.push("ProfileScreen");
+    QVariantMap opened;
+    const auto connection =
+        QObject::connect(&nav, &ui::Navigator::replacedAll, [&](const QUrl &, const QVariantMap &p) { opened = p; });
+    int payloads = 0;
+    QObject context;
+    NotificationApi::onNotification().listen(&context, [&](const std::optional<QString> &) { ++payloads; });
+    const int before = payloads;           // a new listener hears the latest payload of an earlier test, if any
+    server.invokeAction(first.id + 1000);  // another app's notification
+    server.invokeAction(first.id, QStringLiteral("reply"));
+    server.invokeAction(other);
+    ASSERT_TRUE(waitUntil([&] { return nav.top() == "SendMessage"; }, 5000));
+    EXPECT_EQ(payloads - before, 1);
+    EXPECT_EQ(nav.screens(), QStringList({"SendMessage"}));
+    EXPECT_EQ(opened.value("conversationId").toString(), "12");
+    EXPECT_EQ(opened.value("name").toString(), "Liza Mendoza");
+    EXPECT_TRUE(lines.contains(R"(onSelectNotification: {"body":"12","title":"Liza Mendoza"})"))
+        << lines.join('\n').toStdString();
+    QObject::disconnect(connection);
+}
+
+TEST_F(DesktopNotifications, WithoutANotificationServerOneLineAndNothingWaits)
+{
+    push::FreedesktopNotifications service;
+    service.initialize([](const std::optional<QString> &) {});
+    service.show({1, "Ana Cruz", "Hello", "high_importance_channel", "High Importance Notifications", 4, true, {}});
+    ASSERT_TRUE(waitUntil([&] { return service.state() == push::FreedesktopNotifications::State::Unavailable; }, 5000));
+    service.show(
+        {1, "Ana Cruz", "Hello again", "high_importance_channel", "High Importance Notifications", 4, true, {}});
+    QTest::qWait(100);
+    EXPECT_EQ(lines.filter("Notifications are not shown: no notification server").size(), 1)
+        << lines.join('\n').toStdString();
+}
+
+// Start-up's push steps: the token is stored when every step works; a failing step is logged and the
+// token stored before stays.
+TEST_F(DesktopNotifications, StartUpStoresTheTokenOrKeepsTheStoredOne)
+{
+    const struct {
+        const char *what;
+        QString initializeError;
+        QString tokenError;
+        bool stored;
+    } cases[] = {
+        {"every step works", "", "", true},
+        {"the service does not start", "service unreachable", "", false},
+        {"no token", "", "token refused", false},
+    };
+    for (const auto &c : cases) {
+        FakePush service;
+        service.initializeError = c.initializeError;
+        service.tokenError = c.tokenError;
+        push::PushMessaging::setInstance(&service);
+        MyPrefs::setPushToken(QStringLiteral("stored-before"));
+        lines.clear();
+        shell::runPushSetUp();
+        if (c.stored) {
+            ASSERT_TRUE(waitUntil([] { return MyPrefs::getPushToken() == "device-token-1"; }, 2000)) << c.what;
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return !lines.filter("Push set-up stopped").isEmpty(); }, 2000)) << c.what;
+            EXPECT_EQ(MyPrefs::getPushToken(), "stored-before") << c.what;
+        }
+        push::PushMessaging::setInstance(&pushService);
+    }
+}
+
+// Logout: once the server took the replacement, the device's registration is renewed and stored.
+TEST_F(DesktopNotifications, LogoutRenewsTheDeviceTokenOnceTheServerTookTheReplacement)
+{
+    test_support::DemoServer server;
+    ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
+    app_config::setAddresses(app_config::forServerRoot(server.root()));
+    shell::runPushSetUp();
+    ASSERT_TRUE(waitUntil([] { return MyPrefs::getPushToken() == "device-token-1"; }, 2000));
+    MyPrefs::setToken(server.signIn(QStringLiteral("buyer@demo.ph")));
+
+    server.answerNext("POST", "/api/v1/update-fcm-token", 401, R"({"message":"Unauthenticated."})");
+    accounts::deletePushToken();
+    ASSERT_TRUE(waitUntil([&] { return lines.contains("Unauthorized"); }, 5000));
+    EXPECT_EQ(MyPrefs::getPushToken(), "device-token-1");
+
+    accounts::deletePushToken();
+    accounts::logOutMethod(accounts::LogoutFrom::SideMenu);
+    ASSERT_TRUE(waitUntil([] { return MyPrefs::getPushToken() == "device-token-2"; }, 5000))
+        << lines.join('\n').toStdString();
+}
+
+// The device's registration lasts from run to run, as a platform service's does, until it is deleted.
+TEST_F(DesktopNotifications, TheDeviceTokenOutlivesTheRunUntilDeleted)
+{
+    app_config::setAddresses(app_config::forServerRoot(QStringLiteral("http://127.0.0.1:9")));
+    MyPrefs::setPushToken(QStringLiteral("kept-from-the-last-run"));
+    push::StreamPushMessaging service;
+    QString token, error = QStringLiteral("none yet");
+    const auto ask = [&] {
+        token.clear();
+        error = QStringLiteral("none yet");
+        service.getToken([&](const QString &t, const QString &e) { token = t, error = e; });
+        return waitUntil([&] { return !token.isEmpty() || error.isEmpty(); }, 2000);
+    };
+    service.initializeApp([](const QString &) {});
+    ASSERT_TRUE(ask());
+    EXPECT_EQ(token, "kept-from-the-last-run");
+    bool deleted = false;
+    service.deleteToken([&](const QString &) { deleted = true; });
+    ASSERT_TRUE(waitUntil([&] { return deleted; }, 2000));
+    ASSERT_TRUE(ask());
+    EXPECT_NE(token, "kept-from-the-last-run");
+    EXPECT_GE(token.size(), 40);  // 32 random bytes
+}
+
+// With no session bus at all (run alone, by its own ctest entry).
+TEST(NoBus, NotificationsGiveUpWithOneLineAndTheRootStillOpensConversations)
+{
+    if (!qEnvironmentVariableIsSet("MARKET_TEST_NO_BUS"))
+        GTEST_SKIP() << "runs as notifications_no_bus_test";
+    QStringList lines;
+    setDiagnosticsSink([&](const QString &line) { lines << line; });
+    push::FreedesktopNotifications service;
+    service.initialize([](const std::optional<QString> &) {});
+    service.show({1, "Ana Cruz", "Hello", "high_importance_channel", "High Importance Notifications", 4, true, {}});
+    ASSERT_TRUE(waitUntil([&] { return service.state() == push::FreedesktopNotifications::State::Unavailable; }, 5000));
+    EXPECT_EQ(lines.filter("Notifications are not shown: no session bus").size(), 1) << lines.join('\n').toStdString();
+    setDiagnosticsSink({});
+}
+
+}  // namespace

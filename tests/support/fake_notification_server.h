@@ -1,0 +1,53 @@
+#pragma once
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVariantMap>
+#include <chrono>
+#include <memory>
+
+namespace test_support {
+
+// One Notify call as the server received it.
+struct RecordedNotification {
+    uint id = 0;  // what the server answered
+    QString appName;
+    uint replacesId = 0;
+    QString appIcon;
+    QString summary;
+    QString body;
+    QStringList actions;
+    QVariantMap hints;
+    int expireTimeout = 0;
+    std::chrono::steady_clock::time_point receivedAt;
+};
+
+class NotificationEndpoint;
+
+// A desktop notification server (org.freedesktop.Notifications) on the given bus, served from a thread of
+// its own so that it answers even while the test's thread waits. It records every Notify and can send
+// ActionInvoked as a click on a notification does. The name goes with this object.
+class FakeNotificationServer {
+public:
+    explicit FakeNotificationServer(const QString &busAddress);
+    ~FakeNotificationServer();
+    FakeNotificationServer(const FakeNotificationServer &) = delete;
+    FakeNotificationServer &operator=(const FakeNotificationServer &) = delete;
+
+    bool isRegistered() const { return m_registered; }
+    QList<RecordedNotification> notifications() const;
+    // Waits (running the caller's event loop) until at least `count` notifications arrived.
+    QList<RecordedNotification> waitFor(int count, int timeoutMs = 5000) const;
+    // The member clicks notification `id` (the default action) or one of its buttons.
+    void invokeAction(uint id, const QString &action = QStringLiteral("default"));
+
+private:
+    QString m_connectionName;
+    QThread m_thread;
+    NotificationEndpoint *m_endpoint = nullptr;
+    bool m_registered = false;
+};
+
+}  // namespace test_support

@@ -1,0 +1,39 @@
+#pragma once
+#include <QDBusConnection>
+#include <QMutex>
+#include <QObject>
+
+#include "fake_notification_server.h"
+
+namespace test_support {
+
+// The object the fake server exports. Its slots are the D-Bus methods.
+class NotificationEndpoint : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    explicit NotificationEndpoint(const QString &connectionName) : m_connectionName(connectionName) {}
+
+    QList<RecordedNotification> recorded() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_recorded;
+    }
+
+public slots:
+    // Runs on the server's thread: joins the bus there, so the calls arrive there.
+    bool registerOnBus(const QString &address);
+    uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
+                const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout);
+    void CloseNotification(uint id);
+    QStringList GetCapabilities();
+    QString GetServerInformation(QString &vendor, QString &version, QString &specVersion);
+
+private:
+    QString m_connectionName;
+    mutable QMutex m_mutex;
+    QList<RecordedNotification> m_recorded;
+    uint m_lastId = 0;
+};
+
+}  // namespace test_support
