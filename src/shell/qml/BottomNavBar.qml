@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Market.Ui
 import Market.Shell
 
@@ -58,8 +58,9 @@ BrandPage {
             anchors.fill: parent
             Repeater {
                 model: homeState.tabs
-                // A TabButton, not a plain button, so a screen reader reads each one as a tab.
-                delegate: TabButton {
+                // A TabButton, not a plain button, so a screen reader reads each one as a tab. The unstyled
+                // template: the bar draws its own look, and the style's button is a twentieth of start-up.
+                delegate: T.TabButton {
                     id: tab
                     required property var modelData
                     required property int index
