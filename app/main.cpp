@@ -1,6 +1,6 @@
 // Start-up only: platform, command line, QML root.
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
 
     const CommandLine commandLine = parseCommandLine(app.arguments());
 
-    QQmlApplicationEngine engine;
+    QQmlEngine engine;
     QQuickWindow *window = shell::loadRoot(engine);
     if (!window)
         return 1;

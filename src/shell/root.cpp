@@ -75,12 +75,11 @@ QQuickWindow *loadRoot(QQmlEngine &engine)
     prepareViews(engine);
     const QUrl url = ui::Navigator::viewUrl(QStringLiteral("Market.Shell"), QStringLiteral("MyApp"));
     // The engine's loader thread resolves the root's imports and types while this thread registers the
-    // fonts (each alone is about a sixth of the start-up) and reads the tab pictures; the second, synchronous load then
-    // waits for that same load, and no text is laid out before the fonts are in.
+    // fonts (each alone is about a sixth of the start-up) and reads the tab pictures; the second,
+    // synchronous load then waits for that same load, and no text is laid out before the fonts are in.
     QQmlComponent typesLoading(&engine);
     typesLoading.loadUrl(url, QQmlComponent::Asynchronous);
     loadFontsOnce();
-    // The member's tab pictures are read in the same wait, not while the first frame is being made.
     QStringList tabPictures;
     for (const HomeTab &tab : homeTabsFor(MyPrefs::getUserType()))
         tabPictures << tab.image;
