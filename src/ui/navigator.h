@@ -31,6 +31,8 @@ public:
 
     // Where a view of a QML module lives, e.g. ("Market.Shell", "BottomNavBar").
     static QUrl viewUrl(const QString &module, const QString &view);
+    // The same for views, to make a view whose type should only load when it is first needed.
+    Q_INVOKABLE QUrl viewIn(const QString &module, const QString &view) const { return viewUrl(module, view); }
 
     // Screen names and where their views live; a later registration of a name replaces the earlier.
     void registerScreen(const QString &name, const QUrl &url);

@@ -109,6 +109,25 @@ TEST_P(ResetOutcome, ShowsItsDialogOrNothing)
 INSTANTIATE_TEST_SUITE_P(Outcomes, ResetOutcome, ::testing::ValuesIn(outcomes),
                          [](const ::testing::TestParamInfo<Outcome> &info) { return std::string(info.param.name); });
 
+// The spinner overlay is made the first time a request runs and reused after: it shows both times.
+TEST_F(PasswordReset, TheSpinnerCoversTheFormWhileEachRequestRuns)
+{
+    ASSERT_TRUE(openReset());
+    ASSERT_TRUE(type(QAccessible::EditableText, "Email", "nobody@demo.ph"));
+    const auto spinnerShown = [&] { return member().find(QAccessible::Animation, "Loading", 0) != nullptr; };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(server().delayNext("POST", "/api/v1/forgot-password", 1200));
+        ASSERT_TRUE(press(QAccessible::Button, "Send password reset link"));
+        ASSERT_TRUE(test_support::waitUntil(spinnerShown, 1000));
+        ASSERT_TRUE(test_support::waitUntil([&] { return !spinnerShown(); }, 5000));
+        EXPECT_EQ(received("POST", "/forgot-password").size(), round);
+        ASSERT_TRUE(sees("Error!"));
+        ASSERT_TRUE(press(QAccessible::Button, "OK"));
+        ASSERT_TRUE(doesNotSee("Error!"));
+    }
+}
+
 TEST_F(PasswordReset, AnEmptyAddressIsAskedForAndNothingIsSent)
 {
     ASSERT_TRUE(openReset());

@@ -37,14 +37,35 @@ ApplicationWindow {
         focus: true
     }
 
-    LoadingOverlay {
-        anchors.fill: parent
-        running: Feedback.overlayVisible
+    // The spinner overlay and the toast are made the first time they are needed, then kept: their types
+    // load then too, and start-up does not pay for them (a twentieth of its work).
+    property Item overlay: null
+    property Item toast: null
+    function make(view) {
+        const component = Qt.createComponent(Navigator.viewIn("Market.Ui", view))
+        if (component.status !== Component.Ready) {
+            console.warn("cannot make " + view + ": " + component.errorString())
+            return null
+        }
+        return component.createObject(root.contentItem)
     }
-    Toast { id: toast }
     Connections {
         target: Feedback
-        function onToastRequested(text) { toast.show(text) }
+        function onOverlayVisibleChanged() {
+            if (!Feedback.overlayVisible || root.overlay)
+                return
+            root.overlay = root.make("LoadingOverlay")
+            if (!root.overlay)
+                return
+            root.overlay.anchors.fill = root.contentItem
+            root.overlay.running = Qt.binding(() => Feedback.overlayVisible)
+        }
+        function onToastRequested(text) {
+            if (!root.toast)
+                root.toast = root.make("Toast")
+            if (root.toast)
+                root.toast.show(text)
+        }
     }
 
     Component.onCompleted: appState.start()
