@@ -34,11 +34,6 @@ void BottomNavBarState::tapTab(int index)
     emit changed();
 }
 
-int BottomNavBarState::labelPixelSize()
-{
-    return shell::tabLabelPixelSize;
-}
-
 int BottomNavBarState::selectedIndex()
 {
     return sharedSelectedIndex();

@@ -12,7 +12,6 @@ class BottomNavBarState : public QObject {
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed)
     Q_PROPERTY(QString currentPage READ currentPage NOTIFY changed)
     Q_PROPERTY(QUrl currentPageUrl READ currentPageUrl NOTIFY changed)
-    Q_PROPERTY(int labelPixelSize READ labelPixelSize CONSTANT)
 public:
     explicit BottomNavBarState(QObject *parent = nullptr);
 
@@ -25,7 +24,6 @@ public:
     static int selectedIndex();
     QString currentPage() const { return m_currentPage; }
     QUrl currentPageUrl() const;
-    static int labelPixelSize();
 
 signals:
     void changed();

@@ -18,10 +18,6 @@ struct HomeTab {
 
 QList<HomeTab> homeTabsFor(const std::optional<QString> &userType);
 
-// The tab labels' size, in the app's font, normal and bold (the selected tab). Start-up readies these two
-// faces before the first frame draws them.
-constexpr int tabLabelPixelSize = 12;
-
 // The screen name shown for a tab index; "" is the empty page.
 QString homePageFor(const std::optional<QString> &userType, int index);
 

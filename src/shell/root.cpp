@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QLibraryInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -21,32 +20,16 @@
 namespace shell {
 namespace {
 
-// Fonts belong to the run, not to one engine. Gives the app's text family.
-QString loadFontsOnce()
+// Fonts belong to the run, not to one engine.
+void loadFontsOnce()
 {
-    static const QString textFamily = [] {
-        QString family;
+    static const bool once = [] {
         for (const char *file : {"NunitoSans_400Regular.ttf", "NunitoSans_500Medium.ttf", "NunitoSans_600SemiBold.ttf",
-                                 "NunitoSans_700Bold.ttf", "MaterialIcons-Regular.ttf"}) {
-            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + QLatin1String(file));
-            if (family.isEmpty())
-                family = QFontDatabase::applicationFontFamilies(id).value(0);
-        }
-        return family;
+                                 "NunitoSans_700Bold.ttf", "MaterialIcons-Regular.ttf"})
+            QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + QLatin1String(file));
+        return true;
     }();
-    return textFamily;
-}
-
-// Matching a face and opening it is most of what laying out a label first costs; done here, the home
-// bar's labels find their two faces ready in this thread's font cache.
-void readyTabLabelFaces(const QString &family)
-{
-    for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
-        QFont font(family);
-        font.setPixelSize(tabLabelPixelSize);
-        font.setWeight(weight);
-        (void)QFontMetricsF(font).height();
-    }
+    Q_UNUSED(once);
 }
 
 // Qt's own modules are looked up in Qt's folder before the compiled-in tree: every lookup in that tree
@@ -92,12 +75,11 @@ QQuickWindow *loadRoot(QQmlEngine &engine)
     prepareViews(engine);
     const QUrl url = ui::Navigator::viewUrl(QStringLiteral("Market.Shell"), QStringLiteral("MyApp"));
     // The engine's loader thread resolves the root's imports and types while this thread registers the
-    // fonts (each alone is about a sixth of the start-up) and readies the tab labels' faces and pictures;
-    // the second, synchronous load then waits for that same load, and no text is laid out before the
-    // fonts are in.
+    // fonts (each alone is about a sixth of the start-up) and reads the tab pictures; the second,
+    // synchronous load then waits for that same load, and no text is laid out before the fonts are in.
     QQmlComponent typesLoading(&engine);
     typesLoading.loadUrl(url, QQmlComponent::Asynchronous);
-    readyTabLabelFaces(loadFontsOnce());
+    loadFontsOnce();
     QStringList tabPictures;
     for (const HomeTab &tab : homeTabsFor(MyPrefs::getUserType()))
         tabPictures << tab.image;

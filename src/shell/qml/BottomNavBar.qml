@@ -104,7 +104,7 @@ BrandPage {
                             horizontalAlignment: Text.AlignHCenter
                             text: tab.modelData.label
                             font.family: Theme.fontFamily
-                            font.pixelSize: homeState.labelPixelSize
+                            font.pixelSize: 12
                             font.weight: tab.selected ? Font.Bold : Font.Normal
                             color: tab.selected ? Theme.indigo : Theme.grey700
                             Accessible.ignored: true
