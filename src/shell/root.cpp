@@ -9,8 +9,6 @@
 #include <QQuickWindow>
 
 #include "market_qml_modules.h"
-#include "platform/my_prefs.h"
-#include "shell/home_tabs.h"
 #include "shell/pages.h"
 #include "shell/prepare_start.h"
 #include "ui/circle_image_provider.h"
@@ -75,15 +73,11 @@ QQuickWindow *loadRoot(QQmlEngine &engine)
     prepareViews(engine);
     const QUrl url = ui::Navigator::viewUrl(QStringLiteral("Market.Shell"), QStringLiteral("MyApp"));
     // The engine's loader thread resolves the root's imports and types while this thread registers the
-    // fonts (each alone is about a sixth of the start-up) and reads the tab pictures; the second,
-    // synchronous load then waits for that same load, and no text is laid out before the fonts are in.
+    // fonts (each alone is about a sixth of the start-up); the second, synchronous load then waits for
+    // that same load, and no text is laid out before the fonts are in.
     QQmlComponent typesLoading(&engine);
     typesLoading.loadUrl(url, QQmlComponent::Asynchronous);
     loadFontsOnce();
-    QStringList tabPictures;
-    for (const HomeTab &tab : homeTabsFor(MyPrefs::getUserType()))
-        tabPictures << tab.image;
-    ui::TintedImageProvider::readAhead(tabPictures);
     // A component rather than QQmlApplicationEngine::load(): load() installs a file selector that looks
     // for "+variant" folders beside every file the engine opens, and each look searches every
     // compiled-in resource tree (a twentieth of the start-up's work). The app ships no variants.

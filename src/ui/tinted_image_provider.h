@@ -9,10 +9,6 @@ class TintedImageProvider : public QQuickImageProvider {
 public:
     TintedImageProvider();
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
-
-    // Reads these resource pictures now and keeps them for the run, so that the first frame that
-    // draws them only scales and tints. Any thread.
-    static void readAhead(const QStringList &resources);
 };
 
 }  // namespace ui

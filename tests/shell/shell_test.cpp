@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "accounts/menu_entries.h"
-#include "notifications/notification_api.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "shell/home_tabs.h"
 #include "shell/my_app_state.h"
+#include "notifications/notification_api.h"
 #include "ui/navigator.h"
 #include "ui/tinted_image_provider.h"
 
@@ -71,34 +71,24 @@ TEST(HomeTabs, PicturesAndTheirLooks)
 TEST(HomeTabs, EveryPictureIsReadTintedAtTheAskedSize)
 {
     ui::TintedImageProvider provider;
-    // Read on request, then again from what start-up reads ahead: the same pictures either way.
-    for (const bool readAhead : {false, true}) {
-        if (readAhead) {
-            QStringList pictures;
-            for (const char *userType : {"Buyer", "Agent", "Services Provider", "Admin"})
-                for (const HomeTab &tab : homeTabsFor(QString(userType)))
-                    pictures << tab.image;
-            ui::TintedImageProvider::readAhead(pictures);
-        }
-        for (const char *userType : {"Buyer", "Agent", "Services Provider", "Admin"}) {
-            for (const HomeTab &tab : homeTabsFor(QString(userType))) {
-                SCOPED_TRACE(tab.image.toStdString());
-                QSize size;
-                const QImage image =
-                    provider.requestImage("%23ff0000/" + QString(tab.image).remove(0, 2), &size, QSize(40, 40));
-                ASSERT_FALSE(image.isNull());
-                EXPECT_EQ(size, QSize(40, 40));
-                bool anyOpaque = false;
-                for (int y = 0; y < image.height(); ++y)
-                    for (int x = 0; x < image.width(); ++x) {
-                        const QColor pixel = image.pixelColor(x, y);
-                        if (pixel.alpha() == 255) {
-                            anyOpaque = true;
-                            EXPECT_EQ(pixel.rgb(), qRgb(255, 0, 0));
-                        }
+    for (const char *userType : {"Buyer", "Agent", "Services Provider", "Admin"}) {
+        for (const HomeTab &tab : homeTabsFor(QString(userType))) {
+            SCOPED_TRACE(tab.image.toStdString());
+            QSize size;
+            const QImage image =
+                provider.requestImage("%23ff0000/" + QString(tab.image).remove(0, 2), &size, QSize(40, 40));
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(size, QSize(40, 40));
+            bool anyOpaque = false;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (pixel.alpha() == 255) {
+                        anyOpaque = true;
+                        EXPECT_EQ(pixel.rgb(), qRgb(255, 0, 0));
                     }
-                EXPECT_TRUE(anyOpaque);
-            }
+                }
+            EXPECT_TRUE(anyOpaque);
         }
     }
 }
