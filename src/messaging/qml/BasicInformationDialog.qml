@@ -16,18 +16,17 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     background: Rectangle { radius: 16; color: Theme.white }
 
-    // One input with its label. The text only ever flows in from the form (a binding the view never
-    // overwrites) and out through `edited`, so a form cleared after a post shows cleared inputs.
-    component Input: Column {
+    // The address: several lines with its label, in the same look as the one-line inputs
+    // (OutlinedField). The text only ever flows in from the form (a binding the view never overwrites)
+    // and out through `edited`, so a form cleared after a post shows cleared inputs.
+    component AreaInput: Column {
         id: input
         property string label
         property string value
         property string error
-        property int lines: 1
         signal edited(string text)
         width: parent.width
         spacing: 2
-        // The label stays once the input holds text; the hint inside it does not.
         Text {
             text: input.label
             color: Theme.grey600
@@ -36,62 +35,36 @@ Dialog {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        Loader {
+        TextArea {
+            id: area
+            objectName: input.label
             width: parent.width
-            sourceComponent: input.lines > 1 ? manyLines : oneLine
-        }
-        Component {
-            id: oneLine
-            TextField {
-                id: field
-                objectName: input.label
-                text: input.value
-                placeholderText: input.label
-                font.family: Theme.inquiryFormFamily
-                font.pixelSize: 16
-                color: Theme.black
-                placeholderTextColor: Theme.grey500
-                Accessible.role: Accessible.EditableText
-                Accessible.name: input.label
-                Accessible.description: input.error
-                onTextEdited: input.edited(text)
-                // Enter moves on to the next input, as on the sign-in form.
-                onAccepted: nextItemInFocusChain().forceActiveFocus()
-                background: Rectangle {
-                    radius: 8
-                    border.width: 1
-                    border.color: field.activeFocus ? Theme.blue : (input.error.length ? Theme.errorText : Theme.grey500)
-                }
-            }
-        }
-        Component {
-            id: manyLines
-            TextArea {
-                id: area
-                objectName: input.label
-                text: input.value
-                placeholderText: input.label
-                wrapMode: TextEdit.Wrap
-                height: Math.min(Math.max(implicitHeight, 4 * 22 + 16), 7 * 22 + 16)
-                font.family: Theme.inquiryFormFamily
-                font.pixelSize: 16
-                color: Theme.black
-                placeholderTextColor: Theme.grey500
-                Accessible.role: Accessible.EditableText
-                Accessible.name: input.label
-                Accessible.description: input.error
-                onTextChanged: if (text !== input.value) input.edited(text)
-                Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus()
-                background: Rectangle {
-                    radius: 8
-                    border.width: 1
-                    border.color: area.activeFocus ? Theme.blue : (input.error.length ? Theme.errorText : Theme.grey500)
-                }
+            text: input.value
+            placeholderText: input.label
+            wrapMode: TextEdit.Wrap
+            height: Math.min(Math.max(implicitHeight, 4 * 22 + 16), 7 * 22 + 16)
+            font.family: Theme.inquiryFormFamily
+            font.pixelSize: 16
+            color: Theme.black
+            placeholderTextColor: Theme.grey500
+            leftPadding: 12
+            rightPadding: 12
+            Accessible.role: Accessible.EditableText
+            Accessible.name: input.label
+            Accessible.description: input.error
+            onTextChanged: if (text !== input.value) input.edited(text)
+            Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus()
+            background: Rectangle {
+                radius: 8
+                border.width: 1
+                border.color: area.activeFocus ? Theme.blue : (input.error.length ? Theme.errorText : Theme.grey500)
             }
         }
         Text {
+            width: parent.width
             visible: input.error.length > 0
             text: input.error
+            wrapMode: Text.Wrap
             color: Theme.errorText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.errorSize
@@ -118,27 +91,32 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.Heading
             }
-            Input {
+            OutlinedField {
+                width: parent.width
+                radius: 8
                 label: "Name"
                 value: dialog.form ? dialog.form.name : ""
                 error: dialog.form ? dialog.form.nameError : ""
                 onEdited: (t) => dialog.form.name = t
             }
-            Input {
+            OutlinedField {
+                width: parent.width
+                radius: 8
                 label: "Email"
                 value: dialog.form ? dialog.form.email : ""
                 error: dialog.form ? dialog.form.emailError : ""
                 onEdited: (t) => dialog.form.email = t
             }
-            Input {
+            OutlinedField {
+                width: parent.width
+                radius: 8
                 label: "Phone"
                 value: dialog.form ? dialog.form.phone : ""
                 error: dialog.form ? dialog.form.phoneError : ""
                 onEdited: (t) => dialog.form.phone = t
             }
-            Input {
+            AreaInput {
                 label: "Address"
-                lines: 4
                 value: dialog.form ? dialog.form.address : ""
                 error: dialog.form ? dialog.form.addressError : ""
                 onEdited: (t) => dialog.form.address = t

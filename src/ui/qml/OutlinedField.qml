@@ -22,7 +22,8 @@ Column {
         color: Theme.grey600
         font.family: Theme.inquiryFormFamily
         font.pixelSize: 16
-        Accessible.ignored: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     TextField {
         id: input
