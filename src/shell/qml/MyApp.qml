@@ -1,12 +1,14 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Market.Ui
 import Market.Shell
 
 // The root: one navigation stack mirrored from the Navigator, with the loading overlay and toasts
-// above every page.
-ApplicationWindow {
+// above every page. The unstyled window, page stack and page (Material's add only a colour and the
+// stack's slides, written here and in BrandPage) keep Qt Quick Controls out of the first frame: its style
+// loads with the first page that uses a control, after that frame. The style's theme and colours are
+// the app's settings (qtquickcontrols2.conf), so they hold wherever a control is made.
+T.ApplicationWindow {
     id: root
     width: 400
     height: 800
@@ -15,9 +17,7 @@ ApplicationWindow {
     visible: true
     title: "Marketplace"
     font.family: Theme.fontFamily
-    Material.theme: Material.System
-    Material.primary: Theme.indigo
-    Material.accent: Theme.indigo
+    color: Theme.white
 
     property bool firstFrameSeen: false
 

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates
 import Market.Ui
 
 // The navigator's stack on screen, page for page. Pages are made here rather than by StackView: Qt 6.4's
@@ -8,6 +8,15 @@ import Market.Ui
 StackView {
     id: stack
     property var kept: []
+
+    // Material's slides: in from the right on push and replace, back from the left on pop.
+    readonly property real slide: (mirrored ? -0.5 : 0.5) * width
+    pushEnter: Transition { PageSlide { fromX: stack.slide; toX: 0; fadeIn: true } }
+    pushExit: Transition { PageSlide { fromX: 0; toX: -stack.slide; fadeIn: false } }
+    replaceEnter: Transition { PageSlide { fromX: stack.slide; toX: 0; fadeIn: true } }
+    replaceExit: Transition { PageSlide { fromX: 0; toX: -stack.slide; fadeIn: false } }
+    popEnter: Transition { PageSlide { fromX: -stack.slide; toX: 0; fadeIn: true } }
+    popExit: Transition { PageSlide { fromX: 0; toX: stack.slide; fadeIn: false } }
 
     function make(url, properties) {
         const component = Qt.createComponent(url)
