@@ -26,7 +26,10 @@ def med(key):
 
 print(f"first payment page shown (median of {n}): {med('first_page_ms'):.0f} ms "
       f"(worst {max(r['first_page_ms'] for r in runs):.0f} ms; limit 2500 ms)")
-for scope, label in (("rss", "app process"), ("tree", "app with its web engine processes")):
+for scope, label in (("rss", "app process, resident"), ("anon", "app process, anonymous (heap, stacks)"),
+                     ("tree", "app with its web engine processes, resident sets summed"),
+                     ("treepss", "app with its web engine processes, proportional sets summed"),
+                     ("treeanon", "app with its web engine processes, anonymous, proportional")):
     back = [r[f"{scope}_after_5s"] - r[f"{scope}_before"] for r in runs]
     print(f"{label}: before {med(scope + '_before'):.1f} MiB, page open {med(scope + '_open'):.1f} MiB, "
           f"5 s after leaving {med(scope + '_after_5s'):.1f} MiB; after - before median "

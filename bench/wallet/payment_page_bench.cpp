@@ -24,16 +24,21 @@
 
 namespace {
 
-// Resident memory in MiB of a process, from /proc.
-double rssMiB(qint64 pid)
+// One field of a /proc file of a process ("VmRSS:" in status, "Pss:" in smaps_rollup), in MiB.
+double procMiB(qint64 pid, const char *file, const QByteArray &field)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile status(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
+}
+
+double rssMiB(qint64 pid)
+{
+    return procMiB(pid, "status", "VmRSS:");
 }
 
 qint64 parentOf(const QString &pid)
@@ -47,14 +52,29 @@ qint64 parentOf(const QString &pid)
     return -1;
 }
 
-// The app and every process below it (the web engine's zygote and renderers), but not the demo server.
-double treeMiB(qint64 root, qint64 skip)
+// The app and every process below it (the web engine's zygotes and renderers), but not the demo server:
+// resident sets summed (pages shared between the processes counted in each), or proportional sets
+// summed (each shared page split between its sharers, so counted once over the tree).
+double treeMiB(qint64 root, qint64 skip, const char *file = "status", const QByteArray &field = "VmRSS:")
 {
-    double total = rssMiB(root);
+    double total = procMiB(root, file, field);
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
         if (pid.toLongLong() > 0 && pid.toLongLong() != skip && parentOf(pid) == root)
-            total += treeMiB(pid.toLongLong(), skip);
+            total += treeMiB(pid.toLongLong(), skip, file, field);
     return total;
+}
+
+// What the app has, at one moment: its resident set, the anonymous part of it (its own heap and stacks,
+// not the pages of its libraries and fonts, which the system can drop and read again), and the same of
+// the tree (the anonymous part split between sharers, as forked processes share it).
+struct Memory {
+    double rss, anon, tree, treePss, treeAnon;
+};
+
+Memory measure(qint64 self, qint64 skip)
+{
+    return {rssMiB(self), procMiB(self, "status", "RssAnon:"), treeMiB(self, skip),
+            treeMiB(self, skip, "smaps_rollup", "Pss:"), treeMiB(self, skip, "smaps_rollup", "Pss_Anon:")};
 }
 
 QQuickItem *findWebView(QQuickItem *item)
@@ -95,7 +115,7 @@ int main(int argc, char *argv[])
         return 4;
     driver::Member::settle(1000);
     const qint64 self = ::getpid();
-    const double before = rssMiB(self), treeBefore = treeMiB(self, server.pid());
+    const Memory before = measure(self, server.pid());
 
     const double start = bench::nowNs();
     ui::Navigator::instance()->push(QStringLiteral("CashInWebPaymnet"), {{QStringLiteral("memberId"), "2"}});
@@ -115,12 +135,12 @@ int main(int argc, char *argv[])
     }
     const double shownMs = (bench::nowNs() - start) / 1e6;
     driver::Member::settle(500);
-    const double open = rssMiB(self), treeOpen = treeMiB(self, server.pid());
+    const Memory open = measure(self, server.pid());
 
     if (!member.press(QAccessible::Button, QStringLiteral("Back")))
         return 6;
     test_support::waitUntil([] { return false; }, 5000);
-    const double after = rssMiB(self), treeAfter = treeMiB(self, server.pid());
+    const Memory after = measure(self, server.pid());
     if (qEnvironmentVariableIsSet("PAYMENT_BENCH_DETAILS")) {
         std::fprintf(stderr, "web view after leaving: %s\n", findWebView(window->contentItem()) ? "alive" : "gone");
         for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
@@ -131,8 +151,12 @@ int main(int argc, char *argv[])
                              treeMiB(pid.toLongLong(), -1), cmd.readAll().replace('\0', ' ').left(120).constData());
             }
     }
-    std::printf("first_page_ms %.0f rss_before %.1f rss_open %.1f rss_after_5s %.1f tree_before %.1f "
-                "tree_open %.1f tree_after_5s %.1f\n",
-                shownMs, before, open, after, treeBefore, treeOpen, treeAfter);
+    std::printf("first_page_ms %.0f", shownMs);
+    for (const auto &[name, field] : {std::pair{"rss", &Memory::rss}, std::pair{"anon", &Memory::anon},
+                                      std::pair{"tree", &Memory::tree}, std::pair{"treepss", &Memory::treePss},
+                                      std::pair{"treeanon", &Memory::treeAnon}})
+        std::printf(" %s_before %.1f %s_open %.1f %s_after_5s %.1f", name, before.*field, name, open.*field, name,
+                    after.*field);
+    std::printf("\n");
     return 0;
 }

@@ -1,6 +1,8 @@
 // An agent's wallet: the balance, the history, and a cash-in on the web payment site that the history
 // then shows.
+#include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -60,6 +62,27 @@ bool webEngineLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+// The web engine's renderers: its processes that one of its own (a zygote, our child) started.
+int webRenderers()
+{
+    const auto parentOf = [](const QString &pid) {
+        QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+        // "pid (name) state ppid ...": the name may hold spaces, the fields after its ")" do not.
+        const QByteArray stat = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+        return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+    };
+    QSet<qint64> zygotes;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString &pid : pids)
+        if (parentOf(pid) == QCoreApplication::applicationPid())
+            zygotes << pid.toLongLong();
+    int renderers = 0;
+    for (const QString &pid : pids)
+        if (zygotes.contains(parentOf(pid)))
+            ++renderers;
+    return renderers;
 }
 
 class WalletJourney : public Journey {
@@ -124,18 +147,15 @@ TEST_F(WalletJourney, BalanceHistoryAndCashIn)
     ASSERT_EQ(paid.size(), 1);
     EXPECT_EQ(paid[0].body.value("amount").toString(), "250.00");
 
-    // The back arrow: the web view goes, a fresh home opens on the conversation list.
+    // The back arrow: the web view goes with its renderer process, a fresh home opens on the
+    // conversation list.
+    EXPECT_GE(webRenderers(), 1);
     const QPointer<QObject> view = page.view();
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
-    EXPECT_TRUE(test_support::waitUntil(
-        [&] {
-            // The view goes through deleteLater, which a nested event loop does not run by itself.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return view.isNull();
-        },
-        3000))
-        << "the web view outlived its page";
+    EXPECT_TRUE(test_support::waitUntil([&] { return view.isNull(); }, 3000)) << "the web view outlived its page";
+    EXPECT_TRUE(test_support::waitUntil([] { return webRenderers() == 0; }, 10000))
+        << "the payment page's renderer outlived it";
 
     // The wallet again: the new balance, and the cash-in heads the history.
     ASSERT_TRUE(press(QAccessible::PageTab, "Wallet"));
