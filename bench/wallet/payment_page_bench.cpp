@@ -141,6 +141,11 @@ int main(int argc, char *argv[])
         return 6;
     test_support::waitUntil([] { return false; }, 5000);
     const Memory after = measure(self, server.pid());
+    if (qEnvironmentVariableIsSet("PAYMENT_BENCH_MAPS")) {  // where the resident pages lie, for a look
+        QFile maps(QStringLiteral("/proc/self/smaps")), copy(qEnvironmentVariable("PAYMENT_BENCH_MAPS"));
+        if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+            copy.write(maps.readAll());
+    }
     if (qEnvironmentVariableIsSet("PAYMENT_BENCH_DETAILS")) {
         std::fprintf(stderr, "web view after leaving: %s\n", findWebView(window->contentItem()) ? "alive" : "gone");
         for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
