@@ -335,4 +335,19 @@ TEST_F(MessagingJourney, ATapOutsideTheControlsPutsTheKeyboardAway)
     EXPECT_TRUE(waitUntil([&] { return focusedName() != messageInput; }, 2000)) << focusedName().toStdString();
 }
 
+// The newest messages stay in view when the emoji panel opens below them.
+TEST_F(MessagingJourney, TheNewestMessagesStayInViewWhenTheEmojiPanelOpens)
+{
+    ASSERT_TRUE(signIn("buyer@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Ana Cruz"));
+    QQuickItem *list = item("messageList");
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitUntil([&] { return list->property("count").toInt() > 0 && list->property("atYEnd").toBool(); }));
+    const qreal before = list->height();
+    ASSERT_TRUE(press(QAccessible::Button, "Emoji"));
+    ASSERT_TRUE(waitUntil([&] { return list->height() < before; }));
+    EXPECT_TRUE(waitUntil([&] { return list->property("atYEnd").toBool(); }, 2000))
+        << "contentY " << list->property("contentY").toDouble();
+}
+
 }  // namespace

@@ -112,6 +112,11 @@ BrandPage {
             clip: true
             spacing: 2
             model: threadState.hasModel ? threadState.messages : null
+            // A member reading the newest messages keeps them in view when the emoji panel or an unsent
+            // text takes room below the list (a shorter list keeps its top, which would hide them).
+            property bool followsEnd: true
+            onMovementEnded: followsEnd = atYEnd
+            onHeightChanged: if (followsEnd && count > 0) positionViewAtEnd()
             delegate: ThreadBubble {
                 width: messageList.width
                 avatar: threadState.pictureSource
