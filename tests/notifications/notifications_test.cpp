@@ -186,7 +186,7 @@ TEST_F(DesktopNotifications, ShownMessagesReplaceTheirConversationsNotificationA
     QObject::disconnect(connection);
 }
 
-TEST_F(DesktopNotifications, WithoutANotificationServerOneLineAndNothingWaits)
+TEST_F(DesktopNotifications, WithoutANotificationServerOneLineNothingWaitsAndALaterServerShowsTheNext)
 {
     push::FreedesktopNotifications service;
     service.initialize([](const std::optional<QString> &) {});
@@ -197,6 +197,15 @@ TEST_F(DesktopNotifications, WithoutANotificationServerOneLineAndNothingWaits)
     QTest::qWait(100);
     EXPECT_EQ(lines.filter("Notifications are not shown: no notification server").size(), 1)
         << lines.join('\n').toStdString();
+
+    // The desktop's server starts after all: the next notification is shown.
+    FakeNotificationServer server(PrivateSessionBus::shared().address());
+    ASSERT_TRUE(server.isRegistered());
+    service.show({1, "Ana Cruz", "Hello at last", "high_importance_channel", "High Importance Notifications", 4, true, {}});
+    const QList<RecordedNotification> shown = server.waitFor(1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].body, "Hello at last");
+    EXPECT_EQ(service.state(), push::FreedesktopNotifications::State::Ready);
 }
 
 // Start-up's push steps: the token is stored when every step works; a failing step is logged and the

@@ -106,7 +106,8 @@ void FreedesktopNotifications::unavailable(const QString &why)
 {
     m_state = State::Unavailable;
     m_waiting.clear();
-    diag(QStringLiteral("Notifications are not shown: ") + why);
+    if (!std::exchange(m_toldUnavailable, true))
+        diag(QStringLiteral("Notifications are not shown: ") + why);
     emit settled();
 }
 
@@ -119,10 +120,17 @@ void FreedesktopNotifications::launchDetails(LaunchDetails done)
 
 void FreedesktopNotifications::show(const NotificationDetails &details)
 {
-    if (m_state == State::Ready)
+    if (m_state == State::Ready) {
         send(details);
-    else if (m_state == State::Connecting || m_state == State::NotStarted)
+    } else if (m_state == State::Connecting || m_state == State::NotStarted) {
         m_waiting.push_back(details);
+    } else if (m_bus.isConnected()) {
+        // A bus without a notification server then may have one now (a desktop starts its server late,
+        // or again after it ended): the notification waits for one more asynchronous question.
+        m_waiting.push_back(details);
+        m_state = State::Connecting;
+        reached(m_bus, m_icon);
+    }
 }
 
 void FreedesktopNotifications::send(const NotificationDetails &details)

@@ -13,7 +13,8 @@ namespace push {
 // Local notifications through the desktop's notification server (org.freedesktop.Notifications on the
 // session bus). The user-interface thread never waits for the bus: reaching the bus happens on a worker
 // thread, and every call afterwards is asynchronous. Without a bus or a notification server the app goes
-// on without notifications, after one diagnostics line.
+// on without notifications, after one diagnostics line; on a bus, each later notification asks for a
+// server again, so one that starts later shows them.
 class FreedesktopNotifications : public LocalNotifications {
     Q_OBJECT
 public:
@@ -41,6 +42,7 @@ private:
     void send(const NotificationDetails &details);
 
     State m_state = State::NotStarted;
+    bool m_toldUnavailable = false;
     TapHandler m_onTap;
     QDBusConnection m_bus{QString()};
     QString m_icon;
