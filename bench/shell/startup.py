@@ -52,7 +52,7 @@ def peak_kb(cmd, extra_env=None):
     return int(m.group(1)) if m else None
 
 log = tempfile.NamedTemporaryFile(delete=False)
-server = subprocess.Popen(["node", os.path.join(root, "server", "src", "index.js"), "--port", "0"],
+server = subprocess.Popen(["node", os.path.join(root, "server", "src", "index.js"), "--port", "0", "--test-control"],
                           stdout=log, stderr=subprocess.STDOUT)
 try:
     port = None
@@ -67,14 +67,23 @@ try:
     body = urllib.parse.urlencode({"email": "agent@demo.ph", "password": "demo1234", "device_id": "ab12c"}).encode()
     answer = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/api/v1/login", body))
     user = answer["data"]["user"] if "data" in answer else answer["user"]
+    # The store lies in the configuration folder of the app's organisation and name (both "market-client").
     config = tempfile.mkdtemp()
-    os.makedirs(os.path.join(config, "market-client"))
-    with open(os.path.join(config, "market-client", "preferences.json"), "w") as f:
+    store = os.path.join(config, "market-client", "market-client")
+    os.makedirs(store, mode=0o700)
+    with open(os.open(os.path.join(store, "preferences.json"), os.O_WRONLY | os.O_CREAT, 0o600), "w") as f:
         json.dump({"api_token": f"{user['api_token']}&&ab12c", "id": str(user.get("id", "")),
                    "name": str(user.get("name", "")), "image": "null", "user_type": "Agent"}, f)
+    def signed_in_requests():
+        requests = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/__test/requests"))
+        return [r for r in requests if str(r.get("authorization", "")).startswith("Bearer ")]
+    before = len(signed_in_requests())
     shot = os.path.join(tempfile.mkdtemp(), "home.png")
     home = peak_kb([client, "--server", f"http://127.0.0.1:{port}", "--screenshot", shot,
                     "--screenshot-delay", "3000"], {"XDG_CONFIG_HOME": config})
+    # A home that asked nothing with the member's token was not a signed-in home (the intro, say).
+    if len(signed_in_requests()) == before:
+        sys.exit("the app did not open at a signed-in home; no memory figure")
     bare = peak_kb([probe, "bare"])
     controls = peak_kb([probe, "controls"])
     print(f"peak memory at the home screen (agent, 3 s after start): {home / 1024:.1f} MiB "
