@@ -18,7 +18,7 @@ body{font-family:sans-serif;margin:0;background:#f4f6fb;color:#222}
 header{background:linear-gradient(90deg,#29AAE1,#283B8E,#3454D1);color:#fff;padding:16px;font-size:20px}
 main{padding:16px}.card{background:#fff;border-radius:10px;padding:16px;margin-bottom:12px;box-shadow:0 1px 3px #0002}
 table{width:100%;border-collapse:collapse}td{padding:4px 0}td.r{text-align:right}
-button{background:linear-gradient(90deg,#29AAE1,#283B8E,#3454D1);color:#fff;border:0;border-radius:25px;padding:12px 32px;font-size:16px}
+button{background:linear-gradient(90deg,#29AAE1,#283B8E,#3454D1);color:#fff;border:0;border-radius:25px;padding:12px 32px;font:inherit;font-size:16px}
 input{font-size:16px;padding:8px;width:60%}.paid{color:#2e7d32;font-weight:bold}.err{color:#c62828}
 </style></head><body><header>Kolvane Pay</header><main>${body}</main></body></html>`;
 }
