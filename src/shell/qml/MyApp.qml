@@ -4,9 +4,9 @@ import Market.Ui
 import Market.Shell
 
 // The root: one navigation stack mirrored from the Navigator, with the loading overlay and toasts
-// above every page. The unstyled window, page stack and page (Material's add only a colour and the
-// stack's slides, written here and in BrandPage) keep Qt Quick Controls out of the first frame: its style
-// loads with the first page that uses a control, after that frame. The style's theme and colours are
+// above every page. The unstyled window, page stack and page keep Qt Quick Controls out of the first frame
+// (Material's versions add only a colour, size rules and the stack's slides, which this window,
+// BrandPage and PageStack write out): its style loads with the first control, after that frame. The style's theme and colours are
 // the app's settings (qtquickcontrols2.conf), so they hold wherever a control is made.
 T.ApplicationWindow {
     id: root

@@ -10,7 +10,6 @@ import Market.Ui
 // The unstyled page with Material's size rules and background, so that the first frame (home) needs no
 // Qt Quick Controls style.
 T.Page {
-    id: page
     Accessible.ignored: true
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding,
                             implicitHeaderWidth, implicitFooterWidth)
