@@ -1,8 +1,5 @@
 #include "invoices/add_invoices_state.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include "invoices/invoices_texts.h"
 #include "platform/diagnostics.h"
 #include "platform/qstring_text.h"
@@ -15,13 +12,6 @@ using qstring_text::q;
 
 namespace {
 const std::vector<my_services_model::Service> noServices;
-
-// The server's own words for a refused save, when its body carries them.
-QString serverMessage(const QByteArray &body)
-{
-    const QJsonValue msg = QJsonDocument::fromJson(body).object().value(QLatin1String("msg"));
-    return msg.isString() ? msg.toString().trimmed() : QString();
-}
 }  // namespace
 
 AddInvoicesScreenState::AddInvoicesScreenState(QObject *parent) : LoadState(parent)
@@ -129,7 +119,7 @@ void AddInvoicesScreenState::finishSave(const ServerReply &reply)
         return;
     }
     // Every input stays as typed; the member learns why and may save again.
-    const QString message = reply.networkError ? QString() : serverMessage(reply.body);
+    const QString message = reply.serverMessage();
     m_saveError = message.isEmpty() ? texts::notSaved : message;
     emit savingChanged();
     ui::Feedback::instance()->toast(m_saveError);

@@ -5,12 +5,22 @@
 #include "platform/my_prefs.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QUrl>
 #include <QUuid>
+
+QString ServerReply::serverMessage() const
+{
+    if (networkError)
+        return QString();
+    const QJsonValue msg = QJsonDocument::fromJson(body).object().value(QLatin1String("msg"));
+    return msg.isString() ? msg.toString().trimmed() : QString();
+}
 
 namespace server_access {
 namespace {

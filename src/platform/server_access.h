@@ -14,6 +14,8 @@ struct ServerReply {
     bool networkError = false;
     QString errorText;
     bool ok() const { return !networkError && status == 200; }
+    // The server's own words in the body's `msg` (why it refused, say), trimmed; empty without them.
+    QString serverMessage() const;
 };
 
 using ReplyHandler = std::function<void(const ServerReply &)>;

@@ -6,8 +6,6 @@
 #include "ui/feedback.h"
 #include "ui/navigator.h"
 
-#include <nlohmann/json.hpp>
-
 namespace properties {
 
 AddScheduleForm::AddScheduleForm(QObject *parent) : QObject(parent) {}
@@ -76,9 +74,8 @@ void AddScheduleForm::save(int propertyId)
             if (reply.status != 200) {
                 diag(QStringLiteral("Response___Body___") + QString::number(reply.status));
                 // The server says why (a schedule already at that time, a date it refuses).
-                const auto answer = nlohmann::json::parse(reply.body.toStdString(), nullptr, false);
-                if (answer.is_object() && answer.contains("msg") && answer["msg"].is_string())
-                    ui::Feedback::instance()->toast(QString::fromStdString(answer["msg"].get<std::string>()));
+                if (const QString message = reply.serverMessage(); !message.isEmpty())
+                    ui::Feedback::instance()->toast(message);
                 return;
             }
             diag(QStringLiteral("Response___Body___") + QString::fromUtf8(reply.body));
