@@ -5,7 +5,6 @@ class Navigator;
 }
 
 namespace shell {
-// Every page the app shows, by name: each subsystem's own, and a placeholder for a page whose
-// subsystem has not joined yet.
+// Every page the app shows, by name: the shell's own and each subsystem's.
 void registerPages(ui::Navigator &navigator);
 }  // namespace shell

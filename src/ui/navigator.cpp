@@ -27,25 +27,11 @@ QUrl Navigator::viewUrl(const QString &module, const QString &view)
 void Navigator::registerScreen(const QString &name, const QUrl &url)
 {
     m_urls.insert(name, url);
-    m_defaults.remove(name);
 }
 
 QUrl Navigator::urlFor(const QString &name) const
 {
     return m_urls.value(name);
-}
-
-void Navigator::setDefaultProperties(const QString &name, const QVariantMap &properties)
-{
-    m_defaults.insert(name, properties);
-}
-
-QVariantMap Navigator::propertiesFor(const QString &name, const QVariantMap &properties) const
-{
-    QVariantMap merged = m_defaults.value(name);
-    for (auto it = properties.begin(); it != properties.end(); ++it)
-        merged.insert(it.key(), it.value());
-    return merged;
 }
 
 QStringList Navigator::screens() const
@@ -66,7 +52,7 @@ void Navigator::push(const QString &screen, const QVariantMap &properties, Resul
     if (!m_stack.isEmpty())
         m_stack.last().onResult = std::move(onResult);
     m_stack.append({screen, {}});
-    emit pushed(urlFor(screen), propertiesFor(screen, properties));
+    emit pushed(urlFor(screen), properties);
     emit stackChanged();
 }
 
@@ -86,7 +72,7 @@ void Navigator::replaceAll(const QString &screen, const QVariantMap &properties)
 {
     m_stack.clear();
     m_stack.append({screen, {}});
-    emit replacedAll(urlFor(screen), propertiesFor(screen, properties));
+    emit replacedAll(urlFor(screen), properties);
     emit stackChanged();
 }
 
@@ -97,7 +83,7 @@ void Navigator::replaceRoot(const QString &screen, const QVariantMap &properties
         return;
     }
     m_stack.first().screen = screen;
-    emit rootReplaced(urlFor(screen), propertiesFor(screen, properties));
+    emit rootReplaced(urlFor(screen), properties);
     emit stackChanged();
 }
 

@@ -39,9 +39,6 @@ public:
     // The usual case: the screen is the view of the same name in `module`.
     void registerScreen(const QString &name, const QString &module) { registerScreen(name, viewUrl(module, name)); }
     Q_INVOKABLE QUrl urlFor(const QString &name) const;
-    // Properties a screen's view always gets (a placeholder's title), under the ones a caller passes.
-    void setDefaultProperties(const QString &name, const QVariantMap &properties);
-    Q_INVOKABLE QVariantMap propertiesFor(const QString &name, const QVariantMap &properties = {}) const;
 
     int depth() const { return int(m_stack.size()); }
     QStringList screens() const;
@@ -74,7 +71,6 @@ private:
     };
     QList<Entry> m_stack;
     QHash<QString, QUrl> m_urls;
-    QHash<QString, QVariantMap> m_defaults;
 };
 
 inline constexpr auto homeScreen = "BottomNavBar";

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Market.Ui
+import Market.Accounts
 import ViewTests
 import "Finder.js" as Find
 
@@ -11,6 +12,20 @@ TestCase {
     visible: true
     width: 400
     height: 800
+
+    // A page holding the side menu, as the app's pages with a menu do.
+    Component {
+        id: menuPage
+        BrandPage {
+            property alias menu: drawer
+            CustomDrawer { id: drawer }
+        }
+    }
+    function makeMenuPage() {
+        const page = createTemporaryObject(menuPage, test, { width: 400, height: 800 })
+        verify(page)
+        return page
+    }
 
     function makePage(url) {
         const component = Qt.createComponent(url)
@@ -84,8 +99,7 @@ TestCase {
     // Chat and Booked Schedules are grey, Property's label is larger, the icons are named ones.
     function test_menu_looks() {
         Views.seed("", "Agent", "null", "")
-        const page = makePage("qrc:/qt-project.org/imports/Market/Shell/PlaceholderPage.qml")
-        page.hasMenu = true
+        const page = makeMenuPage()
         page.menu.open()
         tryCompare(page.menu, "opened", true)
         const looks = {
@@ -129,8 +143,7 @@ TestCase {
     }
     function test_menu(data) {
         Views.seed("", data.type, "null", "")
-        const page = makePage("qrc:/qt-project.org/imports/Market/Shell/PlaceholderPage.qml")
-        page.hasMenu = true
+        const page = makeMenuPage()
         page.title = "Chat"
         const menu = page.menu
         menu.open()

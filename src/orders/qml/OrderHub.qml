@@ -39,8 +39,7 @@ BrandPage {
             },
             Component {
                 Loader {
-                    Component.onCompleted: setSource(Navigator.urlFor(hub.servicesScreen),
-                                                     Navigator.propertiesFor(hub.servicesScreen))
+                    Component.onCompleted: setSource(Navigator.urlFor(hub.servicesScreen))
                 }
             }
         ]

@@ -26,7 +26,7 @@ BrandPage {
         // once: a tab left while its page was still being built asynchronously kept that half-built page alive.
         pageLoader.asynchronous = shownPage.length === 0
         shownPage = homeState.currentPage
-        pageLoader.setSource(homeState.currentPageUrl, Navigator.propertiesFor(homeState.currentPage))
+        pageLoader.setSource(homeState.currentPageUrl)
     }
 
     Loader {
