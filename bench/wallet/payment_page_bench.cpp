@@ -2,7 +2,6 @@
 // the push of the cash-in page to its web page loaded and a frame presented, and the memory of the app
 // (and of the app with its web engine processes) before, with the page open, and 5 s after leaving it by
 // its back arrow. Prints one line of figures; payment_page.py runs it several times.
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -15,9 +14,11 @@
 
 #include "demo_server.h"
 #include "frames.h"
+#include "item_search.h"
 #include "member.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
+#include "processes.h"
 #include "shell/root.h"
 #include "ui/navigator.h"
 #include "wait.h"
@@ -41,26 +42,15 @@ double rssMiB(qint64 pid)
     return procMiB(pid, "status", "VmRSS:");
 }
 
-qint64 parentOf(const QString &pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("PPid:"))
-            return line.mid(5).trimmed().toLongLong();
-    return -1;
-}
-
 // The app and every process below it (the web engine's zygotes and renderers), but not the demo server:
 // resident sets summed (pages shared between the processes counted in each), or proportional sets
 // summed (each shared page split between its sharers, so counted once over the tree).
 double treeMiB(qint64 root, qint64 skip, const char *file = "status", const QByteArray &field = "VmRSS:")
 {
     double total = procMiB(root, file, field);
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
-        if (pid.toLongLong() > 0 && pid.toLongLong() != skip && parentOf(pid) == root)
-            total += treeMiB(pid.toLongLong(), skip, file, field);
+    for (const qint64 child : test_support::childProcesses(root))
+        if (child != skip)
+            total += treeMiB(child, skip, file, field);
     return total;
 }
 
@@ -75,16 +65,6 @@ Memory measure(qint64 self, qint64 skip)
 {
     return {rssMiB(self), procMiB(self, "status", "RssAnon:"), treeMiB(self, skip),
             treeMiB(self, skip, "smaps_rollup", "Pss:"), treeMiB(self, skip, "smaps_rollup", "Pss_Anon:")};
-}
-
-QQuickItem *findWebView(QQuickItem *item)
-{
-    if (item->inherits("QQuickWebEngineView"))
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findWebView(child))
-            return found;
-    return nullptr;
 }
 
 }  // namespace
@@ -122,7 +102,7 @@ int main(int argc, char *argv[])
     QQuickItem *view = nullptr;
     const bool loaded = test_support::waitUntil(
         [&] {
-            view = findWebView(window->contentItem());
+            view = driver::findItemOfClass(window->contentItem(), "QQuickWebEngineView");
             return view && !view->property("loading").toBool() && view->property("loadProgress").toInt() == 100;
         },
         30000);
@@ -147,19 +127,20 @@ int main(int argc, char *argv[])
             copy.write(maps.readAll());
     }
     if (qEnvironmentVariableIsSet("PAYMENT_BENCH_DETAILS")) {
-        std::fprintf(stderr, "web view after leaving: %s\n", findWebView(window->contentItem()) ? "alive" : "gone");
-        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
-            if (pid.toLongLong() > 0 && pid.toLongLong() != server.pid() && parentOf(pid) == self) {
-                QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        std::fprintf(stderr, "web view after leaving: %s\n",
+                     driver::findItemOfClass(window->contentItem(), "QQuickWebEngineView") ? "alive" : "gone");
+        for (const qint64 child : test_support::childProcesses(self))
+            if (child != server.pid()) {
+                QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(child));
                 cmd.open(QIODevice::ReadOnly);
-                std::fprintf(stderr, "child %s %.1f MiB (tree %.1f) %s\n", qPrintable(pid), rssMiB(pid.toLongLong()),
-                             treeMiB(pid.toLongLong(), -1), cmd.readAll().replace('\0', ' ').left(120).constData());
+                std::fprintf(stderr, "child %lld %.1f MiB (tree %.1f) %s\n", child, rssMiB(child), treeMiB(child, -1),
+                             cmd.readAll().replace('\0', ' ').left(120).constData());
             }
     }
     std::printf("first_page_ms %.0f", shownMs);
-    for (const auto &[name, field] : {std::pair{"rss", &Memory::rss}, std::pair{"anon", &Memory::anon},
-                                      std::pair{"tree", &Memory::tree}, std::pair{"treepss", &Memory::treePss},
-                                      std::pair{"treeanon", &Memory::treeAnon}})
+    for (const auto &[name, field] :
+         {std::pair{"rss", &Memory::rss}, std::pair{"anon", &Memory::anon}, std::pair{"tree", &Memory::tree},
+          std::pair{"treepss", &Memory::treePss}, std::pair{"treeanon", &Memory::treeAnon}})
         std::printf(" %s_before %.1f %s_open %.1f %s_after_5s %.1f", name, before.*field, name, open.*field, name,
                     after.*field);
     std::printf("\n");

@@ -8,26 +8,17 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include "item_search.h"
 #include "platform/my_prefs.h"
 #include "shell/root.h"
 #include "wait.h"
 
 namespace {
-QQuickItem *findStack(QQuickItem *item)
-{
-    if (item->inherits("QQuickStackView"))
-        return item;
-    for (auto *child : item->childItems())
-        if (auto *found = findStack(child))
-            return found;
-    return nullptr;
-}
-
 // The class of the page on top of the root's stack, e.g. "IntroDuctionScreen_QMLTYPE_12".
 QString shownScreen(QObject *root)
 {
     auto *window = qobject_cast<QQuickWindow *>(root);
-    QQuickItem *stack = window ? findStack(window->contentItem()) : nullptr;
+    QQuickItem *stack = window ? driver::findItemOfClass(window->contentItem(), "QQuickStackView") : nullptr;
     auto *current = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
     return current ? QString::fromLatin1(current->metaObject()->className()) : QString();
 }

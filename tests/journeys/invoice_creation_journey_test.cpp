@@ -2,8 +2,8 @@
 // "Invoices" with "Create New".
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <functional>
 
+#include "item_search.h"
 #include "journey.h"
 #include "wait.h"
 
@@ -33,16 +33,9 @@ protected:
     // list is flicked as Qt's own tests flick one.
     bool flickToEnd()
     {
-        // The pages hang in the item tree, not the object tree.
-        std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
-            if (item->objectName() == QLatin1String("createdInvoices") && item->isVisible())
-                return item;
-            for (QQuickItem *child : item->childItems())
-                if (QQuickItem *found = find(child))
-                    return found;
-            return nullptr;
-        };
-        QQuickItem *list = find(window()->contentItem());
+        QQuickItem *list = driver::findItem(window()->contentItem(), [](QQuickItem *item) {
+            return item->objectName() == QLatin1String("createdInvoices") && item->isVisible();
+        });
         if (!list || !QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -3000)))
             return false;
         return test_support::waitUntil([&] { return !list->property("moving").toBool(); }, 5000);

@@ -8,8 +8,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <functional>
 
+#include "item_search.h"
 #include "journey.h"
 #include "other_member.h"
 #include "platform/socketio/socket_io_client.h"
@@ -43,16 +43,11 @@ protected:
     // A shown item of the page by its object name, walking the items as they are drawn (the overlay too).
     QQuickItem *item(const char *objectName)
     {
-        std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *at) -> QQuickItem * {
-            if (at->isVisible() && at->objectName() == QLatin1String(objectName))
-                return at;
-            for (QQuickItem *child : at->childItems())
-                if (QQuickItem *hit = find(child))
-                    return hit;
-            return nullptr;
+        const auto named = [objectName](QQuickItem *at) {
+            return at->isVisible() && at->objectName() == QLatin1String(objectName);
         };
         QQuickItem *found = nullptr;
-        waitUntil([&] { return (found = find(window()->contentItem())) != nullptr; });
+        waitUntil([&] { return (found = driver::findItem(window()->contentItem(), named)) != nullptr; });
         return found;
     }
 

@@ -1,13 +1,13 @@
 // An agent's wallet: the balance, the history, and a cash-in on the web payment site that the history
 // then shows.
-#include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "item_search.h"
 #include "journey.h"
+#include "processes.h"
 #include "wait.h"
 
 using test_support::Journey;
@@ -23,7 +23,7 @@ public:
     {
         for (QWindow *window : QGuiApplication::topLevelWindows())
             if (auto *quick = qobject_cast<QQuickWindow *>(window))
-                m_view = find(quick->contentItem());
+                m_view = driver::findItemOfClass(quick->contentItem(), "QQuickWebEngineView");
     }
     explicit operator bool() const { return m_view != nullptr; }
 
@@ -45,15 +45,6 @@ public:
     QObject *view() const { return m_view; }
 
 private:
-    static QQuickItem *find(QQuickItem *item)
-    {
-        if (item->inherits("QQuickWebEngineView"))
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = find(child))
-                return found;
-        return nullptr;
-    }
     QPointer<QQuickItem> m_view;
 };
 
@@ -67,21 +58,9 @@ bool webEngineLoaded()
 // The web engine's renderers: its processes that one of its own (a zygote, our child) started.
 int webRenderers()
 {
-    const auto parentOf = [](const QString &pid) {
-        QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
-        // "pid (name) state ppid ...": the name may hold spaces, the fields after its ")" do not.
-        const QByteArray stat = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
-        return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
-    };
-    QSet<qint64> zygotes;
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
-    for (const QString &pid : pids)
-        if (parentOf(pid) == QCoreApplication::applicationPid())
-            zygotes << pid.toLongLong();
     int renderers = 0;
-    for (const QString &pid : pids)
-        if (zygotes.contains(parentOf(pid)))
-            ++renderers;
+    for (const qint64 child : test_support::childProcesses(QCoreApplication::applicationPid()))
+        renderers += int(test_support::childProcesses(child).size());
     return renderers;
 }
 
@@ -95,7 +74,6 @@ protected:
                 matching << request;
         return matching;
     }
-
 };
 
 TEST_F(WalletJourney, BalanceHistoryAndCashIn)

@@ -11,22 +11,13 @@
 #include <functional>
 #include <vector>
 
+#include "item_search.h"
 #include "platform/my_prefs.h"
 #include "shell/root.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
 namespace {
-
-QQuickItem *findStack(QQuickItem *item)
-{
-    if (item->inherits("QQuickStackView"))
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findStack(child))
-            return found;
-    return nullptr;
-}
 
 // "LoginScreen" for a page of type LoginScreen_QMLTYPE_12.
 QString screenOf(QQuickItem *page)
@@ -75,7 +66,7 @@ protected:
         MyPrefs::clearAll();
         QQuickWindow *window = shell::loadRoot(engine);
         ASSERT_TRUE(window);
-        stack = findStack(window->contentItem());
+        stack = driver::findItemOfClass(window->contentItem(), "QQuickStackView");
         ASSERT_TRUE(stack);
         ASSERT_TRUE(
             test_support::waitUntil([&] { return screensOf(stack) == QStringList{"IntroDuctionScreen"}; }, 5000))

@@ -1,28 +1,13 @@
 #pragma once
 #include <QAccessible>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
-#include <QThread>
+
+#include "wait_for.h"
 
 class QQuickWindow;
 
 namespace driver {
-
-// Runs the event loop until the condition holds or the time is up; the condition's last value.
-template <class Condition>
-bool waitFor(Condition condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // A member at the screen, as a screen reader or an automation tool sees it: controls are found by
 // role and accessible name in the accessibility tree, pressed through their accessibility action and

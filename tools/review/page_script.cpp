@@ -9,6 +9,7 @@
 #include <QThread>
 #include <cstdio>
 
+#include "item_search.h"
 #include "member.h"
 
 namespace review {
@@ -16,32 +17,13 @@ namespace {
 
 using driver::waitFor;
 
-QQuickItem *findByClass(QQuickItem *item, const char *className)
-{
-    if (item->inherits(className))
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findByClass(child, className))
-            return found;
-    return nullptr;
-}
-
-QQuickItem *findByObjectName(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findByObjectName(child, name))
-            return found;
-    return nullptr;
-}
-
 QQuickItem *topPage(QQuickWindow *window, bool inTab)
 {
-    QQuickItem *stack = findByClass(window->contentItem(), "QQuickStackView");
+    QQuickItem *stack = driver::findItemOfClass(window->contentItem(), "QQuickStackView");
     auto *page = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
     if (page && inTab) {
-        QQuickItem *loader = findByObjectName(page, QStringLiteral("pageLoader"));
+        QQuickItem *loader =
+            driver::findItem(page, [](QQuickItem *item) { return item->objectName() == QLatin1String("pageLoader"); });
         page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
     }
     return page;
