@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "page_answer.h"
+
 namespace bench {
 
 inline std::string invoiceListBody(int invoices)
@@ -39,14 +41,7 @@ inline std::string invoiceListBody(int invoices)
             {"service_provider", provider},
         });
     }
-    nlohmann::json data = {
-        {"per_page", invoices},     {"from", 1},
-        {"to", invoices},           {"total", invoices},
-        {"current_page", 1},        {"last_page", 1},
-        {"prev_page_url", nullptr}, {"first_page_url", "http://127.0.0.1/api/v1/invoices/all?page=1"},
-        {"next_page_url", nullptr}, {"last_page_url", "http://127.0.0.1/api/v1/invoices/all?page=1"},
-        {"invoices", list}};
-    return nlohmann::json{{"status", 200}, {"msg", "Invoices"}, {"description", ""}, {"data", data}}.dump();
+    return pageAnswer("invoices", std::move(list), "/invoices/all", "Invoices");
 }
 
 }  // namespace bench

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "page_answer.h"
+
 namespace bench {
 
 inline std::string orderListBody(int orders)
@@ -32,18 +34,7 @@ inline std::string orderListBody(int orders)
               {"address", "123 Rizal Street, Makati City"}}},
         });
     }
-    nlohmann::json data = {{"per_page", orders},
-                           {"from", 1},
-                           {"to", orders},
-                           {"total", orders},
-                           {"current_page", 1},
-                           {"last_page", 1},
-                           {"prev_page_url", nullptr},
-                           {"first_page_url", "http://127.0.0.1/api/v1/orders/all?page=1"},
-                           {"next_page_url", nullptr},
-                           {"last_page_url", "http://127.0.0.1/api/v1/orders/all?page=1"},
-                           {"orders", list}};
-    return nlohmann::json{{"status", 200}, {"msg", "Orders"}, {"description", ""}, {"data", data}}.dump();
+    return pageAnswer("orders", std::move(list), "/orders/all", "Orders");
 }
 
 }  // namespace bench
