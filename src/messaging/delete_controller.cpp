@@ -29,15 +29,24 @@ DeleteController *DeleteController::obtain()
 void DeleteController::getDataCalling(qint64 messageId, const QString &deleteType, QObject *context,
                                       std::function<void()> completed)
 {
-    beginLoad(LoadMode::Spinner);
+    const Ticket ticket = beginLoad(LoadMode::Spinner);
     QPointer<QObject> waiting(context);
-    m_service.fetchData(messageId, deleteType, this, [this, waiting, completed = std::move(completed)](auto loaded) {
-        if (loaded.record)
-            m_record = std::move(loaded.record);
-        endLoad();
-        if (waiting && completed)
-            completed();
-    });
+    m_service.fetchData(messageId, deleteType, this,
+                        [this, ticket, waiting, completed = std::move(completed)](auto loaded) {
+                            if (!counts(ticket))
+                                return;
+                            if (loaded.record)
+                                m_record = std::move(loaded.record);
+                            endLoad();
+                            if (waiting && completed)
+                                completed();
+                        });
+}
+
+void DeleteController::resetRecord()
+{
+    m_record.reset();
+    forgetLoads(true);
 }
 
 }  // namespace messaging

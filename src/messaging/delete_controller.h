@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/delete_message_model.h"
+#include "platform/controller_registry.h"
 #include "platform/screen_load.h"
 
 namespace messaging {
@@ -18,13 +19,15 @@ public:
 };
 
 // Held in the controller registry; no view shows its values, threads only wait for it.
-class DeleteController : public LoadState {
+class DeleteController : public LoadState, public MemberHeld {
     Q_OBJECT
 public:
     DeleteController() : LoadState(true, nullptr) {}
     static DeleteController *obtain();
 
     const std::optional<delete_message_model::DeleteModel> &record() const { return m_record; }
+    // The last answer goes, and answers to removals asked for before are dropped.
+    void resetRecord() override;
 
     // `completed` runs once the request has ended, whatever its outcome, unless `context` is gone.
     void getDataCalling(qint64 messageId, const QString &deleteType, QObject *context, std::function<void()> completed);

@@ -60,7 +60,8 @@ void SendMessageState::socketConnect()
     SharedChatConnection::replace(m_connection);
     diag(QStringLiteral("connected Val :") +
          (m_connection->isConnected() ? QStringLiteral("true") : QStringLiteral("false")));
-    // A: an event of this conversation shows at the head at once; B: the reload then replaces it.
+    // A: an event of this conversation shows at the head at once; B: the reload then replaces it (one
+    // reload after the running one, however many events come meanwhile).
     m_connection->on(QStringLiteral("chat-message"), [this](const QJsonArray &args) {
         const QJsonObject payload = args.isEmpty() ? QJsonObject() : args.first().toObject();
         const auto conversation = eventText(payload.value(QLatin1String("conversation_id")));
@@ -69,7 +70,7 @@ void SendMessageState::socketConnect()
         if (const auto message = threadMessageFromEvent(payload))
             m_messages.prepend(*message);
     });
-    m_connection->on(QStringLiteral("chat-message"), [this](const QJsonArray &) { getMessageDetail(false); });
+    m_connection->on(QStringLiteral("chat-message"), [this](const QJsonArray &) { reloadQuietly(); });
 }
 
 void SendMessageState::start()

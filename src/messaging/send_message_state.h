@@ -96,7 +96,10 @@ signals:
 private:
     void socketConnect();
     std::optional<QJsonArray> receivers() const override;
-    void reloadQuietly() override { getMessageDetail(false); }
+    void reloadQuietly() override
+    {
+        m_load.reloadAfterRunning([this] { getMessageDetail(false); });
+    }
     void showToast(const QString &text) override;
 
     QString m_conversationId, m_name, m_picture, m_subtitle;

@@ -1,7 +1,5 @@
 #include "platform/controller_registry.h"
 
-#include "platform/list_controller.h"
-
 #include <QCoreApplication>
 #include <QPointer>
 #include <unordered_map>
@@ -51,6 +49,6 @@ void ControllerRegistry::clear()
 void ControllerRegistry::resetRecords()
 {
     for (auto &[type, controller] : registry().controllers)
-        if (auto *list = qobject_cast<ListControllerBase *>(controller.data()))
-            list->resetRecord();
+        if (auto *held = dynamic_cast<MemberHeld *>(controller.data()))
+            held->resetRecord();
 }

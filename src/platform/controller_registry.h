@@ -4,6 +4,15 @@
 #include <type_traits>
 #include <typeindex>
 
+// What a registered controller keeps of the signed-in member; it forgets it when resetRecords() asks.
+class MemberHeld {
+public:
+    virtual void resetRecord() = 0;
+
+protected:
+    ~MemberHeld() = default;
+};
+
 // The application-wide registry of list controllers, one per type. A screen asks for its controller
 // type and registers one when none is registered yet; later screens reuse it. Registered controllers
 // live until clear() or the end of the application.
@@ -36,8 +45,8 @@ public:
     }
 
     static void clear();
-    // Every registered list controller forgets its record; the controllers stay, since open pages may
-    // still hold them.
+    // Every registered controller forgets what it keeps of the member; the controllers stay, since pages
+    // on their way out may still hold them.
     static void resetRecords();
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/controller_registry.h"
 #include "platform/screen_load.h"
 
 #include <QObject>
@@ -6,7 +7,7 @@
 
 // What views of a controller-held list bind to: `loading` (from LoadState) and `hasRecord`. The record
 // itself is reached through the typed ListController<Model>; screens expose its display values.
-class ListControllerBase : public LoadState {
+class ListControllerBase : public LoadState, public MemberHeld {
     Q_OBJECT
     Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY changed)
 public:
@@ -14,11 +15,12 @@ public:
     explicit ListControllerBase(QObject *parent = nullptr) : LoadState(true, parent) {}
     virtual bool hasRecord() const = 0;
     Q_INVOKABLE void getDataCalling() { load(LoadMode::Spinner); }
-    // A refresh behind the member's back (a live event): no spinner.
-    void reloadQuietly() { load(LoadMode::Quiet); }
-    // Forgets the record (at logout: the next member must not see it). Answers to loads started
-    // before still end the loading state but store nothing.
-    virtual void resetRecord() = 0;
+    // A refresh behind the member's back (a live event): no spinner. Events that come while a load runs
+    // make one more load after it.
+    void reloadQuietly()
+    {
+        reloadAfterRunning([this] { load(LoadMode::Quiet); });
+    }
 
 protected:
     virtual void load(LoadMode mode) = 0;
@@ -63,28 +65,29 @@ public:
 protected:
     void load(LoadMode mode) override
     {
-        beginLoad(mode);
-        m_service.fetchData(this, [this, generation = m_generation](Loaded<Model> loaded) {
-            if (generation == m_generation) {
-                if (loaded.record)
-                    m_record = std::move(loaded.record);
-                m_lastError = std::move(loaded.error);
-            }
+        const Ticket ticket = beginLoad(mode);
+        m_service.fetchData(this, [this, ticket](Loaded<Model> loaded) {
+            if (!counts(ticket))
+                return;
+            if (loaded.record)
+                m_record = std::move(loaded.record);
+            m_lastError = std::move(loaded.error);
             endLoad();
         });
     }
 
 public:
+    // Back to a controller as made, without a record: the next member must not see it. Answers to loads
+    // started before are dropped.
     void resetRecord() override
     {
-        ++m_generation;
         m_record.reset();
         m_lastError.reset();
+        forgetLoads(true);
         emit changed();
     }
 
 private:
-    unsigned m_generation = 0;
     Service m_service;
     std::optional<Model> m_record;
     std::optional<LoadError> m_lastError;

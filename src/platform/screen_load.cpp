@@ -1,5 +1,7 @@
 #include "platform/screen_load.h"
 
+#include <utility>
+
 void LoadState::setLoading(bool loading)
 {
     if (m_loading == loading)
@@ -8,16 +10,38 @@ void LoadState::setLoading(bool loading)
     emit changed();
 }
 
-void LoadState::beginLoad(LoadMode mode)
+LoadState::Ticket LoadState::beginLoad(LoadMode mode)
 {
+    ++m_running;
     if (mode == LoadMode::Spinner)
         setLoading(true);
+    return m_epoch;
 }
 
 void LoadState::endLoad()
 {
+    if (m_running > 0)
+        --m_running;
     if (m_loading)
         setLoading(false);
     else
         emit changed();
+    if (m_running == 0 && m_followUp)
+        std::exchange(m_followUp, {})();
+}
+
+void LoadState::reloadAfterRunning(std::function<void()> reload)
+{
+    if (m_running > 0)
+        m_followUp = std::move(reload);
+    else
+        reload();
+}
+
+void LoadState::forgetLoads(bool loading)
+{
+    ++m_epoch;
+    m_running = 0;
+    m_followUp = {};
+    setLoading(loading);
 }

@@ -20,40 +20,56 @@ public:
     bool loading() const { return m_loading; }
     void setLoading(bool loading);
 
-    // The two ends of every load. endLoad makes one redraw for the record and the flag: an overlapping
-    // load may already have cleared the flag, and this load's record is still news.
-    void beginLoad(LoadMode mode);
+    // The two ends of every load. beginLoad hands out the ticket by which the answer shows it still
+    // counts (see forgetLoads). endLoad makes one redraw for the record and the flag: an overlapping load
+    // may already have cleared the flag, and this load's record is still news.
+    using Ticket = quint64;
+    Ticket beginLoad(LoadMode mode);
+    bool counts(Ticket ticket) const { return ticket == m_epoch; }
     void endLoad();
+
+    // A reload for a live event. While a load runs, the reloads asked for meanwhile become one, started
+    // when the running loads have ended: a burst of events costs one more load, not one each.
+    void reloadAfterRunning(std::function<void()> reload);
 
 signals:
     void changed();
 
 protected:
     LoadState(bool loading, QObject *parent) : QObject(parent), m_loading(loading) {}
+    // Back to the state of a new one: the flag as given, no load running, no reload waiting. The answers
+    // of loads begun before count for nothing (the member they were asked for has gone).
+    void forgetLoads(bool loading);
 
 private:
     bool m_loading;
+    Ticket m_epoch = 0;
+    int m_running = 0;
+    std::function<void()> m_followUp;
 };
 
 // One screen-held load: marks `state` loading (unless quiet), GETs `path` (authorised) and, whatever
 // happens, leaves the loading state again. Only a 200 answer whose body decodes reaches onRecord; any
 // other status, no answer or an undecodable body reaches onFailure (when given) with its LoadError and
 // leaves the record absent. Once `state` is destroyed nothing runs, so a closed screen ignores a late
-// answer.
+// answer; nor does anything run once the state has forgotten its loads.
 template <class Model>
 void fetchRecord(const QString &path, LoadState *state, DecodeFunction<Model> decode,
                  std::function<void(Model)> onRecord, std::function<void(const LoadError &)> onFailure = {},
                  LoadMode mode = LoadMode::Spinner)
 {
-    state->beginLoad(mode);
-    getRecord<Model>(path, state, std::move(decode),
-                     [state, onRecord = std::move(onRecord), onFailure = std::move(onFailure)](Loaded<Model> loaded) {
-                         if (loaded.record)
-                             onRecord(std::move(*loaded.record));
-                         else if (onFailure)
-                             onFailure(*loaded.error);
-                         state->endLoad();
-                     });
+    const LoadState::Ticket ticket = state->beginLoad(mode);
+    getRecord<Model>(
+        path, state, std::move(decode),
+        [state, ticket, onRecord = std::move(onRecord), onFailure = std::move(onFailure)](Loaded<Model> loaded) {
+            if (!state->counts(ticket))
+                return;
+            if (loaded.record)
+                onRecord(std::move(*loaded.record));
+            else if (onFailure)
+                onFailure(*loaded.error);
+            state->endLoad();
+        });
 }
 
 // A screen state holding one record of type Model, fetched from one path.

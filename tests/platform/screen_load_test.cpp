@@ -1,5 +1,6 @@
 #include "platform/controller_registry.h"
 #include "platform/list_controller.h"
+#include "platform/member_session.h"
 #include "platform/screen_load.h"
 #include "platform_fixture.h"
 
@@ -175,6 +176,82 @@ TEST_F(ScreenLoadTest, AQuietFirstLoadStillEndsTheListsFirstSpinner)
     EXPECT_TRUE(controller.loading());
     ASSERT_TRUE(test_support::waitUntil([&] { return !controller.loading(); }, 5000));
     EXPECT_TRUE(controller.hasRecord());
+}
+
+// A burst of live events while a load runs costs one more load after it, not one each; with none running
+// an event loads at once.
+TEST_F(ScreenLoadTest, EventsWhileALoadRunsMakeOneMoreLoad)
+{
+    NoteController controller(RecordService<Note>(QStringLiteral("/conversations/index"), &noteFromJson));
+    const auto settled = [&](qsizetype requests) {
+        return test_support::waitUntil([&] { return server.requests.size() >= requests && !controller.loading(); },
+                                       5000) &&
+               !test_support::waitUntil([&] { return server.requests.size() > requests; }, 200);
+    };
+    for (const LoadMode running : modes) {
+        server.requests.clear();
+        running == LoadMode::Spinner ? controller.getDataCalling() : controller.reloadQuietly();
+        for (int event = 0; event < 3; ++event)
+            controller.reloadQuietly();
+        EXPECT_TRUE(settled(2)) << server.requests.size() << " requests";
+        controller.reloadQuietly();
+        EXPECT_TRUE(settled(3)) << server.requests.size() << " requests";
+    }
+}
+
+// A controller reset (the member's session ended) is as made: no record, its spinner up until a load of
+// the next member ends, and the answers to loads asked for before it count for nothing.
+TEST_F(ScreenLoadTest, AResetControllerDropsTheAnswersAskedForBefore)
+{
+    for (const Outcome &o : outcomes()) {
+        NoteController controller(RecordService<Note>(QStringLiteral("/conversations/index"), &noteFromJson));
+        server.answerNext(200, "{\"first\":1}");
+        controller.getDataCalling();
+        ASSERT_TRUE(test_support::waitUntil([&] { return controller.hasRecord() && !controller.loading(); }))
+            << o.name;
+
+        server.forgetPlans();
+        o.arrange(server);
+        const qsizetype before = server.requests.size();
+        controller.getDataCalling();
+        controller.reloadQuietly();  // would follow the running load
+        controller.resetRecord();
+        EXPECT_FALSE(controller.hasRecord()) << o.name;
+        EXPECT_TRUE(controller.loading()) << o.name;
+        ASSERT_TRUE(test_support::waitUntil([&] { return server.requests.size() > before; })) << o.name;
+        test_support::waitUntil([] { return false; }, 300);
+        const bool resent = !o.recordExpected && o.kind == LoadError::Network;  // the client may ask again
+        if (!resent)
+            EXPECT_EQ(server.requests.size(), before + 1) << o.name << ": a reload followed the dropped load";
+        EXPECT_FALSE(controller.hasRecord()) << o.name;
+        EXPECT_FALSE(controller.lastError().has_value()) << o.name;
+        EXPECT_TRUE(controller.loading()) << o.name;
+
+        server.forgetPlans();
+        server.answerNext(200, "{\"next\":1}");
+        controller.getDataCalling();
+        ASSERT_TRUE(test_support::waitUntil([&] { return !controller.loading(); })) << o.name;
+        ASSERT_TRUE(controller.hasRecord()) << o.name;
+        EXPECT_EQ(controller.record()->text, "{\"next\":1}") << o.name;
+    }
+}
+
+// The end of a member's session resets every registered controller.
+TEST_F(ScreenLoadTest, TheEndOfAMembersSessionResetsTheRegisteredControllers)
+{
+    auto *controller = ControllerRegistry::put(
+        std::make_unique<NoteController>(RecordService<Note>(QStringLiteral("/conversations/index"), &noteFromJson)));
+    server.answerNext(200, "{\"n\":1}");
+    controller->getDataCalling();
+    ASSERT_TRUE(test_support::waitUntil([&] { return controller->hasRecord(); }));
+    const quint64 session = MemberSession::generation();
+    QSignalSpy ended(MemberSession::instance(), &MemberSession::ended);
+    MemberSession::end();
+    EXPECT_FALSE(controller->hasRecord());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(MemberSession::isCurrent(session));
+    EXPECT_EQ(ControllerRegistry::find<NoteController>(), controller);
+    ControllerRegistry::clear();
 }
 
 struct OtherController : QObject {};
