@@ -112,5 +112,5 @@ void ProfileScreenState::confirmLogout()
 
 void ProfileScreenState::backToHome()
 {
-    ui::Navigator::instance()->pushHome();
+    ui::Navigator::instance()->showFreshHome();
 }

@@ -76,6 +76,14 @@ void Navigator::replaceAll(const QString &screen, const QVariantMap &properties)
     emit stackChanged();
 }
 
+void Navigator::startOver(const QString &screen, const QVariantMap &properties)
+{
+    m_stack.clear();
+    m_stack.append({screen, {}});
+    emit startedOver(urlFor(screen), properties);
+    emit stackChanged();
+}
+
 void Navigator::replaceRoot(const QString &screen, const QVariantMap &properties)
 {
     if (m_stack.size() <= 1) {
@@ -87,9 +95,9 @@ void Navigator::replaceRoot(const QString &screen, const QVariantMap &properties
     emit stackChanged();
 }
 
-void Navigator::pushHome()
+void Navigator::showFreshHome()
 {
-    push(QString::fromLatin1(homeScreen));
+    startOver(QString::fromLatin1(homeScreen));
 }
 
 }  // namespace ui

@@ -50,15 +50,20 @@ public:
     Q_INVOKABLE void pop(const QVariant &result = {});
     // Every page is removed; `screen` becomes the only one.
     Q_INVOKABLE void replaceAll(const QString &screen, const QVariantMap &properties = {});
+    // The same, with `screen` coming in as a pushed page does: a new start that looks like a step forward.
+    Q_INVOKABLE void startOver(const QString &screen, const QVariantMap &properties = {});
     // The page at the bottom of the stack is swapped for `screen`; pages above it stay.
     Q_INVOKABLE void replaceRoot(const QString &screen, const QVariantMap &properties = {});
-    // Several pages' back arrows open a new home screen on top instead of going back.
-    Q_INVOKABLE void pushHome();
+    // Several pages' back arrows open a fresh home screen instead of going back. It comes in as a
+    // pushed page does, but the pages below go: the app holds one home, and with it one conversation
+    // list and its chat connection, however often the member comes back.
+    Q_INVOKABLE void showFreshHome();
 
 signals:
     void pushed(const QUrl &url, const QVariantMap &properties);
     void popped();
     void replacedAll(const QUrl &url, const QVariantMap &properties);
+    void startedOver(const QUrl &url, const QVariantMap &properties);
     void rootReplaced(const QUrl &url, const QVariantMap &properties);
     void stackChanged();
 

@@ -69,5 +69,5 @@ void WalletScreenState::openHistory() const
 
 void WalletScreenState::backToHome() const
 {
-    ui::Navigator::instance()->pushHome();
+    ui::Navigator::instance()->showFreshHome();
 }

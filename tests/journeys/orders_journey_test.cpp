@@ -106,7 +106,7 @@ TEST_F(OrdersJourney, ProviderOpensTheOrderHubFromTheMenuAndASellersOrder)
     test_support::waitUntil([] { return false; }, 300);
     EXPECT_FALSE(member().namesOf(QAccessible::TitleBar).contains("Payment Screen"));
 
-    // The standard back arrow closes the page; the hub's pushes a fresh home over the hub.
+    // The standard back arrow closes the page; the hub's opens a fresh home in place of every page.
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
     ASSERT_TRUE(test_support::waitUntil(
         [&] { return !member().namesOf(QAccessible::TitleBar).contains("Order Details"); }, 3000));

@@ -125,7 +125,7 @@ TEST_F(WalletJourney, BalanceHistoryAndCashIn)
     ASSERT_EQ(paid.size(), 1);
     EXPECT_EQ(paid[0].body.value("amount").toString(), "250.00");
 
-    // The back arrow: the web view goes with its renderer process, a fresh home opens on the
+    // The back arrow: the web view goes with its renderer process, a fresh home opens alone on the
     // conversation list.
     EXPECT_GE(webRenderers(), 1);
     const QPointer<QObject> view = page.view();

@@ -8,6 +8,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -104,6 +105,25 @@ TEST_F(RootStack, APageAboveASwappedRootIsTheSamePage)
     EXPECT_TRUE(top->isVisible());
 }
 
+// A new start leaves the new page alone on the stack, and the pages it replaced are gone, not kept below.
+TEST_F(RootStack, StartingOverDeletesEveryPageBelow)
+{
+    ui::Navigator &navigator = *ui::Navigator::instance();
+    navigator.push(QStringLiteral("LoginScreen"));
+    navigator.push(QStringLiteral("ForgotPasswordScreen"));
+    ASSERT_TRUE(test_support::waitUntil([&] { return !stack->property("busy").toBool(); }, 3000));
+    QList<QPointer<QQuickItem>> before;
+    for (QQuickItem *page : pagesOf(stack))
+        before << page;
+    ASSERT_EQ(before.size(), 3);
+    navigator.startOver(QStringLiteral("LoginScreen"));
+    EXPECT_TRUE(test_support::waitUntil(
+        [&] { return std::all_of(before.begin(), before.end(), [](const auto &page) { return page.isNull(); }); },
+        3000));
+    EXPECT_EQ(screensOf(stack), QStringList{"LoginScreen"});
+    EXPECT_EQ(stack->property("depth").toInt(), 1);
+}
+
 // Screens that need no server, so nothing here leaves the machine.
 const std::vector<StackCase> cases = {
     {"RootSwappedUnderTwoPages",
@@ -128,6 +148,20 @@ const std::vector<StackCase> cases = {
          n.push("IntroDuctionScreen");
      },
      {"ForgotPasswordScreen", "LoginScreen", "IntroDuctionScreen"}},
+    {"StartOverAboveSeveralPages",
+     [](ui::Navigator &n) {
+         n.push("LoginScreen");
+         n.push("ForgotPasswordScreen");
+         n.startOver("LoginScreen");
+     },
+     {"LoginScreen"}},
+    {"PushAfterStartingOver",
+     [](ui::Navigator &n) {
+         n.push("LoginScreen");
+         n.startOver("LoginScreen");
+         n.push("ForgotPasswordScreen");
+     },
+     {"LoginScreen", "ForgotPasswordScreen"}},
     {"ReplaceAllAfterASwap",
      [](ui::Navigator &n) {
          n.push("LoginScreen");

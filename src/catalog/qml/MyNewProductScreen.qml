@@ -15,7 +15,7 @@ BrandPage {
     header: BrandTitleBar {
         title: "My Product"
         showBack: true
-        onBackClicked: Navigator.pushHome()
+        onBackClicked: Navigator.showFreshHome()
     }
 
     BusyIndicator {

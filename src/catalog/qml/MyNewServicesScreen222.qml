@@ -15,7 +15,7 @@ BrandPage {
     header: BrandTitleBar {
         title: "My Services"
         showBack: true
-        onBackClicked: Navigator.pushHome()
+        onBackClicked: Navigator.showFreshHome()
     }
 
     ChasingDots {

@@ -15,7 +15,7 @@ BrandPage {
         titleSize: 16
         titleBold: false
         showBack: true
-        onBackClicked: Navigator.pushHome()
+        onBackClicked: Navigator.showFreshHome()
     }
 
     AllCreatedInvoicesScreenState { id: listState }

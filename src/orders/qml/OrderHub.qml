@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Market.Ui
 import Market.Accounts
 
-// The layout both order hubs share: the title bar whose back arrow opens a fresh home on top, and the
-// "Products" / "Services" tabs. The side menu is there only where the hub says.
+// The layout both order hubs share: the title bar whose back arrow opens a fresh home in place of every
+// page, and the "Products" / "Services" tabs. The side menu is there only where the hub says.
 BrandPage {
     id: hub
     property string heading
@@ -22,7 +22,7 @@ BrandPage {
         titleSize: hub.headingSize
         titleBold: hub.headingBold
         showBack: true
-        onBackClicked: Navigator.pushHome()
+        onBackClicked: Navigator.showFreshHome()
     }
     CustomDrawer {
         enabled: hub.hasMenu

@@ -53,6 +53,8 @@ StackView {
             stack.clear(StackView.Immediate)
             stack.push(stack.make(url, properties), StackView.Immediate)
         }
+        // Every page goes, the new one slides in over the one on top as a pushed page does.
+        function onStartedOver(url, properties) { stack.replace(null, stack.make(url, properties)) }
         function onRootReplaced(url, properties) { stack.swapRoot(url, properties) }
     }
 
@@ -61,8 +63,7 @@ StackView {
     onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
 
     // The platform's back action: the top page closes when a page lies below it (the sign-in screen
-    // after logout or after a password reset, any pushed page). Popups and the drawer take their own
-    // Escape first.
+    // after a password reset, any pushed page). Popups and the drawer take their own Escape first.
     Keys.onEscapePressed: (event) => event.accepted = stack.goBack()
     Keys.onBackPressed: (event) => event.accepted = stack.goBack()
     function goBack() {

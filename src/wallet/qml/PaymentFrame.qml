@@ -24,10 +24,10 @@ BrandPage {
         onBackClicked: page.leave()
     }
 
-    // The web view goes first, with its renderer and any media, then a fresh home opens on top.
+    // The web view goes first, with its renderer and any media, then a fresh home takes the place of every page.
     function leave() {
         webLoader.active = false
-        Navigator.pushHome()
+        Navigator.showFreshHome()
     }
 
     Loader {
