@@ -7,6 +7,7 @@
 #include "core/text_form.h"
 #include "platform/connectivity.h"
 #include "platform/diagnostics.h"
+#include "platform/member_session.h"
 #include "platform/my_prefs.h"
 #include "platform/qstring_text.h"
 #include "platform/record_request.h"
@@ -100,6 +101,10 @@ void LoginScreenState::onAnswer(const Loaded<Answer> &answer, const QString &dev
         if (!res.user)
             return;
         const auto &user = *res.user;
+        // A member still signed in (the "Please login" prompt leaves them so) is signed out first; after a
+        // logout their session has ended already.
+        if (!MyPrefs::getToken().isEmpty())
+            MemberSession::end();
         // The device id sent with this very request: a later attempt must not pair its id with
         // an earlier answer's token.
         MyPrefs::setToken(q(core::textForm(user.api_token)) + QStringLiteral("&&") + deviceId);

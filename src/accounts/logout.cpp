@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/device_id.h"
-#include "platform/controller_registry.h"
 #include "platform/diagnostics.h"
+#include "platform/member_session.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
 #include "ui/navigator.h"
@@ -27,10 +27,11 @@ void setPushTokenRenewer(PushTokenRenewer hook)
 void deletePushToken()
 {
     const nlohmann::json body = {{"fcm_token", core::makeDeviceId()}};
+    const quint64 session = MemberSession::generation();
     // The application object outlives every page: the answer usually arrives after logout has
     // closed the page that started this.
     server_access::postJson(QStringLiteral("/update-fcm-token"), QByteArray::fromStdString(body.dump()),
-                            QCoreApplication::instance(), [](const ServerReply &reply) {
+                            QCoreApplication::instance(), [session](const ServerReply &reply) {
                                 if (reply.networkError) {
                                     diag(QStringLiteral("Error:") + reply.errorText);
                                     return;
@@ -39,8 +40,8 @@ void deletePushToken()
                                     diag(QStringLiteral("Unauthorized"));
                                     return;
                                 }
-                                if (renewer())
-                                    renewer()([](const QString &token) { MyPrefs::setPushToken(token); });
+                                if (renewer() && MemberSession::isCurrent(session))
+                                    renewer()();
                                 diag(QStringLiteral("Push Res___") + QString::fromUtf8(reply.body));
                             });
 }
@@ -48,11 +49,10 @@ void deletePushToken()
 void logOutMethod(LogoutFrom from)
 {
     MyPrefs::clearAll();
-    // Controllers live for the run; the next member to sign in must not see this member's lists.
-    ControllerRegistry::resetRecords();
+    MemberSession::end();
     if (from == LogoutFrom::ProfilePage)
         MyPrefs::setToken(QString());
-    ui::Navigator::instance()->push(QStringLiteral("LoginScreen"));
+    ui::Navigator::instance()->startOver(QStringLiteral("LoginScreen"));
 }
 
 }  // namespace accounts

@@ -9,16 +9,18 @@ namespace accounts {
 // answer is handled even after the page that asked has gone.
 void deletePushToken();
 
-// After the server accepted the replacement, the device's own registration is renewed through this
-// hook: it deletes the device's token and hands the new one to `done`. Empty on platforms without a
-// push messaging service, where there is no device token to renew.
-using PushTokenRenewer = std::function<void(std::function<void(const QString &)> done)>;
+// After the server accepted the replacement while the member is still signed in (they answered "No"),
+// the device's own registration is renewed through this hook, which deletes the device's token and
+// stores a new one. Empty where no push messaging service was set up, with no device token to renew.
+// An answer that comes after the member's session ended renews nothing: the end renewed it already.
+using PushTokenRenewer = std::function<void()>;
 void setPushTokenRenewer(PushTokenRenewer renewer);
 
 enum class LogoutFrom { ProfilePage, SideMenu };
 
-// Clears every stored entry, makes every registered list controller forget its record and pushes the
-// sign-in screen. The profile page also writes "" as the bearer token afterwards; the side menu does not.
+// Clears every stored entry, ends the member's session (MemberSession::end) and leaves the sign-in screen
+// as the only page, so nothing of the member lies below it. The profile page also writes "" as the bearer
+// token afterwards; the side menu does not.
 void logOutMethod(LogoutFrom from);
 
 }  // namespace accounts

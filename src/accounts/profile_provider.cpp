@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "platform/diagnostics.h"
+#include "platform/member_session.h"
 
 namespace {
 // The holder keeps the decoded body as JSON too; a body that decodes is always an object.
@@ -21,7 +22,22 @@ core::Decoded<ProfileAnswer> profileAnswerFromJson(std::string_view body)
 }
 }  // namespace
 
-ProfileProvider::ProfileProvider(QObject *parent) : LoadState(parent) {}
+ProfileProvider::ProfileProvider(QObject *parent) : LoadState(parent)
+{
+    connect(MemberSession::instance(), &MemberSession::ended, this, &ProfileProvider::reset);
+}
+
+void ProfileProvider::reset()
+{
+    m_profile.reset();
+    m_error = true;
+    m_map = nlohmann::json::object();
+    m_errorText.clear();
+    m_answered = false;
+    m_failed = false;
+    forgetLoads(false);
+    emit changed();
+}
 
 ProfileProvider *ProfileProvider::create(QQmlEngine *, QJSEngine *)
 {

@@ -12,8 +12,9 @@ class QJSEngine;
 #include "platform/screen_load.h"
 
 // The member's profile from GET /profile, held for the whole run and shared by every screen that
-// shows it. Keeps the last good profile across visits; listeners hear `changed`, also when a fetch
-// starts (`loading`), so a page can show its spinner while its own fetch runs.
+// shows it. Keeps the last good profile across visits, until the member's session ends: then it is as
+// made, and an answer asked for before is dropped. Listeners hear `changed`, also when a fetch starts
+// (`loading`), so a page can show its spinner while its own fetch runs.
 class ProfileProvider : public LoadState {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +43,8 @@ public:
     bool failed() const { return m_failed; }
 
 private:
+    void reset();
+
     std::optional<profile_model::ProfileModel> m_profile;
     bool m_error = true;
     nlohmann::json m_map = nlohmann::json::object();

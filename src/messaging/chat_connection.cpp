@@ -7,6 +7,7 @@
 
 #include "platform/app_config.h"
 #include "platform/diagnostics.h"
+#include "platform/member_session.h"
 #include "platform/socketio/socket_io_client.h"
 
 namespace messaging {
@@ -36,6 +37,9 @@ SocketIoClient *openChatConnection(QObject *owner, const QString &memberId, cons
     // The announcement goes ahead of what waited in the send buffer, or the member's own message sent
     // while the connection was down would be relayed before the server knew them, and never reach them.
     connection->setAnnouncement(QStringLiteral("set-userid"), QJsonArray{memberId});
+    // It is the member's: once their session ends it hears nothing more, even before its page has gone.
+    QObject::connect(MemberSession::instance(), &MemberSession::ended, connection,
+                     [connection] { closeChatConnection(connection); });
     connection->connect();
     return connection;
 }
@@ -44,6 +48,7 @@ void closeChatConnection(SocketIoClient *connection)
 {
     if (!connection)
         return;
+    shared().removeAll(QPointer<SocketIoClient>(connection));
     connection->offAll();
     connection->close();
 }

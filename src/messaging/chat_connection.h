@@ -11,12 +11,14 @@ namespace messaging {
 
 // Opens a connection to the chat server (WebSocket only, default reconnection) owned by `owner`,
 // announces the member with "set-userid" (queued until the connection is up) and returns it. The owner
-// closes it when it goes away, so connections do not pile up as screens come and go. A thread names its
+// closes it when it goes away, so connections do not pile up as screens come and go; the end of the
+// member's session closes it too. A thread names its
 // conversation: while the connection lasts the server sends the member no push for that conversation,
 // whose messages the thread shows live.
 SocketIoClient *openChatConnection(QObject *owner, const QString &memberId, const QString &conversationId = {});
 
-// Closes a connection for good and drops its listeners; safe on a null pointer.
+// Closes a connection for good and drops its listeners; it is no longer the shared one. Safe on a null
+// pointer.
 void closeChatConnection(SocketIoClient *connection);
 
 // The connection the open thread emits on. Each thread that opens replaces it; when that thread closes,

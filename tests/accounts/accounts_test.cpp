@@ -13,6 +13,7 @@
 #include "demo_server.h"
 #include "platform/app_config.h"
 #include "platform/diagnostics.h"
+#include "platform/member_session.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
 #include "ui/feedback.h"
@@ -371,6 +372,78 @@ TEST_F(Accounts, ProfilePageShowsTheSpinnerWhileAFetchRunsAndTheErrorOnlyAfterAF
     }
 }
 
+// The profile holder belongs to the member: once their session ends it is as made, the next member's
+// failing fetch shows its error rather than the previous profile, and the answer to a fetch asked for
+// before the end is dropped.
+TEST_F(Accounts, TheProfileHolderForgetsTheMemberWhenTheirSessionEnds)
+{
+    const QString path = "/api/v1/profile";
+    const struct {
+        const char *what;
+        std::function<void()> arrange;
+    } nextFetches[] = {
+        {"other status", [&] { server->answerNext("GET", path, 500, "{}"); }},
+        {"no answer", [&] { server->dropNext("GET", path, 3); }},
+    };
+    for (const auto &c : nextFetches) {
+        SCOPED_TRACE(c.what);
+        MyPrefs::setToken(server->signIn("buyer@demo.ph"));
+        ProfileProvider holder(nullptr);
+        ProfileScreenState page;
+        page.setProvider(&holder);
+        page.start();
+        ASSERT_TRUE(waitUntil([&] { return page.view() == "profile"; }, 8000));
+        ASSERT_EQ(page.fullName(), "Maria Santos");
+
+        // A fetch still out when her session ends.
+        const auto answersOfMaria = [&] { return lines.filter("Response.body").filter("Maria Santos").size(); };
+        const auto answered = answersOfMaria();
+        const auto profileGets = [&] {
+            int gets = 0;
+            for (const auto &request : server->receivedRequests())
+                gets += request.method == "GET" && request.path == path;
+            return gets;
+        };
+        server->delayNext("GET", path, 600);
+        page.start();
+        ASSERT_TRUE(waitUntil([&] { return profileGets() == 2; }));
+        MemberSession::end();
+        EXPECT_FALSE(holder.hasProfile());
+        EXPECT_FALSE(holder.answered());
+        EXPECT_EQ(page.fullName(), "null");
+
+        MyPrefs::setToken(server->signIn("customer2@demo.ph"));
+        c.arrange();
+        ProfileScreenState next;
+        next.setProvider(&holder);
+        next.start();
+        ASSERT_TRUE(waitUntil([&] { return next.view() == "error"; }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return answersOfMaria() > answered; }, 5000)) << "the late answer never came";
+        EXPECT_EQ(next.view(), "error");
+        EXPECT_EQ(next.errorText(), "May Be Internet Issue");
+        EXPECT_FALSE(holder.hasProfile());
+        server->resetControl();
+    }
+}
+
+// A sign-in over a member still signed in (the "Please login" prompt leaves them so) ends their session;
+// one after a logout finds it ended already.
+TEST_F(Accounts, SigningInOverAMemberEndsTheirSession)
+{
+    LoginScreenState login;
+    signIn(login, "buyer@demo.ph");
+    quint64 session = MemberSession::generation();
+    signIn(login, "customer2@demo.ph");
+    EXPECT_FALSE(MemberSession::isCurrent(session));
+    EXPECT_EQ(stored().id, "5");
+
+    accounts::logOutMethod(accounts::LogoutFrom::SideMenu);
+    session = MemberSession::generation();
+    signIn(login, "buyer@demo.ph");
+    EXPECT_TRUE(MemberSession::isCurrent(session));
+    EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({"BottomNavBar"}));
+}
+
 TEST_F(Accounts, ProfileDisplayOfAbsentAndEmptyFields)
 {
     MyPrefs::setToken("t&&ab12c");
@@ -391,7 +464,7 @@ TEST_F(Accounts, ProfileDisplayOfAbsentAndEmptyFields)
     EXPECT_FALSE(page.showProviderCards());
 }
 
-TEST_F(Accounts, LogoutEmptiesTheStoreAndOpensSignIn)
+TEST_F(Accounts, LogoutEmptiesTheStoreAndLeavesSignInAlone)
 {
     for (const auto from : {accounts::LogoutFrom::ProfilePage, accounts::LogoutFrom::SideMenu}) {
         LoginScreenState login;
@@ -404,7 +477,7 @@ TEST_F(Accounts, LogoutEmptiesTheStoreAndOpensSignIn)
         for (const QString &value : {MyPrefs::getToken(), MyPrefs::getid(), MyPrefs::getName(), MyPrefs::getImage(),
                                      MyPrefs::getUserType(), MyPrefs::getPushToken()})
             EXPECT_EQ(value, "");
-        EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({"BottomNavBar", "LoginScreen"}));
+        EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({"LoginScreen"}));
         // The replacement went out with the token read before the store was cleared.
         ASSERT_TRUE(waitUntil(
             [&] {

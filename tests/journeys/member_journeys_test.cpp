@@ -249,8 +249,8 @@ TEST_P(MemberJourney, FromTheIntroductionToSignOut)
     test_support::waitUntil([&] { return !replacementsSent().isEmpty(); }, 300);
     EXPECT_TRUE(replacementsSent().isEmpty());
 
-    // "Yes" signs out: the sign-in screen over the pages below it, and nothing stored. The push
-    // registration is replaced once, at "Yes", from the menu and from the profile alike.
+    // "Yes" signs out: the sign-in screen alone, and nothing stored. The push registration is replaced
+    // once, at "Yes", from the menu and from the profile alike.
     resetServer();
     const bool fromMenu = who().signOutFrom == LogoutFrom::Menu;
     if (fromMenu) {
@@ -277,10 +277,11 @@ TEST_P(MemberJourney, FromTheIntroductionToSignOut)
     EXPECT_TRUE(isRandomId(replacements[0].body.value("fcm_token").toString()));
     EXPECT_EQ(replacements[0].authorization, "Bearer " + token);
 
-    // The pages below stay: the back action leaves the sign-in screen.
+    // Nothing of the member lies below it: the back action leaves the sign-in screen where it is.
     key(Qt::Key_Escape);
-    ASSERT_TRUE(doesNotSee("Login Account"));
-    ASSERT_TRUE(shows(QAccessible::TitleBar, fromMenu ? "Chat" : "My Profile"));
+    EXPECT_TRUE(doesNotSee(who().name));
+    EXPECT_TRUE(sees("Login Account"));
+    EXPECT_EQ(member().namesOf(QAccessible::TitleBar), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleMembers, MemberJourney, ::testing::ValuesIn(members),

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "accounts/login_screen_state.h"
 #include "accounts/logout.h"
 #include "demo_server.h"
 #include "orders/buyer_order_list_state.h"
@@ -273,6 +274,35 @@ TEST_F(OrderScreens, AfterLogoutAnotherMemberNeverSeesTheFirstMembersOrders)
     EXPECT_FALSE(controller->hasRecord());
     EXPECT_EQ(all.view(), "signIn");
     EXPECT_EQ(all.rows()->count(), 0);
+}
+
+// Through a list's "Please login" prompt the next member signs in while the first is still signed in:
+// that sign-in resets the controllers too, so a first load of theirs that fails shows none of the first
+// member's orders.
+TEST_F(OrderScreens, ASignInOverAnotherMemberNeverShowsTheirOrders)
+{
+    signInAs("buyer@demo.ph");
+    BuyerOrderListState pending;
+    pending.setList(int(BuyerOrderList::Pending));
+    pending.build();
+    ASSERT_TRUE(settles(obtainBuyerOrderController(BuyerOrderList::Pending), "/my-orders/pending", 2));
+    ASSERT_EQ(pending.view(), "rows");
+
+    LoginScreenState login;
+    login.setEmail(QStringLiteral("customer2@demo.ph"));
+    login.setPassword(QStringLiteral("demo1234"));
+    login.checkAPI();
+    ASSERT_TRUE(waitUntil([] { return MyPrefs::getid() == QLatin1String("5"); }));
+    ASSERT_TRUE(server.resetControl());
+    bearer = QStringLiteral("Bearer ") + MyPrefs::getToken();
+    ASSERT_TRUE(server.answerNext("GET", api + "/my-orders/pending", 500, "{}", 5));
+    BuyerOrderListState next;
+    next.setList(int(BuyerOrderList::Pending));
+    next.build();
+    ASSERT_TRUE(settles(obtainBuyerOrderController(BuyerOrderList::Pending), "/my-orders/pending", 1));
+    EXPECT_EQ(next.view(), "empty");
+    EXPECT_EQ(next.rows()->count(), 0);
+    EXPECT_EQ(pending.rows()->count(), 0);
 }
 
 TEST_F(OrderScreens, PayNowOpensThePaymentPageOfAnUnpaidOrderOnlyForTheBuyer)
