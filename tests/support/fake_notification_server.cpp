@@ -31,7 +31,11 @@ uint NotificationEndpoint::Notify(const QString &appName, uint replacesId, const
     return id;
 }
 
-void NotificationEndpoint::CloseNotification(uint) {}
+void NotificationEndpoint::CloseNotification(uint id)
+{
+    QMutexLocker lock(&m_mutex);
+    m_closed.append(id);
+}
 
 QStringList NotificationEndpoint::GetCapabilities()
 {
@@ -76,6 +80,19 @@ QList<RecordedNotification> FakeNotificationServer::waitFor(int count, int timeo
     while (m_endpoint->recorded().size() < count && !deadline.hasExpired())
         QTest::qWait(5);
     return m_endpoint->recorded();
+}
+
+QList<uint> FakeNotificationServer::closed() const
+{
+    return m_endpoint->closed();
+}
+
+QList<uint> FakeNotificationServer::waitForClosed(int count, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (m_endpoint->closed().size() < count && !deadline.hasExpired())
+        QTest::qWait(5);
+    return m_endpoint->closed();
 }
 
 void FakeNotificationServer::invokeAction(uint id, const QString &action)

@@ -28,7 +28,9 @@ class NotificationEndpoint;
 
 // A desktop notification server (org.freedesktop.Notifications) on the given bus, served from a thread of
 // its own so that it answers even while the test's thread waits. It records every Notify and can send
-// ActionInvoked as a click on a notification does. The name goes with this object.
+// ActionInvoked as a click on a notification does. It records CloseNotification calls and, like a server
+// whose notification was clicked just before the call reached it, sends no NotificationClosed. The name
+// goes with this object.
 class FakeNotificationServer {
 public:
     explicit FakeNotificationServer(const QString &busAddress);
@@ -40,6 +42,9 @@ public:
     QList<RecordedNotification> notifications() const;
     // Waits (running the caller's event loop) until at least `count` notifications arrived.
     QList<RecordedNotification> waitFor(int count, int timeoutMs = 5000) const;
+    // The ids the app asked to close, in order; waitForClosed waits for at least `count` of them.
+    QList<uint> closed() const;
+    QList<uint> waitForClosed(int count, int timeoutMs = 5000) const;
     // The member clicks notification `id` (the default action) or one of its buttons.
     void invokeAction(uint id, const QString &action = QStringLiteral("default"));
 

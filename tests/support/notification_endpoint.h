@@ -19,6 +19,11 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_recorded;
     }
+    QList<uint> closed() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_closed;
+    }
 
 public slots:
     // Runs on the server's thread: joins the bus there, so the calls arrive there.
@@ -33,6 +38,7 @@ private:
     QString m_connectionName;
     mutable QMutex m_mutex;
     QList<RecordedNotification> m_recorded;
+    QList<uint> m_closed;
     uint m_lastId = 0;
 };
 

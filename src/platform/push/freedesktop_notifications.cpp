@@ -160,6 +160,8 @@ void FreedesktopNotifications::send(const NotificationDetails &details)
                 const QDBusPendingReply<uint> reply = *call;
                 if (reply.isError()) {
                     diag(QStringLiteral("Notification not shown: ") + reply.error().message());
+                } else if (m_withdrawn.remove(id)) {
+                    close(reply.value());
                 } else {
                     m_serverIds.insert(id, reply.value());
                     m_payloads.insert(reply.value(), payload);
@@ -167,6 +169,23 @@ void FreedesktopNotifications::send(const NotificationDetails &details)
                 if (m_next.contains(id))
                     send(m_next.take(id));
             });
+}
+
+void FreedesktopNotifications::cancelAll()
+{
+    m_waiting.clear();
+    m_next.clear();
+    m_withdrawn.unite(m_inFlight);
+    for (const uint serverId : std::as_const(m_serverIds))
+        close(serverId);
+    m_serverIds.clear();  // the next one with the same id is a new notification, not a replacement
+}
+
+void FreedesktopNotifications::close(uint serverId)
+{
+    // The server answers with NotificationClosed, which forgets the notification here.
+    m_bus.asyncCall(QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("CloseNotification"))
+                    << serverId);
 }
 
 void FreedesktopNotifications::onActionInvoked(uint id, const QString &action)

@@ -25,6 +25,7 @@ public:
     void initialize(TapHandler onTap) override;
     void launchDetails(LaunchDetails done) override;
     void show(const NotificationDetails &details) override;
+    void cancelAll() override;
 
     State state() const { return m_state; }
 
@@ -40,6 +41,7 @@ private:
     void reached(const QDBusConnection &bus, const QString &icon);
     void unavailable(const QString &why);
     void send(const NotificationDetails &details);
+    void close(uint serverId);
 
     State m_state = State::NotStarted;
     bool m_toldUnavailable = false;
@@ -51,6 +53,7 @@ private:
     QHash<uint, std::optional<QString>> m_payloads;  // the server's id of a notification shown -> its payload
     QSet<int> m_inFlight;                            // the app's ids whose Notify is still unanswered
     QHash<int, NotificationDetails> m_next;          // the latest one waiting to replace such a notification
+    QSet<int> m_withdrawn;                           // the app's ids whose unanswered Notify is withdrawn
 };
 
 }  // namespace push

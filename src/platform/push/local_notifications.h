@@ -34,6 +34,9 @@ public:
     // Whether this run was started by opening a notification, and that notification's payload.
     virtual void launchDetails(LaunchDetails done) = 0;
     virtual void show(const NotificationDetails &details) = 0;
+    // Withdraws every notification shown so far (and drops those still waiting to be shown), as when the
+    // member they were for signs out.
+    virtual void cancelAll() = 0;
 
 protected:
     explicit LocalNotifications(QObject *parent = nullptr) : QObject(parent) {}
