@@ -6,28 +6,33 @@
 
 #include "notifications/notification_channel.h"
 #include "platform/diagnostics.h"
+#include "platform/member_session.h"
 #include "platform/my_prefs.h"
 #include "platform/push/local_notifications.h"
 #include "platform/push/push_messaging.h"
 
 namespace {
-// What the root needs to open the conversation: its name as "title" and its id as "body".
-std::optional<QString> payloadFor(const QVariantMap &data)
+// What the root needs to open the conversation: its name as "title" and its id as "body", and whose
+// notification it is as "member".
+std::optional<QString> payloadFor(const QVariantMap &data, const QString &memberId)
 {
     const QString conversation = data.value(QStringLiteral("conversation_id")).toString();
     if (conversation.isEmpty())
         return std::nullopt;
     const QJsonObject payload{{QStringLiteral("title"), data.value(QStringLiteral("title")).toString()},
-                              {QStringLiteral("body"), conversation}};
+                              {QStringLiteral("body"), conversation},
+                              {QStringLiteral("member"), memberId}};
     return QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact));
 }
 }  // namespace
 
 MyNotification::MyNotification(push::LocalNotifications *service, QObject *parent) : QObject(parent), m_service(service)
-{}
+{
+    connect(MemberSession::instance(), &MemberSession::ended, this, [this] { m_service->cancelAll(); });
+}
 
-std::optional<push::NotificationDetails> MyNotification::notificationFor(const push::RemoteMessage &message,
-                                                                         const QString &bearerToken)
+std::optional<push::NotificationDetails>
+MyNotification::notificationFor(const push::RemoteMessage &message, const QString &bearerToken, const QString &memberId)
 {
     if (bearerToken.isEmpty() || !message.notification || !message.notification->android)
         return std::nullopt;
@@ -39,7 +44,7 @@ std::optional<push::NotificationDetails> MyNotification::notificationFor(const p
     details.channelName = QString::fromLatin1(notifications::channelName);
     details.importance = notifications::channelImportance;
     details.playSound = notifications::channelSound;
-    details.payload = payloadFor(message.data);
+    details.payload = payloadFor(message.data, memberId);
     // One notification per conversation: the next message replaces it instead of stacking up.
     const QString key = details.payload ? message.data.value(QStringLiteral("conversation_id")).toString()
                                         : details.title + QLatin1Char('\n') + details.body;
@@ -51,7 +56,7 @@ void MyNotification::remoteMessage()
 {
     connect(push::PushMessaging::instance(), &push::PushMessaging::onMessage, this,
             [this](const push::RemoteMessage &message) {
-                if (const auto details = notificationFor(message, MyPrefs::getToken()))
+                if (const auto details = notificationFor(message, MyPrefs::getToken(), MyPrefs::getid()))
                     m_service->show(*details);
             });
 }

@@ -10,7 +10,8 @@ struct NotificationDetails;
 }  // namespace push
 
 // Listens to push messages for the root application: those that arrive in the foreground are shown as
-// local notifications that open their conversation.
+// local notifications that open their conversation. They are the signed-in member's: their payload names
+// the member, and they are withdrawn when the member's session ends.
 class MyNotification : public QObject {
     Q_OBJECT
 public:
@@ -22,9 +23,9 @@ public:
     void onMessageOpenApp();
 
     // What a message shows, if anything: a signed-out device and a message without a notification part
-    // for this platform show nothing.
-    static std::optional<push::NotificationDetails> notificationFor(const push::RemoteMessage &message,
-                                                                    const QString &bearerToken);
+    // for this platform show nothing. The payload of one that opens a conversation names `memberId`.
+    static std::optional<push::NotificationDetails>
+    notificationFor(const push::RemoteMessage &message, const QString &bearerToken, const QString &memberId);
 
 private:
     push::LocalNotifications *m_service;

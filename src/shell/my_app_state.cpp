@@ -52,8 +52,15 @@ void MyAppState::onNotificationPayload(const std::optional<QString> &payload)
     const auto field = [&json](const char *key) {
         return QString::fromStdString(core::textForm(json.contains(key) ? json[key] : nlohmann::json()));
     };
-    ui::Navigator::instance()->replaceAll(
-        QStringLiteral("SendMessage"),
-        {{QStringLiteral("conversationId"), field("body")}, {QStringLiteral("name"), field("title")}});
+    // A notification of a member who has signed out since is no longer theirs to open.
+    if (json.contains("member") && field("member") != MyPrefs::getid()) {
+        diag(QStringLiteral("onNotification: not the signed-in member's"));
+        return;
+    }
+    // Above the member's home, so that going back from the conversation leads to the conversation list.
+    ui::Navigator *navigator = ui::Navigator::instance();
+    navigator->replaceAll(QString::fromLatin1(ui::homeScreen));
+    navigator->push(QStringLiteral("SendMessage"),
+                    {{QStringLiteral("conversationId"), field("body")}, {QStringLiteral("name"), field("title")}});
     emit conversationOpened();
 }

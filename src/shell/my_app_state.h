@@ -7,7 +7,7 @@
 class MyNotification;
 
 // The root application's state: the home page choice made once per run from the stored bearer token,
-// and the tapped-notification route to the conversation screen.
+// and the tapped-notification route to the conversation screen, above a fresh home.
 class MyAppState : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,9 @@
 #include "accounts/logout.h"
 #include "notifications/my_notification.h"
 #include "platform/diagnostics.h"
+#include "platform/member_session.h"
 #include "platform/my_prefs.h"
+#include "platform/push/device_registration.h"
 #include "platform/push/push_messaging.h"
 
 namespace shell {
@@ -16,28 +18,18 @@ void failed(const QString &error)
     diag(QStringLiteral("Push set-up stopped: ") + error + QStringLiteral("; the stored push token is kept"));
 }
 
-// After logout's replacement was accepted: the device's registration goes and a new one is made.
-void renewToken(std::function<void(const QString &)> done)
-{
-    push::PushMessaging *service = push::PushMessaging::instance();
-    service->deleteToken([service, done = std::move(done)](const QString &error) {
-        if (!error.isEmpty()) {
-            diag(QStringLiteral("Error:") + error);
-            return;
-        }
-        service->getToken([done](const QString &token, const QString &error) {
-            if (!error.isEmpty())
-                diag(QStringLiteral("Error:") + error);
-            else
-                done(token);
-        });
-    });
-}
 }  // namespace
 
 void runPushSetUp()
 {
-    accounts::setPushTokenRenewer(&renewToken);
+    accounts::setPushTokenRenewer(&push::DeviceRegistration::renew);
+    // The device's stream serves the signed-in member alone: whatever the server made of logout's
+    // replacement, the registration the previous member held goes when their session ends.
+    static const bool followsSessions = [] {
+        QObject::connect(MemberSession::instance(), &MemberSession::ended, &push::DeviceRegistration::renew);
+        return true;
+    }();
+    Q_UNUSED(followsSessions);
     push::PushMessaging *service = push::PushMessaging::instance();
     service->initializeApp([service](const QString &error) {
         if (!error.isEmpty())

@@ -8,7 +8,7 @@ namespace shell {
 // the service (its foreground presentation options). There is no notification channel to create on this
 // desktop: the channel's settings go with each notification. A failing step ends the set-up with a
 // diagnostics line; the stored token stays as it was and the screens never hear of it. Also hands logout
-// the renewal of the device's registration.
+// the renewal of the device's registration, and renews it whenever a member's session ends.
 void runPushSetUp();
 
 // Runs the push set-up once `window` has shown its first frame, so start-up never waits for it.

@@ -1,6 +1,7 @@
 // A member away from a conversation gets a desktop notification for a new message in it, and opening the
-// notification shows the conversation: the app's own push stream from the demo server, the notification on
-// a private session bus whose fake notification server records it and clicks it.
+// notification shows the conversation above the member's home: the app's own push stream from the demo
+// server, the notification on a private session bus whose fake notification server records it and clicks
+// it.
 #include <QJsonObject>
 #include <QQuickWindow>
 #include <memory>
@@ -84,7 +85,7 @@ TEST_F(NotificationJourney, AMessageFromAnotherMemberOpensItsConversationFromThe
     ASSERT_FALSE(nameStarting(QAccessible::Button, QStringLiteral("Message: Pwede po ba bukas ng umaga?")).isEmpty())
         << member().dump().toStdString();
     EXPECT_TRUE(shows(QAccessible::TitleBar, QStringLiteral("Ana Cruz")));
-    EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({QStringLiteral("SendMessage")}));
+    EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({"BottomNavBar", "SendMessage"}));
     EXPECT_EQ(memberGets(QStringLiteral("/conversations/1")), 1);
 
     // With the thread open (once its chat connection has named the conversation), the next message shows
@@ -99,6 +100,12 @@ TEST_F(NotificationJourney, AMessageFromAnotherMemberOpensItsConversationFromThe
     provider.send(QStringLiteral("1"), QStringLiteral("<p>Mga alas nuwebe po</p>"));
     ASSERT_FALSE(nameStarting(QAccessible::Button, QStringLiteral("Message: Mga alas nuwebe po")).isEmpty());
     EXPECT_EQ(notifications->notifications().size(), 1);
+
+    // The conversation lies above the member's home: back leads to the conversation list and its tabs.
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("Back")));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, QStringLiteral("Chat")));
+    EXPECT_TRUE(shows(QAccessible::PageTab, QStringLiteral("Profile")));
+    EXPECT_TRUE(sees(QStringLiteral("Ana Cruz"), 10000));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 
 #include "accounts/logout.h"
@@ -19,7 +21,9 @@
 #include "notifications/notification_api.h"
 #include "platform/app_config.h"
 #include "platform/diagnostics.h"
+#include "platform/member_session.h"
 #include "platform/my_prefs.h"
+#include "platform/push/device_registration.h"
 #include "platform/push/freedesktop_notifications.h"
 #include "platform/push/stream_push_messaging.h"
 #include "private_session_bus.h"
@@ -61,11 +65,11 @@ TEST(NotificationFor, OnlyASignedInDeviceShowsMessagesWithTheirNotificationPart)
         {"no notification part", "t", message("7", "Ana Cruz", "Hi", false), false, {}},
         {"no part for this platform", "t", message("7", "Ana Cruz", "Hi", true, false), false, {}},
         {"a conversation's message", "t", message("7", "Ana Cruz", "Hi"), true,
-         QStringLiteral(R"({"body":"7","title":"Ana Cruz"})")},
+         QStringLiteral(R"({"body":"7","member":"5","title":"Ana Cruz"})")},
         {"no conversation to open", "t", message("", "Sale", "Today only"), true, std::nullopt},
     };
     for (const auto &c : cases) {
-        const auto details = MyNotification::notificationFor(c.message, c.token);
+        const auto details = MyNotification::notificationFor(c.message, c.token, QStringLiteral("5"));
         ASSERT_EQ(details.has_value(), c.shown) << c.what;
         if (!details)
             continue;
@@ -74,9 +78,9 @@ TEST(NotificationFor, OnlyASignedInDeviceShowsMessagesWithTheirNotificationPart)
         EXPECT_EQ(details->channelName, "High Importance Notifications");
     }
     // The same conversation keeps one notification; another gets its own.
-    const auto first = MyNotification::notificationFor(message("7", "Ana Cruz", "Hi"), "t");
-    const auto again = MyNotification::notificationFor(message("7", "Ana Cruz", "Are you there?"), "t");
-    const auto other = MyNotification::notificationFor(message("8", "Ana Cruz", "Hi"), "t");
+    const auto first = MyNotification::notificationFor(message("7", "Ana Cruz", "Hi"), "t", "5");
+    const auto again = MyNotification::notificationFor(message("7", "Ana Cruz", "Are you there?"), "t", "5");
+    const auto other = MyNotification::notificationFor(message("8", "Ana Cruz", "Hi"), "t", "5");
     EXPECT_EQ(first->id, again->id);
     EXPECT_NE(first->id, other->id);
 }
@@ -131,6 +135,7 @@ TEST_F(DesktopNotifications, ShownMessagesReplaceTheirConversationsNotificationA
     // out would reach the server ahead of the one that follows.
     pushService.arrive(message("7", "Ana Cruz", "while signed out"));
     MyPrefs::setToken(QStringLiteral("bearer&&ab12c"));
+    MyPrefs::setId(QStringLiteral("1"));
     pushService.arrive(message("7", "Ana Cruz", "data only", false));
     pushService.arrive(message("7", "Ana Cruz", "Hello po"));
     QList<RecordedNotification> shown = server.waitFor(1);
@@ -162,13 +167,13 @@ TEST_F(DesktopNotifications, ShownMessagesReplaceTheirConversationsNotificationA
     EXPECT_EQ(byBody.value("Magkano po?").replacesId, 0u);
     const uint other = byBody.value("Magkano po?").id;
 
-    // Only the default action of one of ours opens its conversation, in place of every page.
+    // Only the default action of one of ours opens its conversation, above a fresh home.
     ui::Navigator &nav = *ui::Navigator::instance();
     nav.replaceAll("BottomNavBar");
     nav.push("ProfileScreen");
     QVariantMap opened;
     const auto connection =
-        QObject::connect(&nav, &ui::Navigator::replacedAll, [&](const QUrl &, const QVariantMap &p) { opened = p; });
+        QObject::connect(&nav, &ui::Navigator::pushed, [&](const QUrl &, const QVariantMap &p) { opened = p; });
     int payloads = 0;
     QObject context;
     NotificationApi::onNotification().listen(&context, [&](const std::optional<QString> &) { ++payloads; });
@@ -178,10 +183,10 @@ TEST_F(DesktopNotifications, ShownMessagesReplaceTheirConversationsNotificationA
     server.invokeAction(other);
     ASSERT_TRUE(waitUntil([&] { return nav.top() == "SendMessage"; }, 5000));
     EXPECT_EQ(payloads - before, 1);
-    EXPECT_EQ(nav.screens(), QStringList({"SendMessage"}));
+    EXPECT_EQ(nav.screens(), QStringList({"BottomNavBar", "SendMessage"}));
     EXPECT_EQ(opened.value("conversationId").toString(), "12");
     EXPECT_EQ(opened.value("name").toString(), "Liza Mendoza");
-    EXPECT_TRUE(lines.contains(R"(onSelectNotification: {"body":"12","title":"Liza Mendoza"})"))
+    EXPECT_TRUE(lines.contains(R"(onSelectNotification: {"body":"12","member":"1","title":"Liza Mendoza"})"))
         << lines.join('\n').toStdString();
     QObject::disconnect(connection);
 }
@@ -240,8 +245,11 @@ TEST_F(DesktopNotifications, StartUpStoresTheTokenOrKeepsTheStoredOne)
     }
 }
 
-// Logout: once the server took the replacement, the device's registration is renewed and stored.
-TEST_F(DesktopNotifications, LogoutRenewsTheDeviceTokenOnceTheServerTookTheReplacement)
+// The device's registration belongs to the signed-in member: it is renewed when their session ends,
+// whatever the server made of logout's replacement, and a replacement the server takes while the member
+// stays signed in (they answered "No") renews it as well. A late answer to the replacement renews nothing
+// more, and registering at the server waits for a renewal under way.
+TEST_F(DesktopNotifications, TheDeviceRegistrationIsRenewedWhenTheMembersSessionEnds)
 {
     test_support::DemoServer server;
     ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
@@ -252,13 +260,72 @@ TEST_F(DesktopNotifications, LogoutRenewsTheDeviceTokenOnceTheServerTookTheRepla
 
     server.answerNext("POST", "/api/v1/update-fcm-token", 401, R"({"message":"Unauthenticated."})");
     accounts::deletePushToken();
-    ASSERT_TRUE(waitUntil([&] { return lines.contains("Unauthorized"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return lines.count("Unauthorized") == 1; }, 5000));
     EXPECT_EQ(MyPrefs::getPushToken(), "device-token-1");
 
     accounts::deletePushToken();
-    accounts::logOutMethod(accounts::LogoutFrom::SideMenu);
     ASSERT_TRUE(waitUntil([] { return MyPrefs::getPushToken() == "device-token-2"; }, 5000))
         << lines.join('\n').toStdString();
+
+    const struct {
+        int status;
+        const char *line;
+    } logouts[] = {{500, "Unauthorized"}, {200, "Push Res___"}};
+    for (const auto &logout : logouts) {
+        MyPrefs::setToken(server.signIn(QStringLiteral("buyer@demo.ph")));
+        const int made = pushService.tokensMade;
+        const auto answered = [&] {
+            return std::count_if(lines.begin(), lines.end(),
+                                 [&](const QString &l) { return l.startsWith(logout.line); });
+        };
+        const auto before = answered();
+        if (logout.status != 200)
+            server.answerNext("POST", "/api/v1/update-fcm-token", logout.status, "{}");
+        // Both start together, as the menu's "Yes" does: the answer comes after the session has ended.
+        accounts::deletePushToken();
+        accounts::logOutMethod(accounts::LogoutFrom::SideMenu);
+        const QString renewed = QStringLiteral("device-token-%1").arg(made + 1);
+        bool registered = false;
+        QObject context;
+        push::DeviceRegistration::whenSettled(&context, [&] {
+            registered = true;
+            EXPECT_EQ(MyPrefs::getPushToken(), renewed) << logout.status;
+        });
+        EXPECT_FALSE(registered) << logout.status;
+        ASSERT_TRUE(waitUntil([&] { return registered; }, 5000)) << logout.status;
+        ASSERT_TRUE(waitUntil([&] { return answered() > before; }, 5000)) << logout.status;
+        waitUntil([] { return false; }, 100);
+        EXPECT_EQ(pushService.tokensMade, made + 1) << logout.status;
+        EXPECT_EQ(MyPrefs::getPushToken(), renewed) << logout.status;
+    }
+}
+
+// The member's notifications go when their session ends: those shown are closed on the desktop, and one
+// whose Notify is still unanswered is closed once it is.
+TEST_F(DesktopNotifications, TheMembersNotificationsAreWithdrawnWhenTheirSessionEnds)
+{
+    FakeNotificationServer server(PrivateSessionBus::shared().address());
+    ASSERT_TRUE(server.isRegistered());
+    const auto root = startRoot();
+    MyPrefs::setToken(QStringLiteral("bearer&&ab12c"));
+    MyPrefs::setId(QStringLiteral("1"));
+    pushService.arrive(message("7", "Ana Cruz", "Hello po"));
+    pushService.arrive(message("8", "Jose Reyes", "Magandang araw"));
+    ASSERT_EQ(server.waitFor(2).size(), 2);
+    pushService.arrive(message("9", "Ramon Garcia", "Kumusta?"));  // its Notify is on its way
+    MemberSession::end();
+    const QList<uint> closed = server.waitForClosed(3);
+    QList<uint> shown;
+    for (const RecordedNotification &n : server.notifications())
+        shown << n.id;
+    EXPECT_EQ(QSet<uint>(closed.begin(), closed.end()), QSet<uint>(shown.begin(), shown.end()));
+    EXPECT_EQ(shown.size(), 3);
+
+    // The next member's own notification is a new one, not a replacement of a withdrawn one.
+    pushService.arrive(message("7", "Ana Cruz", "Para kay Liza"));
+    const auto after = server.waitFor(4);
+    ASSERT_EQ(after.size(), 4);
+    EXPECT_EQ(after.last().replacesId, 0u);
 }
 
 // The device's registration lasts from run to run, as a platform service's does, until it is deleted.

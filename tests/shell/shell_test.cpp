@@ -196,12 +196,17 @@ TEST(Navigator, PushPopWithResultReplace)
     EXPECT_EQ(received.toString(), "done");
     nav.pop();  // the last page stays
     EXPECT_EQ(nav.screens(), QStringList({"BottomNavBar"}));
-    nav.pushHome();
-    EXPECT_EQ(nav.screens(), QStringList({"BottomNavBar", "BottomNavBar"}));
+    nav.push("ProfileScreen");
+    nav.push("WalletScreen");
+    nav.showFreshHome();  // one home, however many pages lay below
+    EXPECT_EQ(nav.screens(), QStringList({"BottomNavBar"}));
+    nav.push("LoginScreen");
     nav.replaceRoot("IntroDuctionScreen");
-    EXPECT_EQ(nav.screens(), QStringList({"IntroDuctionScreen", "BottomNavBar"}));
-    nav.replaceAll("LoginScreen");
+    EXPECT_EQ(nav.screens(), QStringList({"IntroDuctionScreen", "LoginScreen"}));
+    nav.startOver("LoginScreen");
     EXPECT_EQ(nav.screens(), QStringList({"LoginScreen"}));
+    nav.replaceAll("ForgotPasswordScreen");
+    EXPECT_EQ(nav.screens(), QStringList({"ForgotPasswordScreen"}));
 }
 
 class RootStart : public ::testing::Test {
@@ -237,13 +242,14 @@ TEST_F(RootStart, TokenDecidesOnceBetweenHomeAndIntroduction)
     }
 }
 
-TEST_F(RootStart, TappedPayloadLeavesOnlyTheConversation)
+TEST_F(RootStart, TappedPayloadOpensTheConversationAboveAFreshHome)
 {
+    MyPrefs::setId(QStringLiteral("1"));
     MyAppState root;
     root.start();
     ui::Navigator &nav = *ui::Navigator::instance();
     QVariantMap opened;
-    auto connection = QObject::connect(&nav, &ui::Navigator::replacedAll,
+    auto connection = QObject::connect(&nav, &ui::Navigator::pushed,
                                        [&](const QUrl &, const QVariantMap &properties) { opened = properties; });
     const struct {
         std::optional<QString> payload;
@@ -255,6 +261,11 @@ TEST_F(RootStart, TappedPayloadLeavesOnlyTheConversation)
         {R"({"title":"Ana Cruz","body":42})", true, "42", "Ana Cruz"},
         {R"({"body":"7"})", true, "7", "null"},
         {R"({"title":"Jo"})", true, "null", "Jo"},
+        {R"({"title":"Ana Cruz","body":"42","member":"1"})", true, "42", "Ana Cruz"},
+        // Another member's, or one from before any sign-in: that member has signed out since.
+        {R"({"title":"Ana Cruz","body":"42","member":"5"})", false, "", ""},
+        {R"({"title":"Ana Cruz","body":"42","member":""})", false, "", ""},
+        {R"({"title":"Ana Cruz","body":"42","member":1})", true, "42", "Ana Cruz"},
         {R"(["not","an object"])", false, "", ""},
         {"not json", false, "", ""},
         {std::nullopt, false, "", ""},
@@ -266,11 +277,11 @@ TEST_F(RootStart, TappedPayloadLeavesOnlyTheConversation)
         opened.clear();
         NotificationApi::onNotification().add(c.payload);
         if (c.opens) {
-            EXPECT_EQ(nav.screens(), QStringList({"SendMessage"})) << c.payload->toStdString();
+            EXPECT_EQ(nav.screens(), QStringList({"BottomNavBar", "SendMessage"})) << c.payload->toStdString();
             EXPECT_EQ(opened.value("conversationId").toString(), c.conversationId);
             EXPECT_EQ(opened.value("name").toString(), c.name);
         } else {
-            EXPECT_EQ(nav.depth(), 3);
+            EXPECT_EQ(nav.depth(), 3) << c.payload.value_or("absent").toStdString();
         }
     }
     QObject::disconnect(connection);
