@@ -1,10 +1,14 @@
 #pragma once
 // What the journeys of one member after another share: the ways the next member comes in, making every
 // load of theirs fail, and looking for anything of the previous member on screen.
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
 
+#include "item_search.h"
 #include "journey.h"
 #include "platform/my_prefs.h"
+#include "ui/navigator.h"
 #include "wait.h"
 
 namespace member_change {
@@ -60,6 +64,11 @@ protected:
     // Signs in on the sign-in screen shown, up to the home's "Chat".
     ::testing::AssertionResult signInHere(const QString &email)
     {
+        // The password reset's own "Email" may still be on its way out.
+        if (auto r = sees("Login Account"); !r)
+            return r;
+        if (auto r = doesNotSee("Please enter your Email to reset your Password"); !r)
+            return r;
         if (auto r = type(QAccessible::EditableText, "Email", email); !r)
             return r;
         if (auto r = type(QAccessible::EditableText, "Password", "demo1234"); !r)
@@ -80,18 +89,25 @@ protected:
         return found;
     }
 
-    // No text shown holds one of `fragments`, now and a moment later (a late redraw counts).
+    // No text shown holds one of `fragments` once pages on their way out have gone, and still none a
+    // moment later (a late redraw counts).
     ::testing::AssertionResult showsNothingOf(const QStringList &fragments)
     {
-        QStringList found = shownOf(fragments);
-        if (found.isEmpty()) {
+        QStringList found;
+        if (test_support::waitUntil([&] { return shownOf(fragments).isEmpty(); }, 5000)) {
             driver::Member::settle(300);
+            found = shownOf(fragments);
+        } else {
             found = shownOf(fragments);
         }
         if (found.isEmpty())
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "shown: " << found.join(" | ").toStdString() << "\nthe screen shows:\n"
-                                             << member().dump().toStdString();
+        QQuickItem *stack = driver::findItemOfClass(window()->contentItem(), "QQuickStackView");
+        return ::testing::AssertionFailure()
+               << "shown: " << found.join(" | ").toStdString() << "\nthe navigator holds "
+               << ui::Navigator::instance()->screens().join(", ").toStdString() << ", the page stack "
+               << (stack ? stack->property("depth").toInt() : -1) << " pages; the screen shows:\n"
+               << member().dump().toStdString();
     }
 
     // A place of the app once the signed-in member's loads of `paths` have failed: one of `ended` shows

@@ -168,6 +168,8 @@ TEST_P(TwoBuyers, NothingOfTheFirstShowsToTheNext)
     if (c.way == WayIn::PasswordReset) {
         // The reset's own sign-in screen, over the reset screen; back from it, nothing of Maria either.
         ASSERT_TRUE(press(QAccessible::Button, "Forgot?"));
+        ASSERT_TRUE(sees("Please enter your Email to reset your Password"));
+        ASSERT_TRUE(doesNotSee("Login Account"));  // the sign-in screen's own "Email" has gone
         ASSERT_TRUE(type(QAccessible::EditableText, "Email", "customer2@demo.ph"));
         for (int round = 1; round <= 2; ++round) {
             ASSERT_TRUE(press(QAccessible::Button, "Send password reset link"));
