@@ -164,6 +164,7 @@ TEST_P(TwoBuyers, NothingOfTheFirstShowsToTheNext)
     key(Qt::Key_Escape);
     EXPECT_TRUE(shows(QAccessible::EditableText, "Email"));
     EXPECT_TRUE(showsNothingOf(ofMaria));
+    EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList{"LoginScreen"});
 
     if (c.way == WayIn::PasswordReset) {
         // The reset's own sign-in screen, over the reset screen; back from it, nothing of Maria either.

@@ -6,6 +6,7 @@
 // orders, the created invoices, the wallet or the profile.
 #include "journey.h"
 #include "member_change.h"
+#include "ui/navigator.h"
 #include "wait.h"
 
 using namespace member_change;
@@ -59,6 +60,7 @@ TEST_P(Sellers, NothingOfTheEarlierMembersShowsToTheNext)
     key(Qt::Key_Escape);
     EXPECT_TRUE(shows(QAccessible::EditableText, "Email"));
     EXPECT_TRUE(showsNothingOf(ofJose));
+    EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList{"LoginScreen"});
 
     // Ana signs in there and uses her pages.
     ASSERT_TRUE(signInHere("provider@demo.ph"));
@@ -87,6 +89,7 @@ TEST_P(Sellers, NothingOfTheEarlierMembersShowsToTheNext)
     key(Qt::Key_Escape);
     EXPECT_TRUE(shows(QAccessible::EditableText, "Email"));
     EXPECT_TRUE(showsNothingOf(ofAna));
+    EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList{"LoginScreen"});
 
     // Ramon signs in there, and every load of his fails.
     resetServer();
