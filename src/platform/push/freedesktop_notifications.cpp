@@ -61,9 +61,11 @@ void FreedesktopNotifications::initialize(TapHandler onTap)
         QString icon;
         if (connected) {
             // Any sender: naming the service would make Qt ask the bus for its owner and wait for the answer.
-            bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), target,
+            // Only the notification server's own signals count: any other client of the bus can send a
+            // signal with this interface and path, and a forged click would open a conversation.
+            bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), target,
                         SLOT(onActionInvoked(uint, QString)));
-            bus.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), target,
+            bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), target,
                         SLOT(onNotificationClosed(uint, uint)));
             icon = iconUri();
         }
@@ -94,6 +96,21 @@ void FreedesktopNotifications::reached(const QDBusConnection &bus, const QString
             unavailable(QStringLiteral("no notification server (") + call->error().message() + QLatin1Char(')'));
             return;
         }
+        askCapabilities();
+    });
+}
+
+void FreedesktopNotifications::askCapabilities()
+{
+    const QDBusMessage ask =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *call;
+        // A server that does not say it reads markup is taken at its word; one that fails to answer is
+        // taken to read it, since escaped text on a plain server only shows entities, never a link.
+        m_bodyMarkup = reply.isError() || reply.value().contains(QStringLiteral("body-markup"));
         m_state = State::Ready;
         const auto waiting = std::exchange(m_waiting, {});
         for (const NotificationDetails &details : waiting)
@@ -150,8 +167,11 @@ void FreedesktopNotifications::send(const NotificationDetails &details)
     else
         hints.insert(QStringLiteral("suppress-sound"), true);
     QDBusMessage notify = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    notify << QGuiApplication::applicationDisplayName() << m_serverIds.value(details.id, 0u) << m_icon << details.title
-           << details.body << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << int(-1);
+    // Title and body are another member's words: on a server that reads markup they go escaped, so "&" and
+    // "<" show as typed and a link or a picture in them stays text.
+    const auto asText = [this](const QString &text) { return m_bodyMarkup ? text.toHtmlEscaped() : text; };
+    notify << QGuiApplication::applicationDisplayName() << m_serverIds.value(details.id, 0u) << m_icon
+           << asText(details.title) << asText(details.body) << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, id = details.id, payload = details.payload](QDBusPendingCallWatcher *call) {
