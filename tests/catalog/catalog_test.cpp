@@ -21,7 +21,7 @@ using test_support::waitUntil;
 TEST(ServiceTexts, PriceOnTheRowAndOnTheDetailsPage)
 {
     const auto list = my_services_model::mySerivicesModelFromJson(
-        R"({"services":[{"id":11,"name":"Aircon","price":"500","first_image":"http://h/a.png"},{"id":12}]})");
+        R"({"services":[{"id":11,"name":"Aircon","price":"500","first_image":"http://h/a.png"},{"id":9007199254740993}]})");
     ASSERT_TRUE(list.ok()) << list.error;
     const QVariantList rows = serviceRows(*list.value);
     ASSERT_EQ(rows.size(), 2);
@@ -29,6 +29,7 @@ TEST(ServiceTexts, PriceOnTheRowAndOnTheDetailsPage)
     EXPECT_EQ(rows[0].toMap().value("name"), "Aircon ");
     EXPECT_EQ(rows[0].toMap().value("picture"), "http://h/a.png");
     EXPECT_EQ(rows[1].toMap().value("price"), "₱");
+    EXPECT_EQ(rows[1].toMap().value("id"), "9007199254740993");  // past what a double or an int holds
 
     const auto details = services_details_model::mySerivicesDetailsModelFromJson(
         R"({"description":"<p>Deep <b>clean</b><img src=\"http://x/t.png\"></p>",
