@@ -49,8 +49,25 @@ bool bodyMayBeLogged(const QString &path)
     return !(path == QLatin1String("/login") || path.startsWith(QLatin1String("/login?")));
 }
 
+// "." and ".." as a segment (written plainly or percent-encoded) would name another resource once the
+// address is normalised: an id from outside that is no record's must not reach one.
+bool hasDotSegment(const QString &path)
+{
+    for (const QString &segment : path.section(QLatin1Char('?'), 0, 0).split(QLatin1Char('/'))) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (decoded == QLatin1String(".") || decoded == QLatin1String(".."))
+            return true;
+    }
+    return false;
+}
+
 QNetworkRequest makeRequest(const QString &path, Headers headers)
 {
+    if (hasDotSegment(path)) {
+        // An empty address goes nowhere: the call ends as a network error without a request.
+        diag(QStringLiteral("Refused an address with a dot segment"));
+        return QNetworkRequest(QUrl());
+    }
     const QString address = app_config::baseUrl() + path;
     diag(QStringLiteral(" URL..>>>>>") + address);
     QNetworkRequest request(QUrl(address, QUrl::TolerantMode));

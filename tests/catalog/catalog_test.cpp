@@ -119,3 +119,19 @@ TEST_F(CatalogScreens, EveryLoadEndsItsSpinnerAndSaysWhatHappened)
         }
     }
 }
+
+// An id is one path segment of the record's address: one that would climb to another address once the
+// server normalises it fails without a request, like any id the server does not know.
+TEST_F(CatalogScreens, AnIdThatIsNoRecordsAsksTheServerNothing)
+{
+    for (const char *id : {"..", ".", "%2E%2E", "11/../12"}) {
+        server.resetControl();
+        SSState details;
+        details.setProperty("productId", QString::fromUtf8(id));
+        details.getAllInvoicesData();
+        ASSERT_TRUE(waitUntil([&] { return !details.loading(); }, 8000)) << id;
+        EXPECT_FALSE(details.loaded()) << id;
+        for (const auto &request : server.receivedRequests())
+            EXPECT_TRUE(request.path.startsWith("/api/v1/my-products/details/")) << id << " reached " << request.path.toStdString();
+    }
+}
