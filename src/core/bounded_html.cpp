@@ -14,7 +14,7 @@ namespace {
 using html::Token;
 
 constexpr std::size_t kMaxAttributes = 64;
-constexpr std::string_view kFormattingPrefix = "x-";
+constexpr std::string_view kRenamedPrefix = "x-";
 
 bool isOneOf(GumboTag tag, std::initializer_list<GumboTag> tags)
 {
@@ -24,6 +24,7 @@ bool isOneOf(GumboTag tag, std::initializer_list<GumboTag> tags)
     return false;
 }
 
+// The parser re-opens these inside every later block when markup closed them early.
 bool isFormatting(GumboTag t)
 {
     return isOneOf(t, {GUMBO_TAG_A, GUMBO_TAG_B, GUMBO_TAG_BIG, GUMBO_TAG_CODE, GUMBO_TAG_EM, GUMBO_TAG_FONT,
@@ -31,7 +32,7 @@ bool isFormatting(GumboTag t)
                        GUMBO_TAG_TT, GUMBO_TAG_U});
 }
 
-// Opened and closed at once by the parser in HTML (in SVG and MathML they are ordinary elements).
+// Opened and closed at once by the parser.
 bool isVoid(GumboTag t)
 {
     return isOneOf(t, {GUMBO_TAG_AREA, GUMBO_TAG_BASE, GUMBO_TAG_BASEFONT, GUMBO_TAG_BGSOUND, GUMBO_TAG_BR,
@@ -47,27 +48,18 @@ bool isRawText(GumboTag t)
                        GUMBO_TAG_IFRAME, GUMBO_TAG_NOEMBED, GUMBO_TAG_NOFRAMES, GUMBO_TAG_PLAINTEXT});
 }
 
-// Inside these the parser may ignore a raw-text start tag (select, frameset) or read it as an
-// ordinary element (SVG, MathML), and then parse its contents as markup.
-bool turnsRawTextOff(GumboTag t)
+// Elements inside which the parser reads markup by other rules: SVG and MathML (where "/>" closes
+// an element and a <style> or <title> holds markup), and select, frameset and template (where it
+// ignores most start tags, <style> and <textarea> included, and their contents become markup).
+bool switchesRules(GumboTag t)
 {
-    return isOneOf(t, {GUMBO_TAG_SVG, GUMBO_TAG_MATH, GUMBO_TAG_SELECT, GUMBO_TAG_FRAMESET});
+    return isOneOf(t, {GUMBO_TAG_SVG, GUMBO_TAG_MATH, GUMBO_TAG_SELECT, GUMBO_TAG_FRAMESET, GUMBO_TAG_TEMPLATE});
 }
 
+// Where "/>" closed an element before it was renamed.
 bool isForeignRoot(GumboTag t)
 {
     return t == GUMBO_TAG_SVG || t == GUMBO_TAG_MATH;
-}
-
-// Start tags that take the parser out of SVG and MathML into HTML, where a self-closing "/>"
-// means nothing and the element stays open.
-bool leavesForeign(GumboTag t)
-{
-    return isOneOf(t, {GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_BR, GUMBO_TAG_CENTER, GUMBO_TAG_DD, GUMBO_TAG_DIV, GUMBO_TAG_DL,
-                       GUMBO_TAG_DT, GUMBO_TAG_EMBED, GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3, GUMBO_TAG_H4,
-                       GUMBO_TAG_H5, GUMBO_TAG_H6, GUMBO_TAG_HR, GUMBO_TAG_IMG, GUMBO_TAG_LI, GUMBO_TAG_LISTING,
-                       GUMBO_TAG_MENU, GUMBO_TAG_META, GUMBO_TAG_OL, GUMBO_TAG_P, GUMBO_TAG_PRE, GUMBO_TAG_RUBY,
-                       GUMBO_TAG_SPAN, GUMBO_TAG_SUB, GUMBO_TAG_SUP, GUMBO_TAG_TABLE, GUMBO_TAG_UL, GUMBO_TAG_VAR});
 }
 
 bool isHeading(GumboTag t)
@@ -121,12 +113,19 @@ std::size_t sizeCut(std::string_view html, std::size_t maxBytes)
     return end;
 }
 
+// Renamed elements are ordinary, unknown elements to the parser.
+bool isRenamed(GumboTag t)
+{
+    return isFormatting(t) || switchesRules(t);
+}
+
 // Writes the bounded document while it keeps a stack of the elements the parser will have open.
 // The stack is never shallower than the parser's (give or take the tbody and tr it adds to a
 // table): an end tag closes only the element on top when it has that name, and a start tag closes
 // only what it is sure to close (an open paragraph, list item, definition, option, heading, table
 // cell or row on top). Where the parser closes more, the stack keeps what it would have closed;
-// that only makes the depth cap come sooner for such markup.
+// that only makes the depth cap come sooner for such markup. With the renamed elements the parser
+// is always in HTML's ordinary rules, so raw text (script, style, …) is where this reads it.
 class Bounder {
 public:
     Bounder(std::string_view html, HtmlLimits limits) : html_(html), limits_(limits) {}
@@ -153,7 +152,7 @@ public:
 private:
     struct Open {
         std::string name;
-        GumboTag tag;
+        GumboTag tag;  // before renaming
     };
 
     // False when the element would pass the depth cap.
@@ -162,39 +161,27 @@ private:
         if (!token.complete)
             return true;
         std::string name = lowerAscii(token.name);
-        GumboTag tag = tagOf(name);
+        const GumboTag tag = tagOf(name);
         if (tag == GUMBO_TAG_HTML || tag == GUMBO_TAG_HEAD || tag == GUMBO_TAG_BODY) {
             result_.html.append("<").append(name).append(">");
             return true;
         }
-        if (isFormatting(tag)) {
-            name.insert(0, kFormattingPrefix);
-            tag = GUMBO_TAG_UNKNOWN;
-        }
         closeImplied(tag);
-        const bool inForeign = foreign_ > 0;
-        if (isVoid(tag) && (!inForeign || token.selfClosing)) {
+        if (isVoid(tag)) {
             writeStartTag(name, token, token.selfClosing);
             return true;
         }
-        if (isRawText(tag) && rawTextOff_ == 0) {
+        // Inside SVG and MathML a <style> or <title> holds markup, not raw text.
+        if (isRawText(tag) && foreign_ == 0) {
             writeStartTag(name, token, token.selfClosing);
-            if (tag == GUMBO_TAG_PLAINTEXT) {
-                result_.html += scanner.rest();
-                return true;
-            }
-            result_.html += scanner.rawText(name);
+            result_.html += tag == GUMBO_TAG_PLAINTEXT ? scanner.rest() : scanner.rawText(name);
             if (!scanner.atEnd() && scanner.next().complete)
                 result_.html.append("</").append(name).append(">");
             return true;
         }
-        if (isForeignRoot(tag) && token.selfClosing) {
-            writeStartTag(name, token, true);
-            return true;
-        }
-        if (inForeign && token.selfClosing && !leavesForeign(tag)) {
-            // Closed by "/>" in SVG and MathML but left open in HTML, and which one applies here
-            // is not known: written open and closed, it is closed in both.
+        name = boundedName(std::move(name), tag);
+        // "/>" closed an SVG or MathML element and everything inside one; in HTML it means nothing.
+        if (token.selfClosing && (isForeignRoot(tag) || foreign_ > 0)) {
             writeStartTag(name, token, false);
             result_.html.append("</").append(name).append(">");
             return true;
@@ -211,11 +198,31 @@ private:
         if (!token.complete)
             return;
         std::string name = lowerAscii(token.name);
-        if (isFormatting(tagOf(name)))
-            name.insert(0, kFormattingPrefix);
+        const GumboTag tag = tagOf(name);
+        name = boundedName(std::move(name), tag);
+        // The parser tells unknown elements apart by nothing, so an unknown end tag closes the
+        // innermost unknown element, renamed ones included: one that closes nothing of its name
+        // is left out.
+        const bool unknown = tag == GUMBO_TAG_UNKNOWN || name != lowerAscii(token.name);
+        if (unknown && std::none_of(open_.begin(), open_.end(), [&](const Open &o) { return o.name == name; })) {
+            // A '<' of the text before stays text only while no letter follows it.
+            if (!result_.html.empty() && result_.html.back() == '<')
+                result_.html += "<!---->";
+            return;
+        }
         result_.html.append("</").append(name).append(">");
         if (!open_.empty() && open_.back().name == name)
             pop();
+    }
+
+    // The name the parser is given for an element (other than html, head, body, a void or a raw-text
+    // element outside SVG and MathML). A name of the input that already starts with the prefix
+    // gets it once more, so that renamedFrom never takes it for a renamed one.
+    std::string boundedName(std::string name, GumboTag tag) const
+    {
+        if (isRenamed(tag) || (isRawText(tag) && foreign_ > 0) || name.compare(0, kRenamedPrefix.size(), kRenamedPrefix) == 0)
+            name.insert(0, kRenamedPrefix);
+        return name;
     }
 
     void closeImplied(GumboTag tag)
@@ -257,14 +264,12 @@ private:
     void push(std::string name, GumboTag tag)
     {
         foreign_ += isForeignRoot(tag);
-        rawTextOff_ += turnsRawTextOff(tag);
         open_.push_back({std::move(name), tag});
     }
 
     void pop()
     {
         foreign_ -= isForeignRoot(open_.back().tag);
-        rawTextOff_ -= turnsRawTextOff(open_.back().tag);
         open_.pop_back();
     }
 
@@ -272,8 +277,7 @@ private:
     HtmlLimits limits_;
     BoundedHtml result_;
     std::vector<Open> open_;
-    int foreign_ = 0;     // svg and math elements open
-    int rawTextOff_ = 0;  // elements open inside which raw-text start tags may be markup
+    int foreign_ = 0;  // renamed svg and math elements open
 };
 
 }  // namespace
@@ -288,12 +292,12 @@ BoundedHtml boundHtml(std::string_view html, HtmlLimits limits)
     return bounded;
 }
 
-std::string_view formattingNameOf(std::string_view boundedTagName)
+std::string_view renamedFrom(std::string_view boundedTagName)
 {
-    if (boundedTagName.substr(0, kFormattingPrefix.size()) != kFormattingPrefix)
+    if (boundedTagName.substr(0, kRenamedPrefix.size()) != kRenamedPrefix)
         return {};
-    const std::string_view name = boundedTagName.substr(kFormattingPrefix.size());
-    return isFormatting(tagOf(lowerAscii(name))) ? name : std::string_view();
+    const std::string_view name = boundedTagName.substr(kRenamedPrefix.size());
+    return name.substr(0, kRenamedPrefix.size()) == kRenamedPrefix ? std::string_view() : name;
 }
 
 }  // namespace core

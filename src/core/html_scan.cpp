@@ -185,25 +185,77 @@ void Scanner::readOther(std::size_t bodyBegin, bool comment)
     pos_ = n;
 }
 
+// Whether in_ at i holds "</name" (any case) followed by white space, '/' or '>'.
+bool Scanner::endTagAt(std::size_t i, std::string_view name) const
+{
+    const std::size_t after = i + 2 + name.size();
+    return after < in_.size() && in_[i] == '<' && in_[i + 1] == '/' &&
+           sameIgnoringCase(in_.substr(i + 2, name.size()), name) &&
+           (isSpace(in_[after]) || in_[after] == '/' || in_[after] == '>');
+}
+
 std::string_view Scanner::rawText(std::string_view elementName)
 {
-    const std::size_t n = in_.size();
     const std::size_t begin = pos_;
-    std::size_t p = pos_;
-    for (;;) {
-        const std::size_t close = in_.find("</", p);
-        if (close == std::string_view::npos)
-            break;
-        const std::size_t after = close + 2 + elementName.size();
-        if (after < n && sameIgnoringCase(in_.substr(close + 2, elementName.size()), elementName) &&
-            (isSpace(in_[after]) || in_[after] == '/' || in_[after] == '>')) {
-            pos_ = close;
-            return in_.substr(begin, close - begin);
+    std::size_t end = elementName == "script" ? scriptEnd() : std::string_view::npos;
+    if (elementName != "script") {
+        for (std::size_t p = in_.find("</", pos_); p != std::string_view::npos; p = in_.find("</", p + 2)) {
+            if (endTagAt(p, elementName)) {
+                end = p;
+                break;
+            }
         }
-        p = close + 2;
     }
-    pos_ = n;
-    return in_.substr(begin);
+    pos_ = end == std::string_view::npos ? in_.size() : end;
+    return in_.substr(begin, pos_ - begin);
+}
+
+// A script ends at "</script" unless it is inside "<!--" and "<script" there, as the
+// tokenizer's escaped and double-escaped script states have it.
+std::size_t Scanner::scriptEnd() const
+{
+    enum { Data, Escaped, DoubleEscaped } state = Data;
+    const std::size_t n = in_.size();
+    const auto scriptTagAt = [&](std::size_t i) {  // "script" then white space, '/' or '>'
+        return i + 6 < n && sameIgnoringCase(in_.substr(i, 6), "script") &&
+               (isSpace(in_[i + 6]) || in_[i + 6] == '/' || in_[i + 6] == '>');
+    };
+    int dashes = 0;
+    for (std::size_t i = pos_; i < n;) {
+        const char c = in_[i];
+        if (state != Data && c == '-') {
+            ++dashes;
+            ++i;
+            continue;
+        }
+        if (state != Data && c == '>' && dashes >= 2) {
+            state = Data;
+            dashes = 0;
+            ++i;
+            continue;
+        }
+        dashes = 0;
+        if (c != '<') {
+            ++i;
+            continue;
+        }
+        if (state != DoubleEscaped && endTagAt(i, "script"))
+            return i;
+        if (state == Data && in_.substr(i, 4) == "<!--") {
+            state = Escaped;
+            dashes = 2;
+            i += 4;
+        } else if (state == Escaped && scriptTagAt(i + 1)) {
+            state = DoubleEscaped;
+            i += 7;
+        } else if (state == DoubleEscaped && i + 1 < n && in_[i + 1] == '/' && scriptTagAt(i + 2)) {
+            state = Escaped;
+            i += 8;
+        } else {
+            ++i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 std::string_view Scanner::rest()

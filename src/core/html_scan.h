@@ -29,7 +29,8 @@ public:
     // The next token; call only when not atEnd().
     const Token &next();
     // The contents of a raw-text element whose start tag was just read (script, style, title,
-    // textarea, …): everything up to the end tag that closes it, or to the end of the input.
+    // textarea, …), named in lower case: everything up to the end tag that closes it, or to the end
+    // of the input.
     std::string_view rawText(std::string_view elementName);
     // Everything left, as text (after <plaintext>).
     std::string_view rest();
@@ -37,6 +38,8 @@ public:
 private:
     void readTag(std::size_t nameBegin);
     void readOther(std::size_t bodyBegin, bool comment);
+    bool endTagAt(std::size_t i, std::string_view name) const;
+    std::size_t scriptEnd() const;
 
     std::string_view in_;
     std::size_t pos_ = 0;

@@ -80,7 +80,7 @@ void appendEscaped(std::string_view text, std::string &out)
     }
 }
 
-// The tag an element shows as: formatting elements come out of the bounded document renamed.
+// The tag an element shows as: some come out of the bounded document renamed.
 GumboTag shownTag(const GumboNode *element)
 {
     const GumboElement &e = element->v.element;
@@ -88,9 +88,9 @@ GumboTag shownTag(const GumboNode *element)
         return e.tag;
     GumboStringPiece name = e.original_tag;
     gumbo_tag_from_original_text(&name);
-    const std::string_view formatting = formattingNameOf(std::string_view(name.data, name.length));
-    return formatting.empty() ? GUMBO_TAG_UNKNOWN
-                              : gumbo_tagn_enum(formatting.data(), static_cast<unsigned>(formatting.size()));
+    const std::string_view original = renamedFrom(std::string_view(name.data, name.length));
+    return original.empty() ? GUMBO_TAG_UNKNOWN
+                            : gumbo_tagn_enum(original.data(), static_cast<unsigned>(original.size()));
 }
 
 }  // namespace
