@@ -25,7 +25,6 @@ public:
     explicit Scanner(std::string_view input) : in_(input) {}
 
     bool atEnd() const { return pos_ >= in_.size(); }
-    std::size_t position() const { return pos_; }
     // The next token; call only when not atEnd().
     const Token &next();
     // The contents of a raw-text element whose start tag was just read (script, style, title,
