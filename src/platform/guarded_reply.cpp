@@ -23,8 +23,18 @@ GuardedReply::GuardedReply(QNetworkReply *inner, AnswerLimits limits, QObject *p
     });
     connect(inner, &QNetworkReply::finished, this, [this] {
         takeArrived();
-        if (!m_failed)
-            finish();
+        if (m_failed)
+            return;
+        // A content error, as a 404 is: the status and body stay the answer, and a picture says why it
+        // is missing rather than failing to decode the redirect's body.
+        const int status = attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 300 && status < 400 && error() == NoError) {
+            setError(UnknownContentError, QStringLiteral("Redirect not followed (server replied: %1 %2)")
+                                              .arg(status)
+                                              .arg(attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+            emit errorOccurred(UnknownContentError);
+        }
+        finish();
     });
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {

@@ -12,7 +12,7 @@ struct AnswerLimits {
 
 // A network reply that passes on another's answer within limits, or a refusal without any request.
 // It never says where a redirect points (no redirection target, no Location header), so no client
-// of it can follow one: a 3xx arrives as a status like any other. An answer that announces or brings
+// of it can follow one: a 3xx arrives as a status and body with a content error, as a 404 does. An answer that announces or brings
 // more than maxBytes, or is not whole by the deadline, is cut off at once and ends as a network-type
 // failure saying why; what arrived of it is dropped.
 class GuardedReply : public QNetworkReply {
