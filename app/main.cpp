@@ -1,27 +1,47 @@
-// Start-up only: platform, command line, QML root.
+// Start-up only: command line, platform, QML root.
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
+#include <cstdio>
 
 #include "command_line.h"
 #include "platform/app_config.h"
 #include "shell/push_set_up.h"
 #include "shell/root.h"
 
+namespace {
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+}  // namespace
+
 int main(int argc, char *argv[])
 {
+    // The names decide where the preference store lives; they are set before anything asks.
+    QCoreApplication::setApplicationName(QStringLiteral("market-client"));
+    QCoreApplication::setOrganizationName(QStringLiteral("market-client"));
+    QCoreApplication::setApplicationVersion(app_config::version());
+
+    // Read before the application object, which connects to the window system: --help, --version and a
+    // wrong option work without a display.
+    const CommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
+    if (commandLine.exitStatus) {
+        std::fputs(qPrintable(commandLine.message), *commandLine.exitStatus == 0 ? stdout : stderr);
+        return *commandLine.exitStatus;
+    }
+    app_config::setAddresses(commandLine.addresses);
+
     // The payment pages' web engine shares the application's OpenGL context, which Qt makes only when
     // asked before the application object exists. The engine itself loads with the first payment page.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("market-client"));
-    QGuiApplication::setOrganizationName(QStringLiteral("market-client"));
-    QGuiApplication::setApplicationVersion(app_config::version());
     QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    const CommandLine commandLine = parseCommandLine(app.arguments());
 
     QQmlEngine engine;
     QQuickWindow *window = shell::loadRoot(engine);
