@@ -1,5 +1,6 @@
-// Start-up only: command line, platform, QML root.
+// Start-up only: command line, one run per preference store, platform, QML root.
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -8,8 +9,11 @@
 
 #include "command_line.h"
 #include "platform/app_config.h"
+#include "platform/diagnostics.h"
+#include "platform/my_prefs.h"
 #include "shell/push_set_up.h"
 #include "shell/root.h"
+#include "single_instance.h"
 
 namespace {
 QStringList argumentsOf(int argc, char *argv[])
@@ -18,6 +22,14 @@ QStringList argumentsOf(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+void bringToFront(QQuickWindow *window)
+{
+    if (window->visibility() == QWindow::Minimized || window->visibility() == QWindow::Hidden)
+        window->showNormal();
+    window->raise();
+    window->requestActivate();
 }
 }  // namespace
 
@@ -43,15 +55,38 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
+    SingleInstance instance;
+    switch (instance.claim(MyPrefs::storagePath(), app.arguments())) {
+    case SingleInstance::Claim::First:
+        break;
+    case SingleInstance::Claim::HandedOver:
+        diag(QStringLiteral("The app already runs for these preferences; its window was brought to the front."));
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        std::fprintf(stderr, "market-client: another run holds %s and does not answer.\n",
+                     qPrintable(MyPrefs::storagePath()));
+        return 1;
+    }
+
+    // A later launch on the same store ends at once; this run's window takes its place in front. One may
+    // come while the root loads (the store's first load can wait in an event loop): the window is then
+    // about to show anyway.
+    QPointer<QQuickWindow> window;
+    QObject::connect(&instance, &SingleInstance::launched, &app, [&window](const QStringList &arguments) {
+        diag(QStringLiteral("Another launch came to this window: ") + arguments.join(QLatin1Char(' ')));
+        if (window)
+            bringToFront(window);
+    });
+
     QQmlEngine engine;
-    QQuickWindow *window = shell::loadRoot(engine);
+    window = shell::loadRoot(engine);
     if (!window)
         return 1;
     // Push messaging set-up follows the first frame, off its path.
     shell::runPushSetUpAfterFirstFrame(window);
 
     if (!commandLine.screenshot.isEmpty()) {
-        QTimer::singleShot(commandLine.screenshotDelayMs, &app, [window, file = commandLine.screenshot] {
+        QTimer::singleShot(commandLine.screenshotDelayMs, &app, [&window, file = commandLine.screenshot] {
             const bool saved = window && window->grabWindow().save(file);
             QCoreApplication::exit(saved ? 0 : 2);
         });
