@@ -53,6 +53,8 @@ int main(int argc, char *argv[])
     // asked before the application object exists. The engine itself loads with the first payment page.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
+    // The desktop entry's name: the Wayland application id, and what notifications name as their sender.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MARKET_APP_ID));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     SingleInstance instance;
