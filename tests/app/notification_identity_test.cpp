@@ -46,7 +46,11 @@ TEST(NotificationIdentity, NamesTheDesktopEntryAndTheInstalledIcon)
         service.initialize({});
         ASSERT_TRUE(waitUntil([&] { return service.state() == push::FreedesktopNotifications::State::Ready; }, 5000))
             << c.what;
-        service.show({1, QStringLiteral("Ana Cruz"), QStringLiteral("Hello po")});
+        push::NotificationDetails details;
+        details.id = 1;
+        details.title = QStringLiteral("Ana Cruz");
+        details.body = QStringLiteral("Hello po");
+        service.show(details);
         const auto notifications = server.waitFor(++shown);
         ASSERT_EQ(notifications.size(), shown) << c.what;
         const auto &notification = notifications.last();
