@@ -21,9 +21,21 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
-// The server shows a file, not a resource: the app's picture is copied out of the binary once.
+// The desktop entry the notifications belong to (its name without .desktop), so the desktop shows them
+// as the app's; the application's name where no entry is named (tests, tools).
+QString desktopEntry()
+{
+    const QString id = QGuiApplication::desktopFileName();
+    return id.isEmpty() ? QCoreApplication::applicationName() : id;
+}
+
+// An installed app's icon is in the icon theme under the desktop entry's name, which the server finds.
+// Otherwise the server shows a file, not a resource: the app's picture is copied out of the binary once.
 QString iconUri()
 {
+    const QString themed = QStringLiteral("icons/hicolor/scalable/apps/") + desktopEntry() + QStringLiteral(".svg");
+    if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, themed).isEmpty())
+        return desktopEntry();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return QString();
@@ -161,7 +173,7 @@ void FreedesktopNotifications::send(const NotificationDetails &details)
     m_inFlight.insert(details.id);
     QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(urgencyFor(details.importance))},
                       {QStringLiteral("category"), QStringLiteral("im.received")},
-                      {QStringLiteral("desktop-entry"), QCoreApplication::applicationName()}};
+                      {QStringLiteral("desktop-entry"), desktopEntry()}};
     if (details.playSound)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
     else
