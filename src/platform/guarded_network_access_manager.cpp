@@ -9,6 +9,14 @@ GuardedNetworkAccessManager::GuardedNetworkAccessManager(AnswerLimits limits, Cr
     setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
+// The base class deletes every reply it finds below it, its grandchildren included; a reply still
+// running holds Qt's own reply as its child, which would then be deleted twice. Ours go first, each
+// taking its own along.
+GuardedNetworkAccessManager::~GuardedNetworkAccessManager()
+{
+    qDeleteAll(findChildren<GuardedReply *>(Qt::FindDirectChildrenOnly));
+}
+
 QNetworkReply *GuardedNetworkAccessManager::createRequest(Operation operation, const QNetworkRequest &request,
                                                           QIODevice *outgoingData)
 {

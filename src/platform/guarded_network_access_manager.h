@@ -14,6 +14,7 @@ public:
     using CredentialOrigin = std::function<QUrl()>;
     explicit GuardedNetworkAccessManager(AnswerLimits limits, CredentialOrigin credentialOrigin = {},
                                          QObject *parent = nullptr);
+    ~GuardedNetworkAccessManager() override;
     void setLimits(AnswerLimits limits) { m_limits = limits; }
     AnswerLimits limits() const { return m_limits; }
 

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QNetworkReply>
+#include <QPointer>
 
 namespace {
 
@@ -229,6 +230,23 @@ TEST_F(CredentialOriginTest, AnAuthorizationHeaderReachesTheNamedOriginOnly)
     callAndWait([&](ReplyHandler h) { server_access::get("@" + other.root().mid(7) + "/x", nullptr, h); });
     ASSERT_EQ(other.requests.size(), 1);
     EXPECT_FALSE(other.requests[0].headers.contains("authorization"));
+}
+
+}  // namespace
+
+namespace {
+
+// The app's managers live until the application object goes, which can be while a call still waits
+// for its answer (quitting during a load).
+TEST_F(CredentialOriginTest, AManagerGoneWithACallInFlightTakesItsRepliesAlong)
+{
+    auto *manager = new GuardedNetworkAccessManager(AnswerLimits{kCap, 5000});
+    server.stallNext();
+    QPointer<QNetworkReply> reply = manager->get(QNetworkRequest(QUrl(server.root() + "/x")));
+    ASSERT_TRUE(test_support::waitUntil([&] { return server.requests.size() == 1; }));
+    ASSERT_FALSE(reply->isFinished());
+    delete manager;
+    EXPECT_TRUE(reply.isNull());
 }
 
 }  // namespace
