@@ -1,5 +1,7 @@
 #!/bin/sh
-# Builds the decode fuzzer with clang in build-fuzz and runs it for N seconds (default 60).
+# Builds the fuzz targets with clang in build-fuzz and runs them for N seconds in all (default 60):
+# half of it the decode fuzzer, a quarter each the message plain text and the description rich text.
+# Each input has a time limit, so an input that makes a rule slow fails the run like a crash.
 # Usage: fuzz/run.sh [SECONDS]
 set -eu
 seconds=${1:-60}
@@ -11,8 +13,23 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 # -O1 with line tables only: sanitizer builds of the template-heavy records are slow to compile, and
 # the fuzzer needs line numbers, not full debug information, to report a crash.
-cmake --build "$build" --target fuzz_decode -j"$(nproc)" >/dev/null
-work="$build/fuzz-corpus"   # new inputs go here; the committed seeds stay untouched
-mkdir -p "$work" "$build/fuzz-artifacts"
-"$build/fuzz/decode/fuzz_decode" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 \
-  -artifact_prefix="$build/fuzz-artifacts/" "$work" "$root/fuzz/corpus/decode"
+cmake --build "$build" --target fuzz_decode fuzz_html_text fuzz_rich_text -j"$(nproc)" >/dev/null
+mkdir -p "$build/fuzz-artifacts"
+
+quarter=$((seconds / 4))
+[ "$quarter" -ge 1 ] || quarter=1
+half=$((seconds - 2 * quarter))
+[ "$half" -ge 1 ] || half=1
+
+# fuzz DIR/TARGET SECONDS SEEDS: new inputs go to build-fuzz/fuzz-corpus/TARGET, the committed seeds
+# stay untouched.
+fuzz() {
+  name=$(basename "$1")
+  work="$build/fuzz-corpus/$name"
+  mkdir -p "$work"
+  "$build/fuzz/$1" -max_total_time="$2" -timeout=5 -max_len=8192 -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz-artifacts/$name-" "$work" "$3"
+}
+fuzz decode/fuzz_decode "$half" "$root/fuzz/corpus/decode"
+fuzz html/fuzz_html_text "$quarter" "$root/fuzz/corpus/html"
+fuzz html/fuzz_rich_text "$quarter" "$root/fuzz/corpus/html"

@@ -8,6 +8,7 @@ const { Auth } = require('./auth');
 const { Chat } = require('./chat');
 const { Pictures } = require('./images');
 const { TestControl } = require('./test_control');
+const { sendShaped, reshapeUsualAnswer } = require('./answer_shaping');
 const { handleWeb } = require('./web');
 
 const AREAS = ['accounts', 'orders', 'invoices', 'catalog', 'properties', 'conversations', 'wallet'];
@@ -88,8 +89,9 @@ function createApp(options) {
       if (o && !o.passThrough) {
         logged.body(await readBody(req));
         if (o.drop) return req.socket.destroy();
-        return sendText(res, o.status, 'application/json', o.body);
+        return sendShaped(res, o.status, { 'Content-Type': 'application/json' }, o.body, o);
       }
+      if (o) reshapeUsualAnswer(res, o);
     }
 
     if (path.startsWith('/storage/')) {

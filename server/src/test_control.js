@@ -1,7 +1,8 @@
 'use strict';
-// Canned answers, dropped connections and a log of what arrived, for client tests (only with
-// --test-control).
+// Canned and reshaped answers, dropped connections and a log of what arrived, for client tests (only
+// with --test-control).
 
+const { validateHeaderName, validateHeaderValue } = require('node:http');
 const { HttpError, parseBody } = require('./http');
 
 // A request body as the log shows it: form and JSON fields as sent, file parts by their size, and
@@ -16,6 +17,50 @@ function loggedBody(req, raw) {
   const out = {};
   for (const [k, v] of Object.entries(body)) out[k] = Buffer.isBuffer(v) ? { bytes: v.length } : v;
   return out;
+}
+
+const MAX_BODY_BYTES = 64 * 1024 * 1024;
+
+// Copies the fields that reshape an answer (see answer_shaping.js) into the override, checked; true
+// when there was any.
+function addShaping(entry, rule) {
+  if (rule.headers !== undefined) {
+    if (!rule.headers || typeof rule.headers !== 'object' || Array.isArray(rule.headers)) {
+      throw new HttpError(400, 'headers must be an object of header names and values');
+    }
+    entry.headers = {};
+    for (const [name, value] of Object.entries(rule.headers)) {
+      if (typeof value !== 'string' && typeof value !== 'number') throw new HttpError(400, `header ${name} must be a text`);
+      try {
+        validateHeaderName(name);
+        validateHeaderValue(name, String(value));
+      } catch (e) {
+        throw new HttpError(400, `header ${JSON.stringify(name)} cannot be sent: ${e.message}`);
+      }
+      entry.headers[name] = String(value);
+    }
+  }
+  if (rule.dripMs !== undefined) {
+    if (!Number.isInteger(rule.dripMs) || rule.dripMs < 1 || rule.dripMs > 60000) {
+      throw new HttpError(400, 'dripMs must be a whole number of milliseconds from 1 to 60000');
+    }
+    entry.dripMs = rule.dripMs;
+  }
+  if (rule.bodyBytes !== undefined) {
+    if (!Number.isInteger(rule.bodyBytes) || rule.bodyBytes < 0 || rule.bodyBytes > MAX_BODY_BYTES) {
+      throw new HttpError(400, `bodyBytes must be a whole number of bytes up to ${MAX_BODY_BYTES}`);
+    }
+    entry.bodyBytes = rule.bodyBytes;
+  }
+  if (rule.replace !== undefined) {
+    const pairs = rule.replace;
+    if (!Array.isArray(pairs) || !pairs.every((p) => Array.isArray(p) && p.length === 2 && typeof p[0] === 'string' &&
+        p[0] !== '' && typeof p[1] === 'string')) {
+      throw new HttpError(400, 'replace must be a list of ["from", "to"] texts, "from" not empty');
+    }
+    entry.replace = pairs.map(([from, to]) => [from, to]);
+  }
+  return ['headers', 'dripMs', 'bodyBytes', 'replace'].some((k) => entry[k] !== undefined);
 }
 
 class TestControl {
@@ -59,14 +104,16 @@ class TestControl {
       }
       entry.delayMs = rule.delayMs;
     }
+    const shaped = addShaping(entry, rule);
     if (rule.drop === true) {
+      if (shaped) throw new HttpError(400, 'a dropped connection has no answer to shape');
       entry.drop = true;
-    } else if (rule.status === undefined && entry.delayMs !== undefined) {
-      // A delay alone: the usual answer, late.
+    } else if (rule.status === undefined && (entry.delayMs !== undefined || shaped)) {
+      // No status: the usual answer, late or reshaped.
       entry.passThrough = true;
     } else {
       if (!Number.isInteger(rule.status) || rule.status < 100 || rule.status > 599) {
-        throw new HttpError(400, 'status must be an HTTP status code (or give "drop": true or "delayMs" alone)');
+        throw new HttpError(400, 'status must be an HTTP status code (or give "drop": true, or only "delayMs", "headers", "dripMs", "bodyBytes" or "replace")');
       }
       entry.status = rule.status;
       entry.body = rule.body === undefined ? '' : typeof rule.body === 'string' ? rule.body : JSON.stringify(rule.body);

@@ -6,6 +6,7 @@
 #include "core/rich_text.h"
 #include "core/text_form.h"
 #include "platform/qstring_text.h"
+#include "platform/server_access.h"
 
 namespace catalog {
 namespace {
@@ -50,7 +51,7 @@ ProductDetailsView productDetailsView(const my_product_details_model::MyNewProdu
 void SSState::getAllInvoicesData()
 {
     load<my_product_details_model::MyNewProductdetailsModel>(
-        QStringLiteral("/my-products/details/%1").arg(m_productId),
+        QStringLiteral("/my-products/details/") + server_access::encode(m_productId),
         &my_product_details_model::myNewProductdetailsModelFromJson,
         [this](const my_product_details_model::MyNewProductdetailsModel &model) {
             m_view = productDetailsView(model);

@@ -23,7 +23,7 @@ ProductDetailsView productDetailsView(const my_product_details_model::MyNewProdu
 class SSState : public CatalogLoad {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int productId MEMBER m_productId NOTIFY changed)
+    Q_PROPERTY(QString productId MEMBER m_productId NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString category READ category NOTIFY changed)
     Q_PROPERTY(QString description READ description NOTIFY changed)
@@ -43,7 +43,7 @@ public:
     Q_INVOKABLE void getAllInvoicesData();
 
 private:
-    int m_productId = 0;
+    QString m_productId;
     ProductDetailsView m_view;
 };
 

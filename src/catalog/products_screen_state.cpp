@@ -11,7 +11,7 @@ QVariantList productRows(const my_new_product_model::MyNewProductmodel &model)
 {
     QVariantList rows;
     for (const my_new_product_model::Product &p : model.products.value_or(std::vector<my_new_product_model::Product>{}))
-        rows.append(QVariantMap{{QStringLiteral("id"), p.id ? qlonglong(*p.id) : 0},
+        rows.append(QVariantMap{{QStringLiteral("id"), p.id ? QString::number(*p.id) : QString()},
                                 {QStringLiteral("name"), q(p.name)},
                                 {QStringLiteral("price"), shown(p.price)},
                                 {QStringLiteral("stock"), shown(p.available_stock)},

@@ -3,6 +3,7 @@
 #include "core/rich_text.h"
 #include "core/text_form.h"
 #include "platform/qstring_text.h"
+#include "platform/server_access.h"
 
 namespace catalog {
 using qstring_text::q;
@@ -31,7 +32,7 @@ ServiceDetailsView serviceDetailsView(const services_details_model::MySerivicesD
 void ServicesDetailsScrenn22State::getAllInvoicesData()
 {
     load<services_details_model::MySerivicesDetailsModel>(
-        QStringLiteral("/my-services/details/%1").arg(m_serviceId),
+        QStringLiteral("/my-services/details/") + server_access::encode(m_serviceId),
         &services_details_model::mySerivicesDetailsModelFromJson,
         [this](const services_details_model::MySerivicesDetailsModel &model) { m_view = serviceDetailsView(model); });
 }

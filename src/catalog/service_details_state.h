@@ -23,7 +23,7 @@ ServiceDetailsView serviceDetailsView(const services_details_model::MySerivicesD
 class ServicesDetailsScrenn22State : public CatalogLoad {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int serviceId MEMBER m_serviceId NOTIFY changed)
+    Q_PROPERTY(QString serviceId MEMBER m_serviceId NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString price READ price NOTIFY changed)
     Q_PROPERTY(QString category READ category NOTIFY changed)
@@ -43,7 +43,7 @@ public:
     Q_INVOKABLE void getAllInvoicesData();
 
 private:
-    int m_serviceId = 0;
+    QString m_serviceId;
     ServiceDetailsView m_view;
 };
 

@@ -11,7 +11,7 @@ QVariantList serviceRows(const my_services_model::MySerivicesModel &model)
 {
     QVariantList rows;
     for (const my_services_model::Service &s : model.services.value_or(std::vector<my_services_model::Service>{}))
-        rows.append(QVariantMap{{QStringLiteral("id"), s.id ? qlonglong(*s.id) : 0},
+        rows.append(QVariantMap{{QStringLiteral("id"), s.id ? QString::number(*s.id) : QString()},
                                 {QStringLiteral("name"), q(s.name) + QStringLiteral(" ")},
                                 {QStringLiteral("price"), QStringLiteral("₱") + q(s.price)},
                                 {QStringLiteral("picture"), q(s.first_image)}});

@@ -1,6 +1,7 @@
 #include "core/html_text.h"
 
-#include <gumbo.h>
+#include "core/bounded_html.h"
+#include "core/gumbo_document.h"
 
 namespace core {
 
@@ -8,52 +9,33 @@ namespace {
 
 // DOM textContent: every text, CDATA and white-space node below, in document order; comments
 // contribute nothing.
-void appendText(const GumboNode *node, std::string &out)
+std::string textContent(const GumboNode *node)
 {
-    switch (node->type) {
-    case GUMBO_NODE_TEXT:
-    case GUMBO_NODE_CDATA:
-    case GUMBO_NODE_WHITESPACE: out += node->v.text.text; return;
-    case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE:
-    case GUMBO_NODE_DOCUMENT: {
-        const GumboVector &children =
-            node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
-        for (unsigned i = 0; i < children.length; ++i)
-            appendText(static_cast<const GumboNode *>(children.data[i]), out);
-        return;
-    }
-    default: return;
-    }
-}
-
-const GumboNode *findChild(const GumboNode *parent, GumboTag tag)
-{
-    if (parent->type != GUMBO_NODE_ELEMENT && parent->type != GUMBO_NODE_DOCUMENT)
-        return nullptr;
-    const GumboVector &children =
-        parent->type == GUMBO_NODE_DOCUMENT ? parent->v.document.children : parent->v.element.children;
-    for (unsigned i = 0; i < children.length; ++i) {
-        const auto *child = static_cast<const GumboNode *>(children.data[i]);
-        if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == tag)
-            return child;
-    }
-    return nullptr;
-}
-
-// Parses a whole document and hands its root <html> element (or, with wantBody, its <body>) to f.
-template <class F>
-void withParsed(std::string_view html, bool wantBody, F &&f)
-{
-    GumboOutput *output = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
-    const GumboNode *node = output->root;
-    if (wantBody && node)
-        node = findChild(node, GUMBO_TAG_BODY);
     std::string text;
-    if (node)
-        appendText(node, text);
-    f(text);
-    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    walk(
+        node,
+        [&](const GumboNode *n) {
+            switch (n->type) {
+            case GUMBO_NODE_TEXT:
+            case GUMBO_NODE_CDATA:
+            case GUMBO_NODE_WHITESPACE: text += n->v.text.text; return false;
+            default: return childrenOf(n) != nullptr;
+            }
+        },
+        [](const GumboNode *) {});
+    return text;
+}
+
+// The text of html parsed within the limits: its <body>'s, or with wholeDocument all of it.
+std::string parsedText(std::string_view html, bool wholeDocument, bool &cut)
+{
+    const BoundedHtml bounded = boundHtml(html);
+    cut = cut || bounded.cut;
+    const GumboDocument parsed(bounded.html);
+    const GumboNode *node = parsed.root();
+    if (!wholeDocument && node)
+        node = childElement(node, GUMBO_TAG_BODY);
+    return node ? textContent(node) : std::string();
 }
 
 // Decodes one UTF-8 sequence at s[i]; returns its length (1 for malformed bytes).
@@ -118,11 +100,12 @@ std::string trimUnicode(const std::string &s)
 
 std::string getHTMLBodyPlainTextFromHTMLDocument(std::string_view html)
 {
-    std::string bodyText;
-    withParsed(html, true, [&](const std::string &t) { bodyText = t; });
-    std::string docText;
-    withParsed(bodyText, false, [&](const std::string &t) { docText = t; });
-    return trimUnicode(docText);
+    bool cut = false;
+    const std::string bodyText = parsedText(html, false, cut);
+    std::string text = trimUnicode(parsedText(bodyText, true, cut));
+    if (cut)
+        text += kLeftOut;
+    return text;
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/rich_text.h"
 
-#include <gumbo.h>
+#include "core/bounded_html.h"
+#include "core/gumbo_document.h"
 
 namespace core {
 namespace {
@@ -79,43 +80,54 @@ void appendEscaped(std::string_view text, std::string &out)
     }
 }
 
-void appendNode(const GumboNode *node, std::string &out)
+// The tag an element shows as: some come out of the bounded document renamed.
+GumboTag shownTag(const GumboNode *element)
 {
-    switch (node->type) {
-    case GUMBO_NODE_TEXT:
-    case GUMBO_NODE_CDATA:
-    case GUMBO_NODE_WHITESPACE: appendEscaped(node->v.text.text, out); return;
-    case GUMBO_NODE_DOCUMENT:
-    case GUMBO_NODE_ELEMENT: {
-        const bool document = node->type == GUMBO_NODE_DOCUMENT;
-        const GumboTag tag = document ? GUMBO_TAG_HTML : node->v.element.tag;
-        if (!document && isDropped(tag))
-            return;
-        const bool kept = !document && isTextLevel(tag);
-        const char *name = kept ? gumbo_normalized_tagname(tag) : "";
-        if (kept)
-            out.append("<").append(name).append(">");
-        if (tag == GUMBO_TAG_BR)
-            return;
-        const GumboVector &children = document ? node->v.document.children : node->v.element.children;
-        for (unsigned i = 0; i < children.length; ++i)
-            appendNode(static_cast<const GumboNode *>(children.data[i]), out);
-        if (kept)
-            out.append("</").append(name).append(">");
-        return;
-    }
-    default: return;
-    }
+    const GumboElement &e = element->v.element;
+    if (e.tag != GUMBO_TAG_UNKNOWN || e.original_tag.length == 0)
+        return e.tag;
+    GumboStringPiece name = e.original_tag;
+    gumbo_tag_from_original_text(&name);
+    const std::string_view original = renamedFrom(std::string_view(name.data, name.length));
+    return original.empty() ? GUMBO_TAG_UNKNOWN
+                            : gumbo_tagn_enum(original.data(), static_cast<unsigned>(original.size()));
 }
 
 }  // namespace
 
 std::string safeRichText(std::string_view html)
 {
-    GumboOutput *parsed = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+    const BoundedHtml bounded = boundHtml(html);
+    const GumboDocument parsed(bounded.html);
     std::string out;
-    appendNode(parsed->document, out);
-    gumbo_destroy_output(&kGumboDefaultOptions, parsed);
+    walk(
+        parsed.document(),
+        [&](const GumboNode *node) {
+            switch (node->type) {
+            case GUMBO_NODE_TEXT:
+            case GUMBO_NODE_CDATA:
+            case GUMBO_NODE_WHITESPACE: appendEscaped(node->v.text.text, out); return false;
+            case GUMBO_NODE_DOCUMENT: return true;
+            case GUMBO_NODE_ELEMENT: {
+                const GumboTag tag = shownTag(node);
+                if (isDropped(tag))
+                    return false;
+                if (isTextLevel(tag))
+                    out.append("<").append(gumbo_normalized_tagname(tag)).append(">");
+                return tag != GUMBO_TAG_BR;
+            }
+            default: return false;
+            }
+        },
+        [&](const GumboNode *node) {
+            if (node->type != GUMBO_NODE_ELEMENT)
+                return;
+            const GumboTag tag = shownTag(node);
+            if (isTextLevel(tag))
+                out.append("</").append(gumbo_normalized_tagname(tag)).append(">");
+        });
+    if (bounded.cut)
+        out += kLeftOut;
     return out;
 }
 

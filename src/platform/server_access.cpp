@@ -2,6 +2,7 @@
 
 #include "platform/app_config.h"
 #include "platform/diagnostics.h"
+#include "platform/guarded_network_access_manager.h"
 #include "platform/my_prefs.h"
 
 #include <QCoreApplication>
@@ -25,14 +26,20 @@ QString ServerReply::serverMessage() const
 namespace server_access {
 namespace {
 int g_transferTimeoutMs = 30000;
+AnswerLimits g_limits{16 * 1024 * 1024, 60000};
 
 enum class Headers { Authorised, Anonymous, AuthorisedJson };
 
+// Redirects are not followed, answers are bounded, and the bearer token reaches the configured
+// server's origin only.
 QNetworkAccessManager &manager()
 {
-    static QPointer<QNetworkAccessManager> nam;
-    if (!nam)
-        nam = new QNetworkAccessManager(QCoreApplication::instance());
+    static QPointer<GuardedNetworkAccessManager> nam;
+    if (!nam) {
+        nam = new GuardedNetworkAccessManager(
+            g_limits, [] { return QUrl(app_config::baseUrl(), QUrl::TolerantMode); }, QCoreApplication::instance());
+    }
+    nam->setLimits(g_limits);
     return *nam;
 }
 
@@ -42,8 +49,25 @@ bool bodyMayBeLogged(const QString &path)
     return !(path == QLatin1String("/login") || path.startsWith(QLatin1String("/login?")));
 }
 
+// "." and ".." as a segment (written plainly or percent-encoded) would name another resource once the
+// address is normalised: an id from outside that is no record's must not reach one.
+bool hasDotSegment(const QString &path)
+{
+    for (const QString &segment : path.section(QLatin1Char('?'), 0, 0).split(QLatin1Char('/'))) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (decoded == QLatin1String(".") || decoded == QLatin1String(".."))
+            return true;
+    }
+    return false;
+}
+
 QNetworkRequest makeRequest(const QString &path, Headers headers)
 {
+    if (hasDotSegment(path)) {
+        // An empty address goes nowhere: the call ends as a network error without a request.
+        diag(QStringLiteral("Refused an address with a dot segment"));
+        return QNetworkRequest(QUrl());
+    }
     const QString address = app_config::baseUrl() + path;
     diag(QStringLiteral(" URL..>>>>>") + address);
     QNetworkRequest request(QUrl(address, QUrl::TolerantMode));
@@ -201,6 +225,16 @@ void postMultipart(const QString &path, const FormFields &fields, QObject *conte
 void setTransferTimeoutMs(int ms)
 {
     g_transferTimeoutMs = ms;
+}
+
+void setDeadlineMs(int ms)
+{
+    g_limits.deadlineMs = ms;
+}
+
+void setMaxAnswerBytes(qint64 bytes)
+{
+    g_limits.maxBytes = bytes;
 }
 
 }  // namespace server_access

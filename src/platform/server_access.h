@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-// The outcome of one REST call. A response of any status is an answer; no answer at all (refused,
-// dropped, timed out) is a network error.
+// The outcome of one REST call. A response of any status is an answer, a redirect's too (it is never
+// followed); no answer at all (refused, dropped, timed out, cut off for its size) is a network error.
 struct ServerReply {
     int status = 0;
     QByteArray body;
@@ -30,7 +30,7 @@ namespace server_access {
 QString encode(const QString &value);
 
 // Authorised calls send only "Authorization: Bearer <token>", the token read from the preferences
-// right before sending.
+// right before sending, and only to the origin of app_config::baseUrl().
 void get(const QString &path, QObject *context, ReplyHandler handler);
 void del(const QString &path, QObject *context, ReplyHandler handler);
 void postForm(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler);
@@ -42,6 +42,11 @@ void postJson(const QString &path, const QByteArray &json, QObject *context, Rep
 
 // Longest wait for a call between bytes before it ends as a network error (default 30000 ms).
 void setTransferTimeoutMs(int ms);
+// Longest a call may take in all, however steadily its bytes come (default 60000 ms).
+void setDeadlineMs(int ms);
+// Largest answer body read (default 16 MiB); a larger one is cut off as soon as it is announced or
+// arrives, and the call ends as a network error saying the answer was too large.
+void setMaxAnswerBytes(qint64 bytes);
 
 // The urlencoded form body ("a=1&b=x%2By"), UTF-8, every reserved character percent-encoded.
 QByteArray formBody(const FormFields &fields);

@@ -43,7 +43,7 @@ void AddScheduleForm::pickTime(int hour, int minute)
         setTimeText(timeInputText(time));
 }
 
-void AddScheduleForm::save(int propertyId)
+void AddScheduleForm::save(const QString &propertyId)
 {
     m_dateError = m_dateText.isEmpty() ? texts::dateEmpty : QString();
     m_timeError = m_timeText.isEmpty() ? texts::timeEmpty : QString();
@@ -55,7 +55,7 @@ void AddScheduleForm::save(int propertyId)
     if (!m_dateError.isEmpty() || !m_timeError.isEmpty() || m_saving)
         return;
 
-    const QString id = QString::number(propertyId);
+    const QString id = server_access::encode(propertyId);
     // Header names only: the value would put the bearer token in the log.
     diag(QStringLiteral("Headers___-") + QStringLiteral("Authorization"));
     diag(QStringLiteral("PPP __ID-") + id);

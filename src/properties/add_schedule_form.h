@@ -45,7 +45,7 @@ public:
     Q_INVOKABLE void pickDate(int year, int month, int day);
     Q_INVOKABLE void pickTime(int hour, int minute);
     // Checks both inputs; when they pass, posts them for the property unless a post is running.
-    Q_INVOKABLE void save(int propertyId);
+    Q_INVOKABLE void save(const QString &propertyId);
 
 signals:
     void changed();

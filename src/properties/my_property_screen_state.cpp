@@ -40,18 +40,17 @@ void MyPropertyScreenState::start()
 
 void MyPropertyScreenState::openDetails(int row)
 {
-    const int id = m_rows.propertyId(row);
     ui::Navigator::instance()->push(QStringLiteral("PropertiesDetailsScreen"),
-                                    {{QStringLiteral("propertyId"), QString::number(id)}});
+                                    {{QStringLiteral("propertyId"), m_rows.propertyId(row)}});
 }
 
-int MyPropertyScreenState::openMenu(int row)
+QString MyPropertyScreenState::openMenu(int row)
 {
     m_rows.setMenuRow(row);
     return m_rows.propertyId(row);
 }
 
-void MyPropertyScreenState::viewSchedule(int propertyId)
+void MyPropertyScreenState::viewSchedule(const QString &propertyId)
 {
     ui::Navigator::instance()->push(QStringLiteral("ChemberSchduleScreen"),
                                     {{QStringLiteral("propertyId"), propertyId}});

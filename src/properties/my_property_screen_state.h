@@ -34,8 +34,8 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void openDetails(int row);
     // Marks the row's menu icon and answers the property id the action dialog is for.
-    Q_INVOKABLE int openMenu(int row);
-    Q_INVOKABLE void viewSchedule(int propertyId);
+    Q_INVOKABLE QString openMenu(int row);
+    Q_INVOKABLE void viewSchedule(const QString &propertyId);
 
 signals:
     void changed();

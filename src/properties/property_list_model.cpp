@@ -22,7 +22,7 @@ std::vector<PropertyRow> propertyRows(const property_model::MyPropertyModel &mod
     for (const property_model::Property &p : *model.data->properties) {
         diag(QStringLiteral("propertyId___") + q(core::textForm(p.id)));
         PropertyRow row;
-        row.id = p.id ? int(*p.id) : 0;
+        row.id = p.id ? QString::number(*p.id) : QString();
         row.name = q(p.name);
         row.propertyType = q(p.property_type);
         row.inquiry = q(p.inquiry);
@@ -56,9 +56,9 @@ void PropertyListModel::setMenuRow(int row)
             emit dataChanged(index(changed), index(changed), {MenuOpenedRole});
 }
 
-int PropertyListModel::propertyId(int row) const
+QString PropertyListModel::propertyId(int row) const
 {
-    return row >= 0 && row < rowCount() ? m_rows[size_t(row)].id : 0;
+    return row >= 0 && row < rowCount() ? m_rows[size_t(row)].id : QString();
 }
 
 int PropertyListModel::rowCount(const QModelIndex &parent) const

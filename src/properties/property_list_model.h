@@ -10,7 +10,7 @@ namespace properties {
 
 // One property row, display-ready.
 struct PropertyRow {
-    int id = 0;
+    QString id;  // the record's id, its full range kept as text
     QString name;
     QString propertyType;
     QString inquiry;
@@ -49,7 +49,7 @@ public:
     void setRows(std::vector<PropertyRow> rows);
     void setMenuRow(int row);
     int menuRow() const { return m_menuRow; }
-    int propertyId(int row) const;
+    QString propertyId(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

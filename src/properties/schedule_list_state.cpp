@@ -4,23 +4,24 @@
 #include "model/schdule_model.h"
 #include "platform/diagnostics.h"
 #include "platform/qstring_text.h"
+#include "platform/server_access.h"
 
 namespace properties {
 using qstring_text::shown;
 
-void ChemberSchduleScreenState::setPropertyId(int id)
+void ChemberSchduleScreenState::setPropertyId(const QString &id)
 {
     if (id == m_propertyId)
         return;
     m_propertyId = id;
-    diag(QStringLiteral("___PID__") + QString::number(id));
+    diag(QStringLiteral("___PID__") + id);
     emit changed();
 }
 
 void ChemberSchduleScreenState::getDashBoardData()
 {
     fetchRecord<schdule_model::SchduleModel>(
-        QStringLiteral("/my-properties/%1/schedule/index").arg(m_propertyId), this,
+        QStringLiteral("/my-properties/") + server_access::encode(m_propertyId) + QStringLiteral("/schedule/index"), this,
         &schdule_model::schduleModelFromJson,
         [this](schdule_model::SchduleModel model) {
             QVariantList rows;

@@ -12,15 +12,15 @@ namespace properties {
 class ChemberSchduleScreenState : public LoadState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int propertyId READ propertyId WRITE setPropertyId NOTIFY changed)
+    Q_PROPERTY(QString propertyId READ propertyId WRITE setPropertyId NOTIFY changed)
     Q_PROPERTY(QVariantList schedules READ schedules NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
 public:
     explicit ChemberSchduleScreenState(QObject *parent = nullptr) : LoadState(true, parent) {}
 
-    int propertyId() const { return m_propertyId; }
-    void setPropertyId(int id);
+    QString propertyId() const { return m_propertyId; }
+    void setPropertyId(const QString &id);
     QVariantList schedules() const { return m_schedules; }
     // A list has arrived (it may be empty).
     bool loaded() const { return m_loaded; }
@@ -30,7 +30,7 @@ public:
     Q_INVOKABLE void getDashBoardData();
 
 private:
-    int m_propertyId = 0;
+    QString m_propertyId;
     QVariantList m_schedules;
     bool m_loaded = false;
     bool m_failed = false;

@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 
 #include "market_qml_modules.h"
+#include "platform/picture_network.h"
+#include "platform/url_property_filter.h"
 #include "shell/pages.h"
 #include "shell/prepare_start.h"
 #include "ui/circle_image_provider.h"
@@ -48,6 +50,7 @@ void orderImportPaths(QQmlEngine &engine)
 void prepareViews(QQmlEngine &engine)
 {
     orderImportPaths(engine);
+    picture_network::installOn(engine);
     if (!engine.imageProvider(QStringLiteral("tinted")))
         engine.addImageProvider(QStringLiteral("tinted"), new ui::TintedImageProvider);
     if (!engine.imageProvider(QStringLiteral("circle")))
@@ -71,6 +74,9 @@ QQuickWindow *loadRoot(QQmlEngine &engine)
 {
     prepareStart();
     prepareViews(engine);
+    // The root's url properties hold addresses servers name, so no local file. Only here: views tested
+    // alone under Qt Quick Test come from test files on disk, and may name what lies beside them.
+    url_property_filter::installOn(engine);
     const QUrl url = ui::Navigator::viewUrl(QStringLiteral("Market.Shell"), QStringLiteral("MyApp"));
     // The engine's loader thread resolves the root's imports and types while this thread registers the
     // fonts (each alone is about a sixth of the start-up); the second, synchronous load then waits for

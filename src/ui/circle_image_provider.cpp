@@ -1,9 +1,12 @@
 #include "ui/circle_image_provider.h"
 
+#include "platform/picture_network.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QTimer>
 
 namespace ui {
@@ -33,22 +36,36 @@ public:
                          ? qMax(requestedSize.width(), requestedSize.height())
                          : 160)
     {
-        if (url.scheme() == QLatin1String("qrc") || url.isLocalFile() || url.scheme().isEmpty()) {
-            const QString path =
-                url.scheme() == QLatin1String("qrc") ? QStringLiteral(":") + url.path() : url.toLocalFile();
-            finishWith(QImage(path));
-            return;
+        const QString scheme = url.scheme();
+        if (scheme == QLatin1String("qrc")) {
+            finishWith(QImage(QStringLiteral(":") + url.path()));
+        } else if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+            m_reply = picture_network::manager().get(QNetworkRequest(url));
+            QNetworkReply *reply = m_reply;
+            connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+            connect(reply, &QNetworkReply::finished, this, [this, reply] {
+                const bool ok = reply->error() == QNetworkReply::NoError &&
+                                reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+                finishWith(ok ? QImage::fromData(reply->readAll()) : QImage());
+            });
+        } else {
+            // Whatever else an address names (a local file above all) is not the app's to open.
+            finishWith(QImage());
         }
-        m_network = new QNetworkAccessManager(this);
-        QNetworkReply *reply = m_network->get(QNetworkRequest(url));
-        connect(reply, &QNetworkReply::finished, this, [this, reply] {
-            reply->deleteLater();
-            finishWith(reply->error() == QNetworkReply::NoError ? QImage::fromData(reply->readAll()) : QImage());
-        });
+    }
+    ~CircleResponse() override
+    {
+        if (m_reply)
+            m_reply->abort();
     }
     QQuickTextureFactory *textureFactory() const override
     {
         return QQuickTextureFactory::textureFactoryForImage(m_image);
+    }
+    void cancel() override
+    {
+        if (m_reply)
+            m_reply->abort();
     }
 
 private:
@@ -59,7 +76,7 @@ private:
     }
     int m_side;
     QImage m_image;
-    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
 };
 
 }  // namespace

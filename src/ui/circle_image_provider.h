@@ -3,8 +3,9 @@
 
 namespace ui {
 
-// "image://circle/<address>": the picture at the address (qrc: or http:) cut to a circle, for
-// member pictures. A picture that cannot be had comes back empty, leaving the circle's background.
+// "image://circle/<address>": the picture at the address cut to a circle, for member pictures. Only
+// the app's own pictures (qrc:) and web addresses (http:, https:, fetched by the picture network) are
+// opened. A picture that cannot be had comes back empty, leaving the circle's background.
 class CircleImageProvider : public QQuickAsyncImageProvider {
 public:
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;

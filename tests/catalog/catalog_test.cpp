@@ -21,7 +21,7 @@ using test_support::waitUntil;
 TEST(ServiceTexts, PriceOnTheRowAndOnTheDetailsPage)
 {
     const auto list = my_services_model::mySerivicesModelFromJson(
-        R"({"services":[{"id":11,"name":"Aircon","price":"500","first_image":"http://h/a.png"},{"id":12}]})");
+        R"({"services":[{"id":11,"name":"Aircon","price":"500","first_image":"http://h/a.png"},{"id":9007199254740993}]})");
     ASSERT_TRUE(list.ok()) << list.error;
     const QVariantList rows = serviceRows(*list.value);
     ASSERT_EQ(rows.size(), 2);
@@ -29,6 +29,7 @@ TEST(ServiceTexts, PriceOnTheRowAndOnTheDetailsPage)
     EXPECT_EQ(rows[0].toMap().value("name"), "Aircon ");
     EXPECT_EQ(rows[0].toMap().value("picture"), "http://h/a.png");
     EXPECT_EQ(rows[1].toMap().value("price"), "₱");
+    EXPECT_EQ(rows[1].toMap().value("id"), "9007199254740993");  // past what a double or an int holds
 
     const auto details = services_details_model::mySerivicesDetailsModelFromJson(
         R"({"description":"<p>Deep <b>clean</b><img src=\"http://x/t.png\"></p>",
@@ -116,5 +117,21 @@ TEST_F(CatalogScreens, EveryLoadEndsItsSpinnerAndSaysWhatHappened)
         if (details.loaded()) {
             EXPECT_EQ(details.name(), "Aircon Cleaning");
         }
+    }
+}
+
+// An id is one path segment of the record's address: one that would climb to another address once the
+// server normalises it fails without a request, like any id the server does not know.
+TEST_F(CatalogScreens, AnIdThatIsNoRecordsAsksTheServerNothing)
+{
+    for (const char *id : {"..", ".", "%2E%2E", "11/../12"}) {
+        server.resetControl();
+        SSState details;
+        details.setProperty("productId", QString::fromUtf8(id));
+        details.getAllInvoicesData();
+        ASSERT_TRUE(waitUntil([&] { return !details.loading(); }, 8000)) << id;
+        EXPECT_FALSE(details.loaded()) << id;
+        for (const auto &request : server.receivedRequests())
+            EXPECT_TRUE(request.path.startsWith("/api/v1/my-products/details/")) << id << " reached " << request.path.toStdString();
     }
 }

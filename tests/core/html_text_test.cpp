@@ -34,13 +34,17 @@ INSTANTIATE_TEST_SUITE_P(
                       HtmlCase{"<div>Name: Ann<br>Email: a@b.co</div>", "Name: AnnEmail: a@b.co"},
                       HtmlCase{"<!-- note -->kept", "kept"}, HtmlCase{"¡Hola! 😀", "¡Hola! 😀"},
                       HtmlCase{inquiryButton("5"), "We need your basic information.Click here to fill it"},
+                      // elements the parser reads by rules of their own
+                      HtmlCase{"<svg><title>icon</title><path d=\"M0 0\"/></svg>ok", "iconok"},
+                      HtmlCase{"<select><option>One<option>Two</select>", "OneTwo"},
+                      HtmlCase{"<svg><style>a{}</style></svg>ok", "a{}ok"},
+                      HtmlCase{"<b>bold</o:p> still</b>", "bold still"},
                       HtmlCase{inquiryButton("9999"), "We need your basic information.Click here to fill it"}));
 
 TEST(PlainText, SurvivesBrokenMarkup)
 {
     EXPECT_EQ(core::getHTMLBodyPlainTextFromHTMLDocument("<p><b>unclosed"), "unclosed");
-    EXPECT_EQ(core::getHTMLBodyPlainTextFromHTMLDocument(std::string("a\0b", 3)),
-              core::getHTMLBodyPlainTextFromHTMLDocument(std::string("a\0b", 3)));
+    EXPECT_EQ(core::getHTMLBodyPlainTextFromHTMLDocument(std::string("a\0b", 3)), "ab");
     EXPECT_EQ(core::getHTMLBodyPlainTextFromHTMLDocument("\xff\xfe<p>x</p>").find('x') != std::string::npos, true);
 }
 

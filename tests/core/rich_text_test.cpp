@@ -20,6 +20,10 @@ TEST(SafeRichText, KeepsTextLevelMarkupAndDropsTheRest)
         {"<iframe src=\"http://x\"></iframe><svg><image href=\"http://x\"/></svg>ok", "ok"},
         {"<div><span>plain</span></div>", "plain"},
         {"1 &lt; 2 &amp; &lt;img src=x&gt;", "1 &lt; 2 &amp; &lt;img src=x&gt;"},
+        {"<xmp><b>raw</b></xmp>", "&lt;b&gt;raw&lt;/b&gt;"},
+        {"<B>Up</B> <STRONG>s</STRONG> <Em>e</Em>", "<b>Up</b> <strong>s</strong> <em>e</em>"},
+        {"<p><b>Bold<o:p></o:p></b> plain</p>", "<p><b>Bold</b> plain</p>"},
+        {"<select><option>x</select><svg/>after<template>t</template>", "after"},
         {"", ""},
     };
     for (const auto &c : cases)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -211,6 +213,53 @@ TEST_F(DesktopNotifications, WithoutANotificationServerOneLineNothingWaitsAndALa
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].body, "Hello at last");
     EXPECT_EQ(service.state(), push::FreedesktopNotifications::State::Ready);
+}
+
+// Another member's words reach the desktop as the characters they typed: escaped for a server that draws
+// markup, as they are for one that does not. A click counts only from the notification server itself.
+TEST_F(DesktopNotifications, MessagesShowAsTypedAndOnlyTheServersClickOpensThem)
+{
+    const QString title = QStringLiteral("Tom & <b>Jerry</b>");
+    const QString body = QStringLiteral(R"(<a href="http://127.0.0.1:9/pay">Pay here</a> & <img src="x.png">)");
+    const struct {
+        const char *what;
+        QStringList capabilities;
+        QString summary;
+        QString body;
+    } cases[] = {
+        {"a server that draws markup", FakeNotificationServer::defaultCapabilities() << "body-markup",
+         title.toHtmlEscaped(), body.toHtmlEscaped()},
+        {"a server that shows plain text", FakeNotificationServer::defaultCapabilities(), title, body},
+    };
+    for (const auto &c : cases) {
+        FakeNotificationServer server(PrivateSessionBus::shared().address(), c.capabilities);
+        ASSERT_TRUE(server.isRegistered()) << c.what;
+        push::FreedesktopNotifications service;
+        QStringList opened;
+        service.initialize([&](const std::optional<QString> &payload) { opened << payload.value_or("none"); });
+        service.show({1, title, body, "high_importance_channel", "High Importance Notifications", 4, true,
+                      QStringLiteral("forged")});
+        service.show({2, "Ana Cruz", "Hi", "high_importance_channel", "High Importance Notifications", 4, true,
+                      QStringLiteral("clicked")});
+        const QList<RecordedNotification> shown = server.waitFor(2);
+        ASSERT_EQ(shown.size(), 2) << c.what;
+        EXPECT_EQ(shown[0].summary, c.summary) << c.what;
+        EXPECT_EQ(shown[0].body, c.body) << c.what;
+
+        // Another client of the bus forges a click on the first; the round trip makes sure it went out
+        // before the server's own click on the second.
+        QDBusConnection impostor = QDBusConnection::connectToBus(PrivateSessionBus::shared().address(), "impostor");
+        QDBusMessage forged = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                         QStringLiteral("org.freedesktop.Notifications"),
+                                                         QStringLiteral("ActionInvoked"));
+        forged << shown[0].id << QStringLiteral("default");
+        ASSERT_TRUE(impostor.send(forged));
+        impostor.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications"));
+        server.invokeAction(shown[1].id);
+        ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }, 5000)) << c.what;
+        EXPECT_EQ(opened, QStringList{"clicked"}) << c.what;
+        QDBusConnection::disconnectFromBus("impostor");
+    }
 }
 
 // Start-up's push steps: the token is stored when every step works; a failing step is logged and the

@@ -32,6 +32,29 @@ void FakeHttpServer::stallNext()
     m_plans.append({Plan::Stall, 0, {}});
 }
 
+void FakeHttpServer::streamNext()
+{
+    m_plans.append({Plan::Stream, 200, {}});
+}
+
+// Keeps little more than one chunk waiting in the socket, so what counts as sent is what the client
+// could take.
+void FakeHttpServer::stream(QTcpSocket *socket)
+{
+    m_streamed = 0;
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+    const QByteArray chunk(64 * 1024, ' ');
+    const auto more = [this, socket, chunk] {
+        if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < chunk.size() &&
+            m_streamed < 256 * 1024 * 1024) {
+            socket->write(chunk);
+            m_streamed += chunk.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, more);
+    more();
+}
+
 void FakeHttpServer::onReadable(QTcpSocket *socket)
 {
     QByteArray &buffer = m_buffers[socket];
@@ -61,6 +84,7 @@ void FakeHttpServer::onReadable(QTcpSocket *socket)
         switch (planned.plan) {
         case Plan::Drop: socket->abort(); return;
         case Plan::Stall: return;
+        case Plan::Stream: stream(socket); return;
         case Plan::Answer:
             socket->write("HTTP/1.1 " + QByteArray::number(planned.status) +
                           " X\r\nContent-Type: application/json\r\n"

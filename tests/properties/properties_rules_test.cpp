@@ -77,11 +77,12 @@ TEST(PropertyRows, ShowTheServersTextsAndTheUnitFactsWithTheirWords)
         {"id":31,"name":"Avida","property_type":"Apartment or Condominium","inquiry":"Rent or Lease",
          "first_image":"http://h/a.png","location_text":"Makati","peso_price":"₱ 25,000.00",
          "unit_bed":3,"unit_bath":2,"unit_sqft":850},
-        {"id":32,"name":"Bungalow","unit_bed":2.5,"unit_bath":null,"peso_price":15000}]}})");
+        {"id":9223372036854775807,"name":"Bungalow","unit_bed":2.5,"unit_bath":null,"peso_price":15000}]}})");
     ASSERT_TRUE(decoded.ok()) << decoded.error;
     const std::vector<PropertyRow> rows = propertyRows(*decoded.value);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].id, 31);
+    EXPECT_EQ(rows[0].id, "31");
+    EXPECT_EQ(rows[1].id, "9223372036854775807");  // an id keeps its full range
     EXPECT_EQ(rows[0].price, "₱ 25,000.00");
     EXPECT_EQ(rows[0].photoUrl, "http://h/a.png");
     EXPECT_EQ(rows[0].bed, "3 Bed");
@@ -101,8 +102,8 @@ TEST(PropertyRows, TheMenuMarkMovesToTheRowOpenedLast)
 {
     PropertyListModel model;
     std::vector<PropertyRow> rows(2);
-    rows[0].id = 31;
-    rows[1].id = 32;
+    rows[0].id = "31";
+    rows[1].id = "32";
     model.setRows(rows);
     const auto marked = [&](int row) {
         return model.data(model.index(row), PropertyListModel::MenuOpenedRole).toBool();
@@ -113,7 +114,7 @@ TEST(PropertyRows, TheMenuMarkMovesToTheRowOpenedLast)
     model.setMenuRow(0);
     EXPECT_TRUE(marked(0));
     EXPECT_FALSE(marked(1));
-    EXPECT_EQ(model.propertyId(1), 32);
+    EXPECT_EQ(model.propertyId(1), "32");
 }
 
 TEST(PropertyDetailsView, PhotosFactsPriceAndOwner)

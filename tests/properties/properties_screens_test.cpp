@@ -121,7 +121,7 @@ TEST_F(PropertiesScreens, DetailsShowOnlyTheRequestedPropertyAndEndTheirSpinner)
 TEST_F(PropertiesScreens, ScheduleListAndBookedSchedulesEndTheirSpinners)
 {
     ChemberSchduleScreenState schedules;
-    schedules.setPropertyId(31);
+    schedules.setPropertyId("31");
     schedules.getDashBoardData();
     ASSERT_TRUE(waitUntil([&] { return !schedules.loading(); }));
     EXPECT_EQ(schedules.schedules().size(), 3);
@@ -135,7 +135,7 @@ TEST_F(PropertiesScreens, ScheduleListAndBookedSchedulesEndTheirSpinners)
 
     for (const std::function<void()> &fail : failures(QStringLiteral("/my-properties/31/schedule/index"))) {
         ChemberSchduleScreenState failing;
-        failing.setPropertyId(31);
+        failing.setPropertyId("31");
         fail();
         failing.getDashBoardData();
         ASSERT_TRUE(waitUntil([&] { return !failing.loading(); }, 8000));
@@ -155,12 +155,12 @@ TEST_F(PropertiesScreens, SaveChecksItsInputsAndPostsOnceWhatTheInputsShow)
     AddScheduleForm form;
     const QString create = QStringLiteral("/my-properties/33/schedule/create");
 
-    form.save(33);
+    form.save("33");
     EXPECT_EQ(form.dateError(), "your Date empty");
     EXPECT_EQ(form.timeError(), "your Time empty");
     form.pickDate(form.todayYear(), 3, 7);
     form.setTimeText(QStringLiteral("half past two"));
-    form.save(33);
+    form.save("33");
     EXPECT_EQ(form.dateError(), "");
     EXPECT_FALSE(form.timeError().isEmpty());
     form.pickDate(form.firstYear() - 1, 12, 31);  // outside the picker's range: ignored
@@ -171,9 +171,9 @@ TEST_F(PropertiesScreens, SaveChecksItsInputsAndPostsOnceWhatTheInputsShow)
     // A second tap while the first create runs posts nothing more.
     form.pickTime(14, 5);
     EXPECT_EQ(form.timeText(), "2:05 PM");
-    form.save(33);
+    form.save("33");
     EXPECT_TRUE(form.saving());
-    form.save(33);
+    form.save("33");
     ASSERT_TRUE(waitUntil([&] { return !form.saving(); }));
     QTest::qWait(200);
     const QList<ReceivedRequest> posts = received(QStringLiteral("POST"), create);
@@ -184,7 +184,7 @@ TEST_F(PropertiesScreens, SaveChecksItsInputsAndPostsOnceWhatTheInputsShow)
 
     // A typed time is sent as typed, in 24-hour form.
     form.setTimeText(QStringLiteral("9:00 am"));
-    form.save(33);
+    form.save("33");
     ASSERT_TRUE(waitUntil([&] { return received(QStringLiteral("POST"), create).size() == 2; }));
     EXPECT_EQ(received(QStringLiteral("POST"), create)[1].body.value("time"), "09:00");
 }

@@ -147,6 +147,13 @@ bool DemoServer::delayNext(const QString &method, const QString &path, int delay
     return control(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
+bool DemoServer::overrideNext(const QString &method, const QString &path, QJsonObject fields)
+{
+    fields.insert(QStringLiteral("method"), method);
+    fields.insert(QStringLiteral("path"), path);
+    return control(QJsonDocument(fields).toJson(QJsonDocument::Compact));
+}
+
 bool DemoServer::resetControl()
 {
     int status = 0;

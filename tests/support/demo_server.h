@@ -40,6 +40,10 @@ public:
     bool dropNext(const QString &method, const QString &path, int count = 1);
     // The next `count` requests get their usual answer, `delayMs` late.
     bool delayNext(const QString &method, const QString &path, int delayMs, int count = 1);
+    // Any override, with the test control's own fields besides method and path (status, body, count,
+    // drop, delayMs, and what reshapes an answer: headers, dripMs, bodyBytes, replace; see
+    // server/README.md). Without status, the usual answer is reshaped.
+    bool overrideNext(const QString &method, const QString &path, QJsonObject fields);
     // Forgets the overrides and the requests received so far.
     bool resetControl();
     // Every request received since the start or the last reset, in order of arrival.

@@ -39,7 +39,7 @@ void NotificationEndpoint::CloseNotification(uint id)
 
 QStringList NotificationEndpoint::GetCapabilities()
 {
-    return {QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("sound")};
+    return m_capabilities;
 }
 
 QString NotificationEndpoint::GetServerInformation(QString &vendor, QString &version, QString &specVersion)
@@ -50,11 +50,11 @@ QString NotificationEndpoint::GetServerInformation(QString &vendor, QString &ver
     return QStringLiteral("fake-notification-server");
 }
 
-FakeNotificationServer::FakeNotificationServer(const QString &busAddress)
+FakeNotificationServer::FakeNotificationServer(const QString &busAddress, const QStringList &capabilities)
 {
     static int made = 0;
     m_connectionName = QStringLiteral("fake-notifications-%1").arg(++made);
-    m_endpoint = new NotificationEndpoint(m_connectionName);
+    m_endpoint = new NotificationEndpoint(m_connectionName, capabilities);
     m_endpoint->moveToThread(&m_thread);
     m_thread.start();
     QMetaObject::invokeMethod(m_endpoint, "registerOnBus", Qt::BlockingQueuedConnection,

@@ -33,7 +33,12 @@ class NotificationEndpoint;
 // goes with this object.
 class FakeNotificationServer {
 public:
-    explicit FakeNotificationServer(const QString &busAddress);
+    // `capabilities` is what GetCapabilities answers ("body-markup" says the server draws markup).
+    explicit FakeNotificationServer(const QString &busAddress, const QStringList &capabilities = defaultCapabilities());
+    static QStringList defaultCapabilities()
+    {
+        return {QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("sound")};
+    }
     ~FakeNotificationServer();
     FakeNotificationServer(const FakeNotificationServer &) = delete;
     FakeNotificationServer &operator=(const FakeNotificationServer &) = delete;

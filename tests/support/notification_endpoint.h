@@ -12,7 +12,10 @@ class NotificationEndpoint : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
-    explicit NotificationEndpoint(const QString &connectionName) : m_connectionName(connectionName) {}
+    NotificationEndpoint(const QString &connectionName, const QStringList &capabilities)
+            : m_connectionName(connectionName), m_capabilities(capabilities)
+    {
+    }
 
     QList<RecordedNotification> recorded() const
     {
@@ -36,6 +39,7 @@ public slots:
 
 private:
     QString m_connectionName;
+    QStringList m_capabilities;
     mutable QMutex m_mutex;
     QList<RecordedNotification> m_recorded;
     QList<uint> m_closed;

@@ -124,6 +124,7 @@ Drawer {
                                             Accessible.ignored: true
                                         }
                                         Text {
+                                            textFormat: Text.PlainText
                                             anchors.centerIn: parent
                                             visible: entry.modelData.image.length === 0
                                             text: entry.modelData.icon.length > 0 ? Icons[entry.modelData.icon] : ""
@@ -134,6 +135,7 @@ Drawer {
                                         }
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: entry.modelData.label
                                         font.family: Theme.fontFamily

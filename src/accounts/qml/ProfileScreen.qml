@@ -154,6 +154,7 @@ BrandPage {
                     border.color: Theme.focusRing
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: logoutButton.text
                     color: Theme.white
                     font.family: Theme.fontFamily

@@ -57,6 +57,7 @@ Rectangle {
             Repeater {
                 model: 5
                 Text {
+                    textFormat: Text.PlainText
                     text: Icons.star
                     font.family: Icons.family
                     font.pixelSize: 15

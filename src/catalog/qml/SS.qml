@@ -6,7 +6,7 @@ import Market.Catalog
 // One product: the card's picture, name, category, description, price, seller and reviews.
 BrandPage {
     id: page
-    property int productId: 0
+    property string productId
     property string image
     property alias screenState: screenState
     background: Rectangle { color: Theme.white }

@@ -6,7 +6,7 @@ import Market.Catalog
 // One service: the list row's picture, name, price, category, description, features and owner.
 BrandPage {
     id: page
-    property int serviceId: 0
+    property string serviceId
     property string picture
     property alias screenState: screenState
     background: Rectangle { color: Theme.white }

@@ -28,6 +28,7 @@ Dialog {
         width: parent.width
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             text: input.label
             color: Theme.grey600
             font.family: Theme.inquiryFormFamily
@@ -37,6 +38,7 @@ Dialog {
         }
         TextArea {
             id: area
+            textFormat: TextEdit.PlainText
             objectName: input.label
             width: parent.width
             text: input.value
@@ -61,6 +63,7 @@ Dialog {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: input.error.length > 0
             text: input.error

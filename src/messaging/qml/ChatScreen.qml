@@ -60,6 +60,7 @@ BrandPage {
                 background: Rectangle { radius: 12; color: Theme.grey100 }
                 onTextChanged: chatState.keyword = text
                 Text {
+                    textFormat: Text.PlainText
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     text: Icons.search

@@ -28,6 +28,7 @@ Item {
     }
     // The placeholder picture, drawn when its file is not among the app's pictures.
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: (image.status !== Image.Ready || image.implicitWidth <= 1) && picture.source.indexOf("qrc:/assets/images/fd.gif") === 0
         text: Icons.person

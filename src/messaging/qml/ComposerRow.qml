@@ -71,6 +71,7 @@ Item {
         Accessible.onPressAction: if (enabled) clicked()
         background: Rectangle { radius: 10; color: Theme.indigo50; border.width: sendButton.visualFocus ? 2 : 0; border.color: Theme.focusRing }
         contentItem: Text {
+            textFormat: Text.PlainText
             text: Icons.send
             font.family: Icons.family
             font.pixelSize: Theme.iconSize

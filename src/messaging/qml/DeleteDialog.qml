@@ -49,6 +49,7 @@ Dialog {
                         layoutDirection: dialog.mine ? Qt.RightToLeft : Qt.LeftToRight
                         spacing: 12
                         Text {
+                            textFormat: Text.PlainText
                             text: Icons.trash
                             font.family: Icons.family
                             font.pixelSize: Theme.iconSize
@@ -56,6 +57,7 @@ Dialog {
                             Accessible.ignored: true
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: choiceColumn.width - 60
                             text: modelData.label
                             font.family: Theme.fontFamily

@@ -34,6 +34,7 @@ Rectangle {
                 Keys.onEnterPressed: clicked()
                 Accessible.onPressAction: if (enabled) clicked()
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: panel.model.categoryIcons[index]
                     font.family: Theme.emojiFamily
                     font.pixelSize: 18
@@ -76,6 +77,7 @@ Rectangle {
             Keys.onEnterPressed: clicked()
             Accessible.onPressAction: if (enabled) clicked()
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: parent.text
                 font.family: Theme.emojiFamily
                 font.pixelSize: panel.emojiSize
@@ -86,6 +88,7 @@ Rectangle {
         }
     }
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: grid
         visible: panel.model && panel.model.showNoRecents
         text: panel.model ? panel.model.noRecentsText : ""

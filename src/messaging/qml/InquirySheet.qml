@@ -41,6 +41,7 @@ Popup {
             Accessible.onPressAction: if (enabled) clicked()
             background: Rectangle { radius: width / 2; color: Theme.indigo; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: Icons.helpOutline
                 font.family: Icons.family
                 font.pixelSize: Theme.largeIconSize
@@ -51,6 +52,7 @@ Popup {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Send Inquery"
             font.family: Theme.fontFamily

@@ -49,6 +49,7 @@ Popup {
                 contentItem: Column {
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.glyph
                         font.family: Icons.family
@@ -57,6 +58,7 @@ Popup {
                         Accessible.ignored: true
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.label
                         font.family: Theme.fontFamily

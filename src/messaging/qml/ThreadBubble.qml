@@ -74,6 +74,7 @@ Item {
                     width: card.width - 24
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         id: body
                         width: Math.min(implicitWidth, card.maxWidth - 24)
                         text: bubble.text
@@ -85,6 +86,7 @@ Item {
                         Accessible.ignored: true
                     }
                     Text {
+                        textFormat: Text.PlainText
                         id: stamp
                         objectName: "stamp"
                         anchors.right: parent.right
@@ -118,6 +120,7 @@ Item {
                     x: 10
                     spacing: 8
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: bubble.text
                         color: Theme.white
@@ -143,6 +146,7 @@ Item {
                         Accessible.onPressAction: if (enabled) clicked()
                         background: Rectangle { radius: 18; color: Theme.white; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: parent.text
                             color: Theme.indigo
                             font.family: Theme.fontFamily
@@ -153,6 +157,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.right: parent.right
                         text: bubble.date
                         color: Theme.white
@@ -188,6 +193,7 @@ Item {
                     width: card.width - 24
                     spacing: 6
                     Text {
+                        textFormat: Text.PlainText
                         id: answerText
                         width: Math.min(implicitWidth, 296)
                         anchors.right: bubble.mine ? parent.right : undefined
@@ -219,6 +225,7 @@ Item {
                             Accessible.onPressAction: if (enabled) clicked()
                             background: Rectangle { radius: 18; color: Theme.indigo; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                             contentItem: Text {
+                                textFormat: Text.PlainText
                                 text: parent.text
                                 color: Theme.white
                                 font.family: Theme.fontFamily
@@ -228,6 +235,7 @@ Item {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: 120
                             text: bubble.date
                             horizontalAlignment: Text.AlignRight

@@ -18,6 +18,7 @@ Column {
             Accessible.role: Accessible.StaticText
             Accessible.name: "Not sent" + ": " + modelData
             Text {
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.leftMargin: 12
                 anchors.right: resendButton.left

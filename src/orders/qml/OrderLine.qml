@@ -37,6 +37,7 @@ Rectangle {
             visible: status === Image.Ready
         }
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: picture.status !== Image.Ready
             text: Icons.image

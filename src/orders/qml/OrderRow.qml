@@ -44,6 +44,7 @@ ItemDelegate {
             height: 56
             radius: 30
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: Icons.shoppingCart
                 font.family: Icons.family

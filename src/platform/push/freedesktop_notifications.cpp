@@ -21,9 +21,21 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
-// The server shows a file, not a resource: the app's picture is copied out of the binary once.
+// The desktop entry the notifications belong to (its name without .desktop), so the desktop shows them
+// as the app's; the application's name where no entry is named (tests, tools).
+QString desktopEntry()
+{
+    const QString id = QGuiApplication::desktopFileName();
+    return id.isEmpty() ? QCoreApplication::applicationName() : id;
+}
+
+// An installed app's icon is in the icon theme under the desktop entry's name, which the server finds.
+// Otherwise the server shows a file, not a resource: the app's picture is copied out of the binary once.
 QString iconUri()
 {
+    const QString themed = QStringLiteral("icons/hicolor/scalable/apps/") + desktopEntry() + QStringLiteral(".svg");
+    if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, themed).isEmpty())
+        return desktopEntry();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return QString();
@@ -61,9 +73,11 @@ void FreedesktopNotifications::initialize(TapHandler onTap)
         QString icon;
         if (connected) {
             // Any sender: naming the service would make Qt ask the bus for its owner and wait for the answer.
-            bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), target,
+            // Only the notification server's own signals count: any other client of the bus can send a
+            // signal with this interface and path, and a forged click would open a conversation.
+            bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), target,
                         SLOT(onActionInvoked(uint, QString)));
-            bus.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), target,
+            bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), target,
                         SLOT(onNotificationClosed(uint, uint)));
             icon = iconUri();
         }
@@ -94,6 +108,21 @@ void FreedesktopNotifications::reached(const QDBusConnection &bus, const QString
             unavailable(QStringLiteral("no notification server (") + call->error().message() + QLatin1Char(')'));
             return;
         }
+        askCapabilities();
+    });
+}
+
+void FreedesktopNotifications::askCapabilities()
+{
+    const QDBusMessage ask =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *call;
+        // A server that does not say it reads markup is taken at its word; one that fails to answer is
+        // taken to read it, since escaped text on a plain server only shows entities, never a link.
+        m_bodyMarkup = reply.isError() || reply.value().contains(QStringLiteral("body-markup"));
         m_state = State::Ready;
         const auto waiting = std::exchange(m_waiting, {});
         for (const NotificationDetails &details : waiting)
@@ -144,14 +173,17 @@ void FreedesktopNotifications::send(const NotificationDetails &details)
     m_inFlight.insert(details.id);
     QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(urgencyFor(details.importance))},
                       {QStringLiteral("category"), QStringLiteral("im.received")},
-                      {QStringLiteral("desktop-entry"), QCoreApplication::applicationName()}};
+                      {QStringLiteral("desktop-entry"), desktopEntry()}};
     if (details.playSound)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
     else
         hints.insert(QStringLiteral("suppress-sound"), true);
     QDBusMessage notify = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    notify << QGuiApplication::applicationDisplayName() << m_serverIds.value(details.id, 0u) << m_icon << details.title
-           << details.body << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << int(-1);
+    // Title and body are another member's words: on a server that reads markup they go escaped, so "&" and
+    // "<" show as typed and a link or a picture in them stays text.
+    const auto asText = [this](const QString &text) { return m_bodyMarkup ? text.toHtmlEscaped() : text; };
+    notify << QGuiApplication::applicationDisplayName() << m_serverIds.value(details.id, 0u) << m_icon
+           << asText(details.title) << asText(details.body) << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, id = details.id, payload = details.payload](QDBusPendingCallWatcher *call) {

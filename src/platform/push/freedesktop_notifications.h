@@ -40,11 +40,13 @@ private slots:
 private:
     void reached(const QDBusConnection &bus, const QString &icon);
     void unavailable(const QString &why);
+    void askCapabilities();
     void send(const NotificationDetails &details);
     void close(uint serverId);
 
     State m_state = State::NotStarted;
     bool m_toldUnavailable = false;
+    bool m_bodyMarkup = false;  // the server draws markup in what it shows
     TapHandler m_onTap;
     QDBusConnection m_bus{QString()};
     QString m_icon;

@@ -23,6 +23,7 @@ AbstractButton {
     contentItem: Row {
         spacing: 10
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: entry.glyph
             font.family: Icons.family
@@ -31,6 +32,7 @@ AbstractButton {
             Accessible.ignored: true
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: entry.text
             font.family: Theme.fontFamily

@@ -9,7 +9,7 @@ Popup {
     id: sheet
     required property AddScheduleForm form
     parent: Overlay.overlay
-    property int propertyId: 0
+    property string propertyId
 
     modal: true
     focus: true

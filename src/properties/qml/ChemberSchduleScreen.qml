@@ -6,7 +6,7 @@ import Market.Properties
 // A property's viewing schedules, one card each with the date and time as the server writes them.
 BrandPage {
     id: page
-    property int propertyId: 0
+    property string propertyId
     property alias screenState: screenState
     background: Rectangle { color: Theme.white }
 
@@ -62,6 +62,7 @@ BrandPage {
                 x: 10
                 spacing: 16
                 Text {
+                    textFormat: Text.PlainText
                     width: 80
                     height: 50
                     text: Icons.bookedViewing

@@ -83,6 +83,7 @@ Dialog {
             Repeater {
                 model: ["S", "M", "T", "W", "T", "F", "S"]
                 Text {
+                    textFormat: Text.PlainText
                     required property string modelData
                     width: days.cell
                     horizontalAlignment: Text.AlignHCenter
@@ -128,6 +129,7 @@ Dialog {
                         border.color: Theme.focusRing
                     }
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: day.number
                         font.family: Theme.fontFamily
                         horizontalAlignment: Text.AlignHCenter

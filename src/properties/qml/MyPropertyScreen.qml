@@ -60,9 +60,9 @@ BrandPage {
     // The action dialog and the sheet exist only while wanted and while the list is the page on top: a
     // page pushed over them (the schedule list) hides them, and coming back shows them as they were.
     property bool actionsWanted: false
-    property int actionsPropertyId: 0
+    property string actionsPropertyId
     property bool sheetWanted: false
-    property int sheetPropertyId: 0
+    property string sheetPropertyId
 
     Loader {
         active: page.actionsWanted && page.visible

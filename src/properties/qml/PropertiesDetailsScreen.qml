@@ -106,6 +106,7 @@ BrandPage {
                         width: parent.width
                         spacing: 2
                         Text {
+                            textFormat: Text.PlainText
                             text: Icons.location
                             font.family: Icons.family
                             font.pixelSize: 18
@@ -141,6 +142,7 @@ BrandPage {
                         width: body.width / 3
                         spacing: 4
                         Text {
+                            textFormat: Text.PlainText
                             text: Icons.bed
                             font.family: Icons.family
                             font.pixelSize: 18
@@ -204,6 +206,7 @@ BrandPage {
                     }
                     // Messaging the owner from here is not offered yet; the icon stays as the design shows it.
                     Text {
+                        textFormat: Text.PlainText
                         width: 48
                         height: 48
                         text: Icons.message

@@ -8,8 +8,8 @@ Popup {
     id: dialog
     required property MyPropertyScreenState screenState
     parent: Overlay.overlay
-    property int propertyId: 0
-    signal addSchedule(int propertyId)
+    property string propertyId
+    signal addSchedule(string propertyId)
 
     modal: true
     focus: true
@@ -33,6 +33,7 @@ Popup {
             Row {
                 spacing: 10
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: Icons.schedule
                     font.family: Icons.family

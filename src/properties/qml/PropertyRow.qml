@@ -93,6 +93,7 @@ ItemDelegate {
                 width: parent.width
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     text: Icons.location
                     font.family: Icons.family
                     font.pixelSize: 16

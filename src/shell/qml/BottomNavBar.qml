@@ -100,6 +100,7 @@ BrandPage {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: tab.modelData.label

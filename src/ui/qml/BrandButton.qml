@@ -26,6 +26,7 @@ AbstractButton {
         border.color: Theme.focusRing
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.iconGlyph.length > 0 ? control.iconGlyph : control.text
         font.family: control.iconGlyph.length > 0 ? Icons.family : Theme.fontFamily
         font.pixelSize: control.iconGlyph.length > 0 ? Theme.iconSize : control.fontSize

@@ -57,6 +57,7 @@ Dialog {
                         border.color: Theme.focusRing
                     }
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: modelData.text
                         font.family: Theme.fontFamily
                         font.pixelSize: 15

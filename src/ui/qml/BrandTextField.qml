@@ -31,6 +31,7 @@ Column {
             color: Theme.fieldShadow
         }
         Text {
+            textFormat: Text.PlainText
             id: icon
             anchors.left: parent.left
             anchors.leftMargin: 12

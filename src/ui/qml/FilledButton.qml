@@ -27,6 +27,7 @@ AbstractButton {
         border.color: Theme.focusRing
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         id: label
         text: control.text
         font.family: Theme.fontFamily

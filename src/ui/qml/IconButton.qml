@@ -23,6 +23,7 @@ AbstractButton {
         border.color: Theme.focusRing
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.glyph
         font.family: Icons.family
         font.pixelSize: control.size

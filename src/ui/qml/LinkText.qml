@@ -21,6 +21,7 @@ AbstractButton {
         border.color: Theme.focusRing
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: link.text
         color: link.color
         font.family: Theme.fontFamily

@@ -18,6 +18,7 @@ Column {
 
     // The label stays once the input holds text; the hint inside it does not.
     Text {
+        textFormat: Text.PlainText
         text: field.label
         color: Theme.grey600
         font.family: Theme.inquiryFormFamily
@@ -53,6 +54,7 @@ Column {
         }
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         visible: field.error.length > 0
         text: field.error

@@ -44,6 +44,7 @@ ListView {
             border.color: Theme.focusRing
         }
         contentItem: Text {
+            textFormat: Text.PlainText
             text: tab.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize
