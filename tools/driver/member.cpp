@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QThread>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 
 namespace driver {
@@ -41,8 +42,25 @@ QAccessibleInterface *shownRoot(QQuickWindow *window)
     return QAccessible::queryAccessibleInterface(window);
 }
 
+// While a page slides in, the page it covers is still shown, with controls of the same names (every
+// title bar's "Back"); a member presses what the page on top offers once it is there.
+bool pageMoving(const QQuickItem *item)
+{
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem *child) { return pageMoving(child); });
+}
+
+bool pageMoving(QQuickWindow *window)
+{
+    return pageMoving(window->contentItem());
+}
+
 QAccessibleInterface *findIn(QQuickWindow *window, QAccessible::Role role, const QString &name)
 {
+    if (pageMoving(window))
+        return nullptr;
     QAccessibleInterface *found = nullptr;
     walk(shownRoot(window), [&](QAccessibleInterface *node, int) {
         if (!found && node->role() == role && node->text(QAccessible::Name) == name)
