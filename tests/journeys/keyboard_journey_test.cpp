@@ -81,7 +81,8 @@ TEST_F(KeyboardJourney, SignsInMovesAroundAndSignsOut)
     key(Qt::Key_Escape);
     ASSERT_TRUE(doesNotSee("App Version 1.0.5"));
 
-    // The profile's logout, answered "Yes" with Space; Escape then leaves the sign-in screen.
+    // The profile's logout, answered "Yes" with Space; the sign-in screen is then the only page, so
+    // Escape brings back nothing of the member who left.
     ASSERT_TRUE(focus(QAccessible::PageTab, "Profile"));
     key(Qt::Key_Return);
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Profile"));
@@ -100,7 +101,8 @@ TEST_F(KeyboardJourney, SignsInMovesAroundAndSignsOut)
     ASSERT_TRUE(sees("Login Account"));
     EXPECT_EQ(MyPrefs::getToken(), "");
     key(Qt::Key_Escape);
-    ASSERT_TRUE(shows(QAccessible::TitleBar, "My Profile"));
+    EXPECT_TRUE(doesNotSee("My Profile"));
+    EXPECT_TRUE(sees("Login Account"));
 }
 
 }  // namespace
