@@ -5,7 +5,14 @@
 namespace catalog {
 void registerPages(ui::Navigator &navigator)
 {
-    for (const char *page : {"MyNewServicesScreen222", "ServicesDetailsScrenn22", "MyNewProductScreen", "SS"})
-        navigator.registerScreen(QString::fromLatin1(page), QStringLiteral("Market.Catalog"));
+    // Screen name (what other code, payloads and the review tool ask for) and the view that shows it.
+    // clang-format off
+    navigator.registerRoutes(QStringLiteral("Market.Catalog"), {
+        {"MyNewServicesScreen222",  "ProviderServicesPage"},
+        {"ServicesDetailsScrenn22", "ServiceDetailsPage"},
+        {"MyNewProductScreen",      "MyNewProductScreen"},
+        {"SS",                      "ProductDetailsPage"},
+    });
+    // clang-format on
 }
 }  // namespace catalog

@@ -63,7 +63,7 @@ void InvoiceDetailsState::load()
         fetch<my_newInvoices_model::MyInvoiceDetailsModel>(&my_newInvoices_model::myInvoiceDetailsModelFromJson,
                                                            &providerInvoicePage);
         break;
-    case MyNewInvoiceDetails222:
+    case CustomerInvoice:
         // Whether the member may pay is decided by who is signed in when the answer arrives.
         fetch<my_services_detail_model::MyServicesDetailsModel>(
             &my_services_detail_model::myServicesDetailsModelFromJson,

@@ -16,7 +16,7 @@ class InvoiceDetailsState : public orders::DetailsPageState {
     // The invoice's record id; from chat it is the text of whatever JSON value the message carried.
     Q_PROPERTY(QString invoiceId READ invoiceId WRITE setInvoiceId NOTIFY changed)
 public:
-    enum Page { OrderDetailsInvoice, MyNewInvoiceDetails, MyNewInvoiceDetails222 };
+    enum Page { OrderDetailsInvoice, MyNewInvoiceDetails, CustomerInvoice };
     Q_ENUM(Page)
 
     explicit InvoiceDetailsState(QObject *parent = nullptr) : DetailsPageState(QStringLiteral("invoice"), parent) {}

@@ -5,8 +5,17 @@
 namespace invoices {
 void registerPages(ui::Navigator &navigator)
 {
-    for (const char *page : {"MyServicesScreen", "MyNewServicesScreen", "OrderDetailsInvoice", "MyNewInvoiceDetails",
-                             "MyNewInvoiceDetails222", "AddInvoicesScreen", "AllCreatedInvoicesScreen"})
-        navigator.registerScreen(QString::fromLatin1(page), QStringLiteral("Market.Invoices"));
+    // Screen name (what other code, payloads and the review tool ask for) and the view that shows it.
+    // clang-format off
+    navigator.registerRoutes(QStringLiteral("Market.Invoices"), {
+        {"MyServicesScreen",         "MyServicesScreen"},
+        {"MyNewServicesScreen",      "MyNewServicesScreen"},
+        {"OrderDetailsInvoice",      "OrderDetailsInvoice"},
+        {"MyNewInvoiceDetails",      "MyNewInvoiceDetails"},
+        {"MyNewInvoiceDetails222",   "CustomerInvoicePage"},
+        {"AddInvoicesScreen",        "AddInvoicesScreen"},
+        {"AllCreatedInvoicesScreen", "AllCreatedInvoicesScreen"},
+    });
+    // clang-format on
 }
 }  // namespace invoices

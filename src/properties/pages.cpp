@@ -5,8 +5,14 @@
 namespace properties {
 void registerPages(ui::Navigator &navigator)
 {
-    for (const char *page :
-         {"MyPropertyScreen", "PropertiesDetailsScreen", "ChemberSchduleScreen", "BookSchduleScreen"})
-        navigator.registerScreen(QString::fromLatin1(page), QStringLiteral("Market.Properties"));
+    // Screen name (what other code, payloads and the review tool ask for) and the view that shows it.
+    // clang-format off
+    navigator.registerRoutes(QStringLiteral("Market.Properties"), {
+        {"MyPropertyScreen",        "MyPropertyScreen"},
+        {"PropertiesDetailsScreen", "PropertiesDetailsScreen"},
+        {"ChemberSchduleScreen",    "PropertySchedulesPage"},
+        {"BookSchduleScreen",       "BookedViewingsPage"},
+    });
+    // clang-format on
 }
 }  // namespace properties

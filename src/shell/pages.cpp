@@ -13,8 +13,13 @@ namespace shell {
 
 void registerPages(ui::Navigator &navigator)
 {
-    navigator.registerScreen(QStringLiteral("BottomNavBar"), QStringLiteral("Market.Shell"));
-    navigator.registerScreen(QStringLiteral("IntroDuctionScreen"), QStringLiteral("Market.Shell"));
+    // Screen name (what other code, payloads and the review tool ask for) and the view that shows it.
+    // clang-format off
+    navigator.registerRoutes(QStringLiteral("Market.Shell"), {
+        {"BottomNavBar",       "BottomNavBar"},
+        {"IntroDuctionScreen", "IntroductionPage"},
+    });
+    // clang-format on
     accounts::registerPages(navigator);
     messaging::registerPages(navigator);
     orders::registerPages(navigator);

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -38,6 +39,17 @@ public:
     void registerScreen(const QString &name, const QUrl &url);
     // The usual case: the screen is the view of the same name in `module`.
     void registerScreen(const QString &name, const QString &module) { registerScreen(name, viewUrl(module, name)); }
+    // A subsystem's route table: the screen names other code, notification payloads and the review tool
+    // ask for, each with the view of `module` that shows it.
+    struct Route {
+        const char *screen;
+        const char *view;
+    };
+    void registerRoutes(const QString &module, std::initializer_list<Route> routes)
+    {
+        for (const Route &route : routes)
+            registerScreen(QString::fromLatin1(route.screen), viewUrl(module, QString::fromLatin1(route.view)));
+    }
     Q_INVOKABLE QUrl urlFor(const QString &name) const;
 
     int depth() const { return int(m_stack.size()); }

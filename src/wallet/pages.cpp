@@ -5,7 +5,14 @@
 namespace wallet {
 void registerPages(ui::Navigator &navigator)
 {
-    for (const char *page : {"WalletScreen", "TransactionHistory", "CashInWebPaymnet", "WebviewPaymentScreen"})
-        navigator.registerScreen(QString::fromLatin1(page), QStringLiteral("Market.Wallet"));
+    // Screen name (what other code, payloads and the review tool ask for) and the view that shows it.
+    // clang-format off
+    navigator.registerRoutes(QStringLiteral("Market.Wallet"), {
+        {"WalletScreen",         "WalletScreen"},
+        {"TransactionHistory",   "TransactionHistory"},
+        {"CashInWebPaymnet",     "CashInPaymentPage"},
+        {"WebviewPaymentScreen", "WebviewPaymentScreen"},
+    });
+    // clang-format on
 }
 }  // namespace wallet

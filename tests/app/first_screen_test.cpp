@@ -38,9 +38,9 @@ TEST(FirstScreen, AFreshInstallationShowsTheIntroductionScreen)
     QObject *root = shell::loadRoot(engine);
     ASSERT_TRUE(root);
 
-    EXPECT_TRUE(test_support::waitUntil([&] { return shownScreen(root).startsWith("IntroDuctionScreen"); }, 5000))
+    EXPECT_TRUE(test_support::waitUntil([&] { return shownScreen(root).startsWith("IntroductionPage"); }, 5000))
         << shownScreen(root).toStdString();
     test_support::waitUntil([] { return false; }, 300);
-    EXPECT_TRUE(shownScreen(root).startsWith("IntroDuctionScreen")) << shownScreen(root).toStdString();
+    EXPECT_TRUE(shownScreen(root).startsWith("IntroductionPage")) << shownScreen(root).toStdString();
 }
 }  // namespace

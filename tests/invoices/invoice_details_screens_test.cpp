@@ -76,8 +76,8 @@ TEST_F(InvoiceDetailsScreens, EachPageAsksItsPathOnceAndShowsTheInvoice)
     const Case cases[] = {
         {buyer, InvoiceDetailsState::OrderDetailsInvoice, "/my-invoices/details/501", "INV-2024-0501", "UnPaid"},
         {provider, InvoiceDetailsState::MyNewInvoiceDetails, "/invoices/details/501", "Order#501", "Unpaid"},
-        {buyer, InvoiceDetailsState::MyNewInvoiceDetails222, "/invoices/details/501", "Invoice#501", "Pay Now"},
-        {provider, InvoiceDetailsState::MyNewInvoiceDetails222, "/invoices/details/502", "Invoice#502", "Paid"},
+        {buyer, InvoiceDetailsState::CustomerInvoice, "/invoices/details/501", "Invoice#501", "Pay Now"},
+        {provider, InvoiceDetailsState::CustomerInvoice, "/invoices/details/502", "Invoice#502", "Paid"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
@@ -104,7 +104,7 @@ TEST_F(InvoiceDetailsScreens, AnIdFromChatIsOneEncodedPathSegment)
                                    std::pair{"{\"a\":1}", "/invoices/details/%7B%22a%22%3A1%7D"}}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(server.resetControl());
-        const auto state = settled(InvoiceDetailsState::MyNewInvoiceDetails222, QString::fromUtf8(id));
+        const auto state = settled(InvoiceDetailsState::CustomerInvoice, QString::fromUtf8(id));
         EXPECT_EQ(gets(), QStringList{path});
         EXPECT_EQ(state->view(), "failed");
         EXPECT_FALSE(state->reason().isEmpty());
@@ -121,7 +121,7 @@ TEST_F(InvoiceDetailsScreens, ANumericInvoiceNumberShowsOnTheProvidersPageOnly)
     const auto providers = settled(InvoiceDetailsState::MyNewInvoiceDetails, QStringLiteral("501"));
     EXPECT_EQ(providers->view(), "page");
     EXPECT_EQ(providers->title(), "Order#501");
-    const auto fromChat = settled(InvoiceDetailsState::MyNewInvoiceDetails222, QStringLiteral("501"));
+    const auto fromChat = settled(InvoiceDetailsState::CustomerInvoice, QStringLiteral("501"));
     EXPECT_EQ(fromChat->view(), "failed");
     EXPECT_EQ(fromChat->reason(), "The invoice could not be loaded: the server's answer was unreadable.");
     EXPECT_EQ(gets(), QStringList({"/invoices/details/501", "/invoices/details/501"}));
@@ -139,11 +139,11 @@ TEST_F(InvoiceDetailsScreens, OnlyTheCustomersPayNowOpensThePaymentPage)
     };
     // 501 is confirmed and unpaid, 502 paid, 504 rejected and unpaid; the buyer is their customer.
     const Case cases[] = {
-        {buyer, InvoiceDetailsState::MyNewInvoiceDetails222, "501", "Pay Now", true},
-        {buyer, InvoiceDetailsState::MyNewInvoiceDetails222, "502", "Paid", false},
-        {buyer, InvoiceDetailsState::MyNewInvoiceDetails222, "504", "Unpaid", false},
-        {provider, InvoiceDetailsState::MyNewInvoiceDetails222, "501", "Unpaid", false},
-        {provider, InvoiceDetailsState::MyNewInvoiceDetails222, "502", "Paid", false},
+        {buyer, InvoiceDetailsState::CustomerInvoice, "501", "Pay Now", true},
+        {buyer, InvoiceDetailsState::CustomerInvoice, "502", "Paid", false},
+        {buyer, InvoiceDetailsState::CustomerInvoice, "504", "Unpaid", false},
+        {provider, InvoiceDetailsState::CustomerInvoice, "501", "Unpaid", false},
+        {provider, InvoiceDetailsState::CustomerInvoice, "502", "Paid", false},
         {buyer, InvoiceDetailsState::OrderDetailsInvoice, "501", "UnPaid", false},
         {provider, InvoiceDetailsState::MyNewInvoiceDetails, "501", "Unpaid", false},
     };
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             Opened{"OrderDetailsInvoice", buyer, InvoiceDetailsState::OrderDetailsInvoice, "/my-invoices/details/502"},
             Opened{"MyNewInvoiceDetails", provider, InvoiceDetailsState::MyNewInvoiceDetails, "/invoices/details/506"},
-            Opened{"MyNewInvoiceDetails222", buyer, InvoiceDetailsState::MyNewInvoiceDetails222,
+            Opened{"MyNewInvoiceDetails222", buyer, InvoiceDetailsState::CustomerInvoice,
                    "/invoices/details/501"})),
     [](const auto &info) {
         QString name = QString::fromLatin1(std::get<0>(info.param).what) + QLatin1Char('_') +

@@ -70,7 +70,7 @@ protected:
         stack = driver::findItemOfClass(window->contentItem(), "QQuickStackView");
         ASSERT_TRUE(stack);
         ASSERT_TRUE(
-            test_support::waitUntil([&] { return screensOf(stack) == QStringList{"IntroDuctionScreen"}; }, 5000))
+            test_support::waitUntil([&] { return screensOf(stack) == QStringList{"IntroductionPage"}; }, 5000))
             << screensOf(stack).join(' ').toStdString();
     }
     QTemporaryDir dir;
@@ -147,7 +147,7 @@ const std::vector<StackCase> cases = {
          n.replaceRoot("ForgotPasswordScreen");
          n.push("IntroDuctionScreen");
      },
-     {"ForgotPasswordScreen", "LoginScreen", "IntroDuctionScreen"}},
+     {"ForgotPasswordScreen", "LoginScreen", "IntroductionPage"}},
     {"StartOverAboveSeveralPages",
      [](ui::Navigator &n) {
          n.push("LoginScreen");

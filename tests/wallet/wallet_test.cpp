@@ -207,7 +207,7 @@ TEST(PaymentPage, WithoutTheWebEngineItSaysSoAndOffersTheBrowser)
         import Market.Wallet
         Window {
             width: 400; height: 800; visible: true
-            CashInWebPaymnet { anchors.fill: parent; memberId: "2" }
+            CashInPaymentPage { anchors.fill: parent; memberId: "2" }
         })");
     ASSERT_EQ(engine.rootObjects().size(), 1);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());

@@ -122,7 +122,7 @@ bool openWallet(QQuickWindow *window, const QString &name)
                waitForPage(window, QStringLiteral("TransactionHistory"));
     if (name == QLatin1String("wallet-cash-in"))
         return activate(member, QAccessible::Button, QStringLiteral("Cash in")) &&
-               waitForPage(window, QStringLiteral("CashInWebPaymnet"));
+               waitForPage(window, QStringLiteral("CashInPaymentPage"));
     if (name == QLatin1String("wallet-payment")) {
         run(wallet, QStringLiteral("Navigator.push('WebviewPaymentScreen', {paymentId: '1', paymentType: 'order'})"));
         return waitForPage(window, QStringLiteral("WebviewPaymentScreen"));
@@ -158,7 +158,7 @@ bool openScreen(QQuickWindow *window, const QString &name)
         return openOrderScreen(window, name);
     driver::Member member(window);
     if (name == QLatin1String("intro"))
-        return waitForPage(window, QStringLiteral("IntroDuctionScreen")) != nullptr;
+        return waitForPage(window, QStringLiteral("IntroductionPage")) != nullptr;
     if (name == QLatin1String("login") || name == QLatin1String("login-errors") || name == QLatin1String("forgot")) {
         if (!activate(member, QAccessible::Button, QStringLiteral("Lets Go")) ||
             !waitForPage(window, QStringLiteral("LoginScreen")))

@@ -6,6 +6,6 @@ OrderHub {
     heading: "Order"
     headingSize: 16
     headingBold: false
-    products: Component { MyNewOrderProduct {} }
+    products: Component { SellerProductOrders {} }
     servicesScreen: "MyNewServicesScreen"
 }

@@ -2,7 +2,7 @@ import Market.Invoices
 
 // One invoice opened from a chat message or the created invoices; its customer pays it from here.
 InvoiceDetailsPage {
-    page: InvoiceDetailsState.MyNewInvoiceDetails222
+    page: InvoiceDetailsState.CustomerInvoice
     heading: "Invoice Details"
     body.countWord: "Product(s)"
     body.lineLook: "createdInvoice"
