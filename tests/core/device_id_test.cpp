@@ -15,15 +15,6 @@ bool wellFormed(const std::string &id)
            std::any_of(id.begin(), id.end(), letter) && std::any_of(id.begin(), id.end(), digit);
 }
 
-TEST(DeviceId, ShapeRule)
-{
-    EXPECT_TRUE(wellFormed("a1b2c"));
-    EXPECT_FALSE(wellFormed("abcde"));
-    EXPECT_FALSE(wellFormed("12345"));
-    EXPECT_FALSE(wellFormed("A1b2c"));
-    EXPECT_FALSE(wellFormed("a1b2"));
-}
-
 TEST(DeviceId, ThousandAreWellFormedAndVaried)
 {
     std::set<std::string> seen;

@@ -10,21 +10,6 @@ namespace {
 
 class InvoiceDetailsJourney : public Journey {
 protected:
-    // The first shown button whose name starts with `start`, waiting for it.
-    QString buttonStarting(const QString &start)
-    {
-        QString found;
-        test_support::waitUntil(
-            [&] {
-                for (const QString &name : member().namesOf(QAccessible::Button))
-                    if (name.startsWith(start))
-                        found = name;
-                return !found.isEmpty();
-            },
-            8000);
-        return found;
-    }
-
     // The requests of the web payment site for `path`.
     int webGets(const QString &path)
     {
@@ -33,18 +18,13 @@ protected:
             count += request.method == QLatin1String("GET") && request.path == QStringLiteral("/web/api/v1") + path;
         return count;
     }
-
-    void settle()
-    {
-        test_support::waitUntil([] { return false; }, 300);
-    }
 };
 
 TEST_F(InvoiceDetailsJourney, TheCustomerOpensTheInvoiceLinkOfAThreadAndPays)
 {
     ASSERT_TRUE(signIn("buyer@demo.ph"));
     ASSERT_TRUE(press(QAccessible::ListItem, "Ana Cruz"));
-    const QString link = buttonStarting("Message: Invoice INV-2024-0501 has been created.");
+    const QString link = nameStarting(QAccessible::Button, "Message: Invoice INV-2024-0501 has been created.");
     ASSERT_FALSE(link.isEmpty()) << member().dump().toStdString();
     resetServer();
     ASSERT_TRUE(press(QAccessible::Button, link));

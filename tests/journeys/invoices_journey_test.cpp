@@ -6,13 +6,7 @@ using test_support::Journey;
 
 namespace {
 
-class InvoicesJourney : public Journey {
-protected:
-    void settle()
-    {
-        test_support::waitUntil([] { return false; }, 300);
-    }
-};
+using InvoicesJourney = Journey;
 
 struct StatusTab {
     const char *label;  // as the tab reads to a screen reader: its padding trimmed

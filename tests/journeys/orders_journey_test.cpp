@@ -71,7 +71,7 @@ TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
     ASSERT_TRUE(press(QAccessible::ListItem, "Order#ORD-2024-0002, Apr 18, 2024, ₱ 1350.00, Processing"));
     ASSERT_TRUE(shows(QAccessible::Button, "Paid"));
     ASSERT_TRUE(press(QAccessible::Button, "Paid"));
-    test_support::waitUntil([] { return false; }, 300);
+    settle();
     EXPECT_TRUE(member().namesOf(QAccessible::TitleBar).contains("Order Details"));
     EXPECT_FALSE(member().namesOf(QAccessible::TitleBar).contains("Payment Screen"));
 }
@@ -103,7 +103,7 @@ TEST_F(OrdersJourney, ProviderOpensTheOrderHubFromTheMenuAndASellersOrder)
     EXPECT_FALSE(member().visibleTexts().contains("Payment Method"));
     EXPECT_EQ(member().visibleTexts().count("Payment"), 2);
     ASSERT_TRUE(press(QAccessible::Button, "Unpaid"));
-    test_support::waitUntil([] { return false; }, 300);
+    settle();
     EXPECT_FALSE(member().namesOf(QAccessible::TitleBar).contains("Payment Screen"));
 
     // The standard back arrow closes the page; the hub's opens a fresh home in place of every page.

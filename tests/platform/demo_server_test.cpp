@@ -11,8 +11,8 @@ protected:
     void SetUp() override
     {
         PlatformTest::SetUp();
-        if (!demo.isRunning())
-            GTEST_SKIP() << "demo server did not start";
+        // A server that does not start is a failure of this test, not a reason to skip it.
+        ASSERT_TRUE(demo.isRunning()) << demo.output().toStdString();
         app_config::setAddresses(app_config::forServerRoot(demo.root()));
     }
     test_support::DemoServer demo;

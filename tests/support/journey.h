@@ -75,6 +75,8 @@ protected:
     // The accessible name of the control that has the keyboard focus ("" when none has it).
     QString focusedName();
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { m_member->key(key, modifiers); }
+    // Lets the app run for a moment, for what should not happen (a second request) to have its chance.
+    static void settle(int ms = 300) { driver::Member::settle(ms); }
 
     // Requests the server received since the journey began (or since resetServer), with that method
     // and path (the path without /api/v1).
