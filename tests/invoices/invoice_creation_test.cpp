@@ -3,13 +3,13 @@
 // paging of the created list, and that every load ends its spinner.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <functional>
 
 #include "invoices/add_invoices_state.h"
 #include "invoices/all_created_invoices_state.h"
 #include "invoices/invoices_texts.h"
+#include "load_outcomes.h"
 #include "screen_test.h"
 #include "ui/feedback.h"
 #include "ui/navigator.h"
@@ -19,6 +19,10 @@ using invoices::AddInvoicesScreenState;
 using invoices::AllCreatedInvoicesScreenState;
 using invoices::InvoiceFormLines;
 using invoices::LineEntry;
+using test_support::answeredLate;
+using test_support::answeredWith;
+using test_support::droppedWithoutAnswer;
+using test_support::failingWithStatus;
 using test_support::waitUntil;
 
 namespace {
@@ -423,7 +427,7 @@ TEST_F(CreatedInvoices, CardsAndTheirTaps)
 // History" when its first page did not come.
 struct Outcome {
     const char *what;
-    std::function<bool(test_support::DemoServer &, const QString &)> arrange;
+    test_support::ArrangeAnswer arrange;
     bool arrives;  // the usual answer comes, late
 };
 struct Load {
@@ -455,34 +459,14 @@ TEST_P(SpinnerEnds, WhateverTheAnswer)
 
 INSTANTIATE_TEST_SUITE_P(OutcomesAndLoads, SpinnerEnds,
                          ::testing::Combine(
-                             ::testing::Values(Outcome{"status 500",
-                                                       [](test_support::DemoServer &s, const QString &p) {
-                                                           return s.answerNext("GET", p, 500, R"({"status":500})");
-                                                       },
-                                                       false},
-                                               Outcome{"no answer",
-                                                       [](test_support::DemoServer &s, const QString &p) {
-                                                           return s.dropNext("GET", p, 5);
-                                                       },
-                                                       false},
-                                               Outcome{"undecodable body",
-                                                       [](test_support::DemoServer &s, const QString &p) {
-                                                           return s.answerNext("GET", p, 200,
-                                                                               R"({"data":{"invoices":7},"services":7,)"
-                                                                               R"("invoice_inquiry_data":7})");
-                                                       },
-                                                       false},
-                                               Outcome{"slow answer",
-                                                       [](test_support::DemoServer &s, const QString &p) {
-                                                           return s.delayNext("GET", p, 1200);
-                                                       },
-                                                       true}),
+                             ::testing::Values(
+                                 Outcome{"status 500", failingWithStatus(500, 1), false},
+                                 Outcome{"no answer", droppedWithoutAnswer(), false},
+                                 Outcome{"undecodable body",
+                                         answeredWith(200, R"({"data":{"invoices":7},"services":7,"invoice_inquiry_data":7})",
+                                                      1),
+                                         false},
+                                 Outcome{"slow answer", answeredLate(1200, 1), true}),
                              ::testing::Values(Load{"inquiry", inquiryPath}, Load{"services", servicesPath},
                                                Load{"created list", createdPath})),
-                         [](const auto &info) {
-                             QString name = QString::fromLatin1(std::get<0>(info.param).what) + QLatin1Char('_') +
-                                            QString::fromLatin1(std::get<1>(info.param).what);
-                             return name
-                                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"))
-                                 .toStdString();
-                         });
+                         test_support::NameOfPair());

@@ -2,18 +2,21 @@
 // may arrive from chat), what it shows, who is offered payment, and that every outcome ends the spinner.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <functional>
 
 #include "demo_server.h"
 #include "invoices/invoice_details_state.h"
+#include "load_outcomes.h"
 #include "platform/my_prefs.h"
 #include "screen_test.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
 using invoices::InvoiceDetailsState;
+using test_support::answeredLate;
+using test_support::answeredWith;
+using test_support::droppedWithoutAnswer;
 using test_support::waitUntil;
 using Page = InvoiceDetailsState::Page;
 
@@ -170,7 +173,7 @@ TEST_F(InvoiceDetailsScreens, OnlyTheCustomersPayNowOpensThePaymentPage)
 // member may ask again.
 struct Outcome {
     const char *what;
-    std::function<bool(test_support::DemoServer &, const QString &)> arrange;
+    test_support::ArrangeAnswer arrange;
     const char *reason;  // "" when the record arrives
 };
 
@@ -206,28 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
     OutcomesAndPages, SpinnerEnds,
     ::testing::Combine(
         ::testing::Values(
-            Outcome{"status 500",
-                    [](test_support::DemoServer &s, const QString &p) { return s.answerNext("GET", p, 500, "{}", 5); },
-                    "The invoice could not be loaded (the server answered 500)."},
-            Outcome{"no answer", [](test_support::DemoServer &s, const QString &p) { return s.dropNext("GET", p, 5); },
-                    "The invoice could not be loaded: no answer from the server."},
-            Outcome{"undecodable body",
-                    [](test_support::DemoServer &s,
-                       const QString &p) { return s.answerNext("GET", p, 200, R"({"invoice":{"details":7}})", 5); },
+            Outcome{"status 500", answeredWith(500, "{}"), "The invoice could not be loaded (the server answered 500)."},
+            Outcome{"no answer", droppedWithoutAnswer(), "The invoice could not be loaded: no answer from the server."},
+            Outcome{"undecodable body", answeredWith(200, R"({"invoice":{"details":7}})"),
                     "The invoice could not be loaded: the server's answer was unreadable."},
-            Outcome{"no invoice",
-                    [](test_support::DemoServer &s,
-                       const QString &p) { return s.answerNext("GET", p, 200, R"({"status":200})", 5); },
-                    "The server sent no invoice."},
-            Outcome{"slow answer",
-                    [](test_support::DemoServer &s, const QString &p) { return s.delayNext("GET", p, 1200, 5); }, ""}),
+            Outcome{"no invoice", answeredWith(200, R"({"status":200})"), "The server sent no invoice."},
+            Outcome{"slow answer", answeredLate(), ""}),
         ::testing::Values(
             Opened{"OrderDetailsInvoice", buyer, InvoiceDetailsState::OrderDetailsInvoice, "/my-invoices/details/502"},
             Opened{"MyNewInvoiceDetails", provider, InvoiceDetailsState::MyNewInvoiceDetails, "/invoices/details/506"},
             Opened{"MyNewInvoiceDetails222", buyer, InvoiceDetailsState::CustomerInvoice,
                    "/invoices/details/501"})),
-    [](const auto &info) {
-        QString name = QString::fromLatin1(std::get<0>(info.param).what) + QLatin1Char('_') +
-                       QString::fromLatin1(std::get<1>(info.param).what);
-        return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_")).toStdString();
-    });
+    test_support::NameOfPair());

@@ -2,13 +2,13 @@
 // read, what a tap opens, and that every outcome ends the spinner.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "demo_server.h"
 #include "invoices/invoice_list_state.h"
+#include "load_outcomes.h"
 #include "platform/my_prefs.h"
 #include "screen_test.h"
 #include "ui/navigator.h"
@@ -16,6 +16,10 @@
 
 using invoices::InvoiceListState;
 using orders::OrderListModel;
+using test_support::answeredLate;
+using test_support::answeredWith;
+using test_support::droppedWithoutAnswer;
+using test_support::failingWithStatus;
 using test_support::waitUntil;
 
 namespace {
@@ -183,7 +187,7 @@ TEST_F(InvoiceScreens, ATappedRowOpensItsSidesDetailsPageWithTheRowsId)
 // slow answer; without a page of invoices it shows "No Order Found", never a sign-in prompt.
 struct Outcome {
     const char *what;
-    std::function<bool(test_support::DemoServer &, const QString &)> arrange;
+    test_support::ArrangeAnswer arrange;
     const char *view;
 };
 
@@ -211,28 +215,11 @@ INSTANTIATE_TEST_SUITE_P(
     OutcomesAndLists, SpinnerEnds,
     ::testing::Combine(
         ::testing::Values(
-            Outcome{"status 500",
-                    [](test_support::DemoServer &s, const QString &p) {
-                        return s.answerNext("GET", p, 500, "{\"status\":500}", 5);
-                    },
-                    "empty"},
-            Outcome{"no answer", [](test_support::DemoServer &s, const QString &p) { return s.dropNext("GET", p, 5); },
-                    "empty"},
-            Outcome{"undecodable body",
-                    [](test_support::DemoServer &s,
-                       const QString &p) { return s.answerNext("GET", p, 200, "{\"data\":{\"invoices\":7}}", 5); },
-                    "empty"},
-            Outcome{"no data",
-                    [](test_support::DemoServer &s,
-                       const QString &p) { return s.answerNext("GET", p, 200, "{\"status\":200}", 5); },
-                    "empty"},
-            Outcome{"slow answer",
-                    [](test_support::DemoServer &s, const QString &p) { return s.delayNext("GET", p, 1200, 5); },
-                    "rows"}),
+            Outcome{"status 500", failingWithStatus(500), "empty"},
+            Outcome{"no answer", droppedWithoutAnswer(), "empty"},
+            Outcome{"undecodable body", answeredWith(200, R"({"data":{"invoices":7}})"), "empty"},
+            Outcome{"no data", answeredWith(200, R"({"status":200})"), "empty"},
+            Outcome{"slow answer", answeredLate(), "rows"}),
         ::testing::Values(List{"buyer All", buyer, 0}, List{"buyer Rejected", buyer, 4},
                           List{"provider All", provider, 0}, List{"provider Processing", provider, 2})),
-    [](const auto &info) {
-        QString name = QString::fromLatin1(std::get<0>(info.param).what) + QLatin1Char('_') +
-                       QString::fromLatin1(std::get<1>(info.param).what);
-        return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_")).toStdString();
-    });
+    test_support::NameOfPair());

@@ -2,7 +2,6 @@
 // that every outcome ends its spinner.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
@@ -11,6 +10,7 @@
 #include "accounts/login_screen_state.h"
 #include "accounts/logout.h"
 #include "demo_server.h"
+#include "load_outcomes.h"
 #include "orders/buyer_order_list_state.h"
 #include "orders/order_details_state.h"
 #include "orders/seller_order_list_state.h"
@@ -23,6 +23,10 @@
 #include "wait.h"
 
 using namespace orders;
+using test_support::answeredLate;
+using test_support::answeredWith;
+using test_support::droppedWithoutAnswer;
+using test_support::failingWithStatus;
 using test_support::waitUntil;
 
 namespace {
@@ -154,7 +158,7 @@ TEST_F(OrderScreens, RowsCarryTheServersTextsAndOpenTheDetailsOfTheirId)
 // that does not decode, or a slow answer.
 struct Outcome {
     const char *what;
-    std::function<bool(test_support::DemoServer &, const QString &)> arrange;
+    test_support::ArrangeAnswer arrange;
     bool recordArrives;
 };
 
@@ -216,20 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
     OutcomesAndPages, SpinnerEnds,
     ::testing::Combine(
         ::testing::Values(
-            Outcome{"status 500",
-                    [](test_support::DemoServer &s, const QString &p) {
-                        return s.answerNext("GET", p, 500, "{\"status\":500}", 5);
-                    },
-                    false},
-            Outcome{"no answer", [](test_support::DemoServer &s, const QString &p) { return s.dropNext("GET", p, 5); },
-                    false},
-            Outcome{"undecodable body",
-                    [](test_support::DemoServer &s,
-                       const QString &p) { return s.answerNext("GET", p, 200, "{\"data\":{\"orders\":7}}", 5); },
-                    false},
-            Outcome{"slow answer",
-                    [](test_support::DemoServer &s, const QString &p) { return s.delayNext("GET", p, 1200, 5); },
-                    true}),
+            Outcome{"status 500", failingWithStatus(500), false},
+            Outcome{"no answer", droppedWithoutAnswer(), false},
+            Outcome{"undecodable body", answeredWith(200, R"({"data":{"orders":7}})"), false},
+            Outcome{"slow answer", answeredLate(), true}),
         ::testing::Values(
             // With nothing ever loaded the buyer's All tab asks to sign in; the status tabs are empty.
             Page{"buyer All", "buyer@demo.ph", "/my-orders/all", [] { return buyerList(0); }, "signIn", "rows"},
@@ -241,11 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "failed!", "page"},
             Page{"seller order page", "provider@demo.ph", "/orders/details/101", [] { return orderPage(true, 101); },
                  "failed!", "page"})),
-    [](const auto &info) {
-        QString name = QString::fromLatin1(std::get<0>(info.param).what) + QLatin1Char('_') +
-                       QString::fromLatin1(std::get<1>(info.param).what);
-        return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_")).toStdString();
-    });
+    test_support::NameOfPair());
 
 // Controllers live for the run: after a logout and another member's sign-in, a failed load must not
 // show the first member's orders, and an answer to the first member's request that arrives late is
