@@ -96,14 +96,17 @@ TEST_F(PropertiesScreens, DetailsShowOnlyTheRequestedPropertyAndEndTheirSpinner)
     EXPECT_EQ(details.name(), "Avida Towers 2BR Condo");
     EXPECT_EQ(details.photos().size(), 3);
 
-    // The member leaves for another property before the first answer arrives: only the second shows.
+    // The member leaves for another property before the first answer arrives: only the second shows,
+    // also when the first answer comes last.
+    ASSERT_TRUE(server.delayNext(QStringLiteral("GET"), QStringLiteral("/api/v1/my-properties/details/31"), 800));
     PropertiesDetailProvider raced;
     raced.setPropertyId(QStringLiteral("31"));
     raced.fetchData();
     raced.setPropertyId(QStringLiteral("33"));
     raced.fetchData();
     ASSERT_TRUE(waitUntil([&] { return !raced.loading() && raced.hasDetails(); }));
-    QTest::qWait(300);
+    EXPECT_EQ(raced.name(), "Studio near UP Diliman");
+    QTest::qWait(1200);  // the first answer has come by now
     EXPECT_EQ(raced.name(), "Studio near UP Diliman");
     EXPECT_TRUE(raced.photos().isEmpty());
 
