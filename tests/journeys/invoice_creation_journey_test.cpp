@@ -100,9 +100,12 @@ TEST_F(InvoiceCreationJourney, ProviderTurnsAnInquiryIntoAnInvoice)
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
     ASSERT_TRUE(shows(QAccessible::ListItem, "Maria Santos, maria@demo.ph, ₱ 1600.00"));
     ASSERT_TRUE(doesNotSee("Invoice Details"));
-    // The list's back arrow leads home.
+    // The list's back arrow leads to a fresh home, the only page: the back key finds no list below it.
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(doesNotSee("Maria Santos, maria@demo.ph, ₱ 1600.00"));
+    EXPECT_TRUE(shows(QAccessible::TitleBar, "Chat"));
 }
 
 TEST_F(InvoiceCreationJourney, ProviderCreatesANewInvoiceFromTheMenusInvoices)
