@@ -82,6 +82,10 @@ TEST_F(InvoicesJourney, AMemberWithoutInvoicesReadsNoOrderFound)
     ASSERT_TRUE(press(QAccessible::PageTab, "My Order"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Services"));
     ASSERT_TRUE(sees("No Order Found"));
+    // Run after other journeys, "No Order Found" sometimes shows before the list's request has gone out
+    // (about one run in six); the request comes, once.
+    EXPECT_TRUE(test_support::waitUntil([&] { return memberGets("/my-invoices/all") > 0; }, 2000));
+    settle();
     EXPECT_EQ(memberGets("/my-invoices/all"), 1);
 }
 

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 
 #include "platform/app_config.h"
+#include "platform/controller_registry.h"
 #include "platform/my_prefs.h"
 #include "shell/root.h"
 #include "wait.h"
@@ -84,6 +85,9 @@ void Journey::SetUp()
     ASSERT_TRUE(s_server->resetControl());
     MyPrefs::useStorageDirectory(m_store.path());
     MyPrefs::clearAll();
+    // Each journey is a fresh start of the app: no list controller of an earlier journey's member, whose
+    // list would not load again (one that loads once) and might answer before this journey's load.
+    ControllerRegistry::clear();
     m_problems = std::make_unique<QmlProblems>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQuickWindow *window = shell::loadRoot(*m_engine);
