@@ -3,7 +3,6 @@
 // times and comes back to "Chat". Prints, at the start and after each half, the pages on the stack, the
 // homes alive, the chat connections the server holds open for the app, and the app's memory (resident and
 // anonymous).
-#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QJsonObject>
@@ -20,6 +19,8 @@
 #include "member.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
+#include "proc_memory.h"
+#include "sample_session.h"
 #include "shell/root.h"
 #include "ui/navigator.h"
 #include "wait.h"
@@ -28,17 +29,6 @@ namespace {
 
 constexpr int roundTrips = 50;
 constexpr int tabChanges = 50;
-
-double statusMiB(const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 int countItems(QQuickItem *item, const char *classPrefix)
 {
@@ -75,7 +65,7 @@ Figures measure(QQuickWindow *window, test_support::DemoServer &server)
     driver::Member::settle(2000);
     QQuickItem *stack = driver::findItemOfClass(window->contentItem(), "QQuickStackView");
     return {stack ? stack->property("depth").toInt() : -1, countItems(window->contentItem(), "BottomNavBar_QMLTYPE"),
-            openChatConnections(server), statusMiB("VmRSS:"), statusMiB("RssAnon:")};
+            openChatConnections(server), procMiB(getpid(), "status", "VmRSS:"), procMiB(getpid(), "status", "RssAnon:")};
 }
 
 void print(const char *when, const Figures &f)
@@ -101,14 +91,8 @@ int main(int argc, char *argv[])
     test_support::DemoServer server;
     if (!server.isRunning())
         return 2;
-    app_config::setAddresses(app_config::forServerRoot(server.root()));
     QTemporaryDir store;
-    MyPrefs::useSecretStore(false);
-    MyPrefs::useStorageDirectory(store.path());
-    MyPrefs::setToken(server.signIn(QStringLiteral("buyer@demo.ph")));
-    MyPrefs::setId(QStringLiteral("1"));
-    MyPrefs::setUserType(QStringLiteral("Buyer"));
-    MyPrefs::setName(QStringLiteral("Maria Santos"));
+    startSignedIn(server, store, {"buyer@demo.ph", "1", "Buyer", "Maria Santos"});
 
     QQmlApplicationEngine engine;
     QQuickWindow *window = shell::loadRoot(engine);

@@ -18,24 +18,14 @@
 #include "member.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
+#include "proc_memory.h"
 #include "processes.h"
+#include "sample_session.h"
 #include "shell/root.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
 namespace {
-
-// One field of a /proc file of a process ("VmRSS:" in status, "Pss:" in smaps_rollup), in MiB.
-double procMiB(qint64 pid, const char *file, const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 double rssMiB(qint64 pid)
 {
@@ -78,13 +68,8 @@ int main(int argc, char *argv[])
     test_support::DemoServer server;
     if (!server.isRunning())
         return 2;
-    app_config::setAddresses(app_config::forServerRoot(server.root()));
     QTemporaryDir store;
-    MyPrefs::useSecretStore(false);
-    MyPrefs::useStorageDirectory(store.path());
-    MyPrefs::setToken(server.signIn(QStringLiteral("agent@demo.ph")));
-    MyPrefs::setId(QStringLiteral("2"));
-    MyPrefs::setUserType(QStringLiteral("Agent"));
+    startSignedIn(server, store, {"agent@demo.ph", "2", "Agent"});
 
     QQmlApplicationEngine engine;
     QQuickWindow *window = shell::loadRoot(engine);
