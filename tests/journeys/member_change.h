@@ -89,6 +89,16 @@ protected:
         return found;
     }
 
+    // On the sign-in screen a sign-out left, the back key: the screen stays, the only page, and nothing
+    // of the member who left shows.
+    void expectBackKeyFindsNothingOf(const QStringList &fragments)
+    {
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(shows(QAccessible::EditableText, "Email"));
+        EXPECT_TRUE(showsNothingOf(fragments));
+        EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList{"LoginScreen"});
+    }
+
     // No text shown holds one of `fragments` once pages on their way out have gone, and still none a
     // moment later (a late redraw counts).
     ::testing::AssertionResult showsNothingOf(const QStringList &fragments)

@@ -161,10 +161,7 @@ TEST_P(TwoBuyers, NothingOfTheFirstShowsToTheNext)
     }
     EXPECT_TRUE(chatConnectionsClosed("1")) << "Maria's chat connections stayed open";
     // The back key: nothing of Maria lies below the sign-in screen.
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(shows(QAccessible::EditableText, "Email"));
-    EXPECT_TRUE(showsNothingOf(ofMaria));
-    EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList{"LoginScreen"});
+    expectBackKeyFindsNothingOf(ofMaria);
 
     if (c.way == WayIn::PasswordReset) {
         // The reset's own sign-in screen, over the reset screen; back from it, nothing of Maria either.

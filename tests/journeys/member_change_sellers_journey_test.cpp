@@ -6,7 +6,6 @@
 // orders, the created invoices, the wallet or the profile.
 #include "journey.h"
 #include "member_change.h"
-#include "ui/navigator.h"
 #include "wait.h"
 
 using namespace member_change;
@@ -57,10 +56,7 @@ TEST_P(Sellers, NothingOfTheEarlierMembersShowsToTheNext)
     ASSERT_TRUE(openFromMenu("Logout"));
     ASSERT_TRUE(press(QAccessible::Button, "Yes"));
     ASSERT_TRUE(sees("Login Account"));
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(shows(QAccessible::EditableText, "Email"));
-    EXPECT_TRUE(showsNothingOf(ofJose));
-    EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList{"LoginScreen"});
+    expectBackKeyFindsNothingOf(ofJose);
 
     // Ana signs in there and uses her pages.
     ASSERT_TRUE(signInHere("provider@demo.ph"));
@@ -86,10 +82,7 @@ TEST_P(Sellers, NothingOfTheEarlierMembersShowsToTheNext)
     ASSERT_TRUE(press(QAccessible::PageTab, "My Services"));
     ASSERT_TRUE(press(QAccessible::Button, "Please login"));
     ASSERT_TRUE(sees("Login Account"));
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(shows(QAccessible::EditableText, "Email"));
-    EXPECT_TRUE(showsNothingOf(ofAna));
-    EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList{"LoginScreen"});
+    expectBackKeyFindsNothingOf(ofAna);
 
     // Ramon signs in there, and every load of his fails.
     resetServer();
