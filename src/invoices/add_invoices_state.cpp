@@ -40,9 +40,9 @@ void AddInvoicesScreenState::afterFirstFrame()
 void AddInvoicesScreenState::getAllInvoicesData()
 {
     // The id comes from a chat message as the text of any JSON value: it goes out percent-encoded.
-    fetchRecord<inquery_submit_model::InquerySubmitModel>(
+    fetchRecord<invoice_inquiry_model::InquerySubmitModel>(
         QStringLiteral("/invoice/invoice-inquiry-data?data_id=") + server_access::encode(m_inquiryId), this,
-        &inquery_submit_model::inquerySubmitModelFromJson, [this](inquery_submit_model::InquerySubmitModel model) {
+        &invoice_inquiry_model::inquerySubmitModelFromJson, [this](invoice_inquiry_model::InquerySubmitModel model) {
             diag(QStringLiteral("Response.body====== inquiry data"));
             if (model.invoice_inquiry_data)
                 m_customer.fill(*model.invoice_inquiry_data);

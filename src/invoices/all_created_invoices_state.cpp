@@ -9,7 +9,7 @@ namespace invoices {
 using qstring_text::q;
 using qstring_text::shown;
 
-std::vector<orders::OrderRow> createdInvoiceRows(const all_crteated_invoices_model::AllCreatedInvoiceModel &model)
+std::vector<orders::OrderRow> createdInvoiceRows(const created_invoices_model::AllCreatedInvoiceModel &model)
 {
     std::vector<orders::OrderRow> rows;
     if (!model.data || !model.data->invoices)
@@ -47,10 +47,10 @@ void AllCreatedInvoicesScreenState::reachedEnd()
 
 void AllCreatedInvoicesScreenState::getAllInvoicesData(int page)
 {
-    fetchRecord<all_crteated_invoices_model::AllCreatedInvoiceModel>(
+    fetchRecord<created_invoices_model::AllCreatedInvoiceModel>(
         QStringLiteral("/invoice/created/all?page=%1").arg(page), this,
-        &all_crteated_invoices_model::allCreatedInvoiceModelFromJson,
-        [this, page](all_crteated_invoices_model::AllCreatedInvoiceModel model) {
+        &created_invoices_model::allCreatedInvoiceModelFromJson,
+        [this, page](created_invoices_model::AllCreatedInvoiceModel model) {
             std::vector<orders::OrderRow> rows = createdInvoiceRows(model);
             diag(QStringLiteral("Response.body====== created invoices page %1: %2").arg(page).arg(rows.size()));
             // Past the last page the server sends none: the member keeps what they were reading.

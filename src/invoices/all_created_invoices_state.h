@@ -1,7 +1,7 @@
 #pragma once
 #include <QtQml/qqmlregistration.h>
 
-#include "model/all_crteated_invoices_model.h"
+#include "model/created_invoices_model.h"
 #include "orders/order_list_model.h"
 #include "platform/screen_load.h"
 
@@ -9,7 +9,7 @@ namespace invoices {
 
 // A created invoice as a card reads it, in the fields of a list row: title = customer name,
 // date = e-mail ("" when absent), price = "₱ " + total.
-std::vector<orders::OrderRow> createdInvoiceRows(const all_crteated_invoices_model::AllCreatedInvoiceModel &model);
+std::vector<orders::OrderRow> createdInvoiceRows(const created_invoices_model::AllCreatedInvoiceModel &model);
 
 // `AllCreatedInvoicesScreen`: the invoices the provider has made, one server page at a time. Reaching
 // the end asks for the next page, whose cards replace the shown ones. A page past the last (no

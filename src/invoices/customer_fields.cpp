@@ -16,7 +16,7 @@ void CustomerFields::edit(Field field, const QString &text)
     emit fieldsChanged();
 }
 
-void CustomerFields::fill(const inquery_submit_model::InvoiceInquiryData &inquiry)
+void CustomerFields::fill(const invoice_inquiry_model::InvoiceInquiryData &inquiry)
 {
     if (m_filled)
         return;

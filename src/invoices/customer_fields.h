@@ -2,7 +2,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include "model/inquery_submit_model.h"
+#include "model/invoice_inquiry_model.h"
 
 namespace invoices {
 
@@ -41,7 +41,7 @@ public:
     QString addressError() const { return m_errors[Address]; }
 
     // The first inquiry record with data fills the inputs the member has left alone; later ones do not.
-    void fill(const inquery_submit_model::InvoiceInquiryData &inquiry);
+    void fill(const invoice_inquiry_model::InvoiceInquiryData &inquiry);
     // The checks of Save: every failing input gets its message; true when all pass.
     bool check();
 

@@ -60,8 +60,8 @@ void InvoiceDetailsState::load()
             &my_services_detail_model::myServicesDetailsModelFromJson, &customerInvoicePage);
         break;
     case MyNewInvoiceDetails:
-        fetch<my_newInvoices_model::MyInvoiceDetailsModel>(&my_newInvoices_model::myInvoiceDetailsModelFromJson,
-                                                           &providerInvoicePage);
+        fetch<provider_invoice_details_model::MyInvoiceDetailsModel>(
+            &provider_invoice_details_model::myInvoiceDetailsModelFromJson, &providerInvoicePage);
         break;
     case CustomerInvoice:
         // Whether the member may pay is decided by who is signed in when the answer arrives.

@@ -92,7 +92,7 @@ std::optional<OrderPage> customerInvoicePage(const my_services_detail_model::MyS
     return pageOf(*model.invoice, Kind::Customer);
 }
 
-std::optional<OrderPage> providerInvoicePage(const my_newInvoices_model::MyInvoiceDetailsModel &model)
+std::optional<OrderPage> providerInvoicePage(const provider_invoice_details_model::MyInvoiceDetailsModel &model)
 {
     if (!model.invoice)
         return std::nullopt;

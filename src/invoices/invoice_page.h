@@ -2,8 +2,8 @@
 #include <QString>
 #include <optional>
 
-#include "model/my_newInvoices_model.h"
 #include "model/my_services_detail_model.h"
+#include "model/provider_invoice_details_model.h"
 #include "orders/order_page.h"
 
 namespace invoices {
@@ -22,7 +22,8 @@ Badge createdInvoiceBadge(bool paid, bool confirmed, bool viewerIsCustomer);
 // (`MyNewInvoiceDetails222`, which needs to know who looks at it). Absent when the answer holds no
 // `invoice`. An invoice page reads as an order page, so it is one.
 std::optional<orders::OrderPage> customerInvoicePage(const my_services_detail_model::MyServicesDetailsModel &model);
-std::optional<orders::OrderPage> providerInvoicePage(const my_newInvoices_model::MyInvoiceDetailsModel &model);
+std::optional<orders::OrderPage>
+providerInvoicePage(const provider_invoice_details_model::MyInvoiceDetailsModel &model);
 std::optional<orders::OrderPage> createdInvoicePage(const my_services_detail_model::MyServicesDetailsModel &model,
                                                     const QString &memberId);
 

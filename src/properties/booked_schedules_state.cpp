@@ -1,7 +1,7 @@
 #include "properties/booked_schedules_state.h"
 
 #include "core/text_form.h"
-#include "model/book_schduole_model.h"
+#include "model/booked_schedules_model.h"
 #include "platform/diagnostics.h"
 #include "platform/qstring_text.h"
 
@@ -11,7 +11,7 @@ namespace {
 using qstring_text::q;
 using qstring_text::shown;
 
-QVariantMap scheduleTexts(const book_schduole_model::Schedule &s)
+QVariantMap scheduleTexts(const booked_schedules_model::Schedule &s)
 {
     // A schedule without its property shows empty name and type.
     const auto &p = s.property;
@@ -26,12 +26,12 @@ QVariantMap scheduleTexts(const book_schduole_model::Schedule &s)
 
 void BookSchduleScreenState::getAllInvoicesData()
 {
-    fetchRecord<book_schduole_model::BookSchduleModel>(
-        QStringLiteral("/booked-schedules"), this, &book_schduole_model::bookSchduleModelFromJson,
-        [this](book_schduole_model::BookSchduleModel model) {
+    fetchRecord<booked_schedules_model::BookSchduleModel>(
+        QStringLiteral("/booked-schedules"), this, &booked_schedules_model::bookSchduleModelFromJson,
+        [this](booked_schedules_model::BookSchduleModel model) {
             QVariantList rows;
             if (model.data && model.data->schedules)
-                for (const book_schduole_model::Schedule &s : *model.data->schedules)
+                for (const booked_schedules_model::Schedule &s : *model.data->schedules)
                     rows.append(scheduleTexts(s));
             m_schedules = rows;
             m_hasData = model.data.has_value();

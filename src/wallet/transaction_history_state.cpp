@@ -7,7 +7,7 @@
 using qstring_text::q;
 
 TransactionHistoryState::TransactionHistoryState(QObject *parent)
-        : ScreenLoad(QStringLiteral("/transaction-history"), &trasaction_history_model::trasactionHistoryModelFromJson,
+        : ScreenLoad(QStringLiteral("/transaction-history"), &transaction_history_model::trasactionHistoryModelFromJson,
                      parent)
 {}
 

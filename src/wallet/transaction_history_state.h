@@ -2,11 +2,11 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "model/trasaction_history_model.h"
+#include "model/transaction_history_model.h"
 #include "platform/screen_load.h"
 
 // The first page of the member's transactions, as rows the history screen shows unchanged.
-class TransactionHistoryState : public ScreenLoad<trasaction_history_model::TrasactionHistoryModel> {
+class TransactionHistoryState : public ScreenLoad<transaction_history_model::TrasactionHistoryModel> {
     Q_OBJECT
     QML_ELEMENT
     // Each row: picture, method, date, credit ("K€ " + total) and peso ("₱ " + payment) texts.

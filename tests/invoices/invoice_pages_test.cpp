@@ -24,7 +24,7 @@ std::optional<OrderPage> customer(const std::string &invoice)
 }
 std::optional<OrderPage> provider(const std::string &invoice)
 {
-    auto decoded = my_newInvoices_model::myInvoiceDetailsModelFromJson(answer(invoice));
+    auto decoded = provider_invoice_details_model::myInvoiceDetailsModelFromJson(answer(invoice));
     return decoded.ok() ? providerInvoicePage(*decoded.value) : std::nullopt;
 }
 std::optional<OrderPage> created(const std::string &invoice, const QString &memberId = QStringLiteral("1"))
@@ -119,7 +119,7 @@ TEST(InvoicePages, AbsentValuesReadEmptyAndAnAnswerWithoutAnInvoiceHasNoPage)
     EXPECT_EQ(created("{}")->badge, "Unpaid");
     for (const char *body : {R"({"status":200})", R"({"status":404,"msg":"Invoice not found"})"}) {
         EXPECT_FALSE(customerInvoicePage(*my_services_detail_model::myServicesDetailsModelFromJson(body).value));
-        EXPECT_FALSE(providerInvoicePage(*my_newInvoices_model::myInvoiceDetailsModelFromJson(body).value));
+        EXPECT_FALSE(providerInvoicePage(*provider_invoice_details_model::myInvoiceDetailsModelFromJson(body).value));
         EXPECT_FALSE(createdInvoicePage(*my_services_detail_model::myServicesDetailsModelFromJson(body).value, "1"));
     }
 }

@@ -2,8 +2,8 @@
 
 #include "core/display.h"
 #include "core/text_form.h"
-#include "model/all_crteated_invoices_model.h"
-#include "model/book_schduole_model.h"
+#include "model/booked_schedules_model.h"
+#include "model/created_invoices_model.h"
 #include "model/delete_message_model.h"
 #include "model/invoices_model.h"
 #include "model/login_model.h"
@@ -13,7 +13,7 @@
 #include "model/my_order_model.h"
 #include "model/my_services_detail_model.h"
 #include "model/property_model.h"
-#include "model/trasaction_history_model.h"
+#include "model/transaction_history_model.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +65,12 @@ TEST(PageEnvelope, NullDataMissingListAndEmptyList)
     ASSERT_TRUE(noList->data);
     EXPECT_FALSE(noList->data->orders);
 
-    auto emptyList = book_schduole_model::bookSchduleModelFromJson(R"({"data":{"schedules":[]}})");
+    auto emptyList = booked_schedules_model::bookSchduleModelFromJson(R"({"data":{"schedules":[]}})");
     ASSERT_TRUE(emptyList.ok());
     ASSERT_TRUE(emptyList->data->schedules);
     EXPECT_TRUE(emptyList->data->schedules->empty());
 
-    auto history = trasaction_history_model::trasactionHistoryModelFromJson(R"({"msg":"ok"})");
+    auto history = transaction_history_model::trasactionHistoryModelFromJson(R"({"msg":"ok"})");
     ASSERT_TRUE(history.ok());
     EXPECT_FALSE(history->data);
 }
@@ -135,7 +135,7 @@ TEST(InvoiceDetails, StatusTextIsReadButNotWritten)
 
 TEST(CreatedInvoices, UserIdIsAnyProviderIdIsInteger)
 {
-    auto d = all_crteated_invoices_model::allCreatedInvoiceModelFromJson(
+    auto d = created_invoices_model::allCreatedInvoiceModelFromJson(
         R"({"data":{"current_page":2,"invoices":[{"id":1,"user":{"id":"u-3"},"service_provider":{"id":4}}]}})");
     ASSERT_TRUE(d.ok()) << d.error;
     EXPECT_EQ(d->data->current_page, 2);

@@ -1,10 +1,10 @@
-#include "model/book_schduole_model.h"
+#include "model/booked_schedules_model.h"
 
-namespace book_schduole_model {
+namespace booked_schedules_model {
 
 core::Decoded<BookSchduleModel> bookSchduleModelFromJson(std::string_view body)
 {
     return core::decodeBody<BookSchduleModel>(body);
 }
 
-}  // namespace book_schduole_model
+}  // namespace booked_schedules_model

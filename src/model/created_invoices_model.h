@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace all_crteated_invoices_model {
+namespace created_invoices_model {
 
 struct User {
     core::Any id;
@@ -95,4 +95,4 @@ struct AllCreatedInvoiceModel : model::ResponseEnvelope {
 core::Decoded<AllCreatedInvoiceModel> allCreatedInvoiceModelFromJson(std::string_view body);
 using core::toJson;
 
-}  // namespace all_crteated_invoices_model
+}  // namespace created_invoices_model

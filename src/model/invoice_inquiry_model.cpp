@@ -1,10 +1,10 @@
-#include "model/inquery_submit_model.h"
+#include "model/invoice_inquiry_model.h"
 
-namespace inquery_submit_model {
+namespace invoice_inquiry_model {
 
 core::Decoded<InquerySubmitModel> inquerySubmitModelFromJson(std::string_view body)
 {
     return core::decodeBody<InquerySubmitModel>(body);
 }
 
-}  // namespace inquery_submit_model
+}  // namespace invoice_inquiry_model

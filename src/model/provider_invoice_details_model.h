@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace my_newInvoices_model {
+namespace provider_invoice_details_model {
 
 using ServicesProviderPhoto = my_services_detail_model::ServicesProviderPhoto;
 
@@ -170,4 +170,4 @@ struct MyInvoiceDetailsModel : model::ResponseEnvelope {
 core::Decoded<MyInvoiceDetailsModel> myInvoiceDetailsModelFromJson(std::string_view body);
 using core::toJson;
 
-}  // namespace my_newInvoices_model
+}  // namespace provider_invoice_details_model

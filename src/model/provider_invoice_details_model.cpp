@@ -1,10 +1,10 @@
-#include "model/my_newInvoices_model.h"
+#include "model/provider_invoice_details_model.h"
 
-namespace my_newInvoices_model {
+namespace provider_invoice_details_model {
 
 core::Decoded<MyInvoiceDetailsModel> myInvoiceDetailsModelFromJson(std::string_view body)
 {
     return core::decodeBody<MyInvoiceDetailsModel>(body);
 }
 
-}  // namespace my_newInvoices_model
+}  // namespace provider_invoice_details_model

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inquery_submit_model {
+namespace invoice_inquiry_model {
 
 struct InvoiceInquiryData {
     std::optional<std::int64_t> id;
@@ -59,4 +59,4 @@ struct InquerySubmitModel : model::ResponseEnvelope {
 core::Decoded<InquerySubmitModel> inquerySubmitModelFromJson(std::string_view body);
 using core::toJson;
 
-}  // namespace inquery_submit_model
+}  // namespace invoice_inquiry_model

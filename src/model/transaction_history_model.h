@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace trasaction_history_model {
+namespace transaction_history_model {
 
 struct TransactionHistory {
     std::optional<std::int64_t> id;
@@ -91,4 +91,4 @@ struct TrasactionHistoryModel : model::ResponseEnvelope {
 core::Decoded<TrasactionHistoryModel> trasactionHistoryModelFromJson(std::string_view body);
 using core::toJson;
 
-}  // namespace trasaction_history_model
+}  // namespace transaction_history_model

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace book_schduole_model {
+namespace booked_schedules_model {
 
 struct Property {
     std::optional<std::int64_t> id;
@@ -91,4 +91,4 @@ struct BookSchduleModel : model::ResponseEnvelope {
 core::Decoded<BookSchduleModel> bookSchduleModelFromJson(std::string_view body);
 using core::toJson;
 
-}  // namespace book_schduole_model
+}  // namespace booked_schedules_model
