@@ -1,11 +1,12 @@
 #include "invoices/customer_fields.h"
 
-#include "messaging/inquiry_rules.h"
+#include "core/basic_information.h"
 #include "platform/qstring_text.h"
 
 namespace invoices {
 
 using qstring_text::q;
+using qstring_text::u8;
 
 void CustomerFields::edit(Field field, const QString &text)
 {
@@ -30,13 +31,12 @@ void CustomerFields::fill(const invoice_inquiry_model::InvoiceInquiryData &inqui
 
 bool CustomerFields::check()
 {
-    // The same checks, with the same messages, as the customer's "Basic Information" form.
-    const messaging::BasicInformationErrors errors =
-        messaging::checkBasicInformation(m_texts[Name], m_texts[Email], m_texts[Phone], m_texts[Address]);
-    m_errors[Name] = errors.name;
-    m_errors[Email] = errors.email;
-    m_errors[Phone] = errors.phone;
-    m_errors[Address] = errors.address;
+    const core::BasicInformationErrors errors =
+        core::checkBasicInformation({u8(m_texts[Name]), u8(m_texts[Email]), u8(m_texts[Phone]), u8(m_texts[Address])});
+    m_errors[Name] = q(errors.name);
+    m_errors[Email] = q(errors.email);
+    m_errors[Phone] = q(errors.phone);
+    m_errors[Address] = q(errors.address);
     emit errorsChanged();
     return errors.ok();
 }

@@ -2,12 +2,14 @@
 
 #include <QJsonObject>
 
+#include "core/basic_information.h"
 #include "messaging/chat_connection.h"
 #include "messaging/inquiry_rules.h"
 #include "messaging/messaging_texts.h"
 #include "messaging/record_adapters.h"
 #include "messaging/thread_link.h"
 #include "platform/diagnostics.h"
+#include "platform/qstring_text.h"
 #include "platform/server_access.h"
 
 namespace messaging {
@@ -16,11 +18,13 @@ InquiryForm::InquiryForm(ThreadLink &thread, QObject *parent) : QObject(parent),
 
 bool InquiryForm::submit()
 {
-    const BasicInformationErrors errors = checkBasicInformation(m_name, m_email, m_phone, m_address);
-    m_errors[0] = errors.name;
-    m_errors[1] = errors.email;
-    m_errors[2] = errors.phone;
-    m_errors[3] = errors.address;
+    using qstring_text::q, qstring_text::u8;
+    const core::BasicInformationErrors errors =
+        core::checkBasicInformation({u8(m_name), u8(m_email), u8(m_phone), u8(m_address)});
+    m_errors[0] = q(errors.name);
+    m_errors[1] = q(errors.email);
+    m_errors[2] = q(errors.phone);
+    m_errors[3] = q(errors.address);
     emit errorsChanged();
     if (!errors.ok())
         return false;

@@ -1,6 +1,5 @@
 #include "messaging/inquiry_rules.h"
 
-#include "messaging/messaging_texts.h"
 
 namespace messaging {
 
@@ -17,21 +16,6 @@ BubbleKind classifyBubble(const QString &plain, const QString &requestPlain)
     if (plain == requestPlain)
         return BubbleKind::InquiryRequest;
     return BubbleKind::Ordinary;
-}
-
-BasicInformationErrors checkBasicInformation(const QString &name, const QString &email, const QString &phone,
-                                             const QString &address)
-{
-    BasicInformationErrors errors;
-    if (name.isEmpty())
-        errors.name = texts::nameEmpty;
-    if (!isValidInquiryEmail(email))
-        errors.email = texts::emailInvalid;
-    if (phone.isEmpty())
-        errors.phone = texts::phoneEmpty;
-    if (address.isEmpty())
-        errors.address = texts::addressEmpty;
-    return errors;
 }
 
 }  // namespace messaging

@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-// How a message of a thread is drawn and what the "Basic Information" form accepts. Pure functions.
+// How a message of a thread is drawn. Pure functions. (What the "Basic Information" form accepts is
+// core/basic_information.h: invoice creation checks its customer by the same rules.)
 namespace messaging {
 
 enum class BubbleKind { Ordinary, InquiryRequest, InquiryAnswer };
@@ -15,15 +16,5 @@ QString inquiryButtonHtml(const QString &conversationId);
 // `plain` is the message's plain text, `requestPlain` the plain text of this conversation's
 // inquiry button. An answer wins over a request.
 BubbleKind classifyBubble(const QString &plain, const QString &requestPlain);
-
-bool isValidInquiryEmail(const QString &email);
-
-// The message under each input of the form; empty where the input passes.
-struct BasicInformationErrors {
-    QString name, email, phone, address;
-    bool ok() const { return name.isEmpty() && email.isEmpty() && phone.isEmpty() && address.isEmpty(); }
-};
-BasicInformationErrors checkBasicInformation(const QString &name, const QString &email, const QString &phone,
-                                             const QString &address);
 
 }  // namespace messaging

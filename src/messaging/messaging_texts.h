@@ -8,10 +8,6 @@ inline const QString messageDeleted = QStringLiteral("This message was deleted")
 inline const QString copied = QStringLiteral("Copied");
 inline const QString removeForYou = QStringLiteral("Remove for you");
 inline const QString removeForEveryone = QStringLiteral("Remove for everyone");
-inline const QString nameEmpty = QStringLiteral("your Name is empty");
-inline const QString emailInvalid = QStringLiteral("your email is not valid");
-inline const QString phoneEmpty = QStringLiteral("your Phone number is empty");
-inline const QString addressEmpty = QStringLiteral("your address is empty");
 // Our own texts for the outcomes the member must not miss (a lost message, a lost form).
 inline const QString notSent = QStringLiteral("Not sent");
 inline const QString inquiryNotSent = QStringLiteral("Your information was not sent. Please try again.");

@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 
 #include "core/display.h"
-#include "core/email_pattern.h"
 #include "core/html_text.h"
 #include "core/text_form.h"
 #include "messaging/inquiry_rules.h"
@@ -32,12 +31,6 @@ QString plainText(const QString &html)
         return {};
     const QByteArray utf8 = html.toUtf8();
     return q(core::getHTMLBodyPlainTextFromHTMLDocument(std::string_view(utf8.constData(), size_t(utf8.size()))));
-}
-
-bool isValidInquiryEmail(const QString &email)
-{
-    const QByteArray utf8 = email.toUtf8();
-    return core::matchesEmailPattern(std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 namespace {

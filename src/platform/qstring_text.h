@@ -10,6 +10,11 @@
 // Records and the core rules hold UTF-8 std::string; screens show QString.
 namespace qstring_text {
 
+inline std::string u8(const QString &text)
+{
+    return text.toStdString();
+}
+
 inline QString q(const std::string &text)
 {
     return QString::fromStdString(text);

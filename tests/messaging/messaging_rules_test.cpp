@@ -42,32 +42,6 @@ TEST(BubbleKind, ClassifiesByPlainText)
     EXPECT_EQ(request, QStringLiteral("We need your basic information.Click here to fill it"));
 }
 
-TEST(BasicInformation, ChecksEachInputOnSubmit)
-{
-    struct Case {
-        const char *name, *email, *phone, *address;
-        const char *failing;
-    };
-    const Case cases[] = {
-        {"Ann", "ann@mail.com", "0917", "Manila", ""},
-        {" ", "ann@mail.com", "0917", "Manila", ""},  // a blank is not empty
-        {"", "ann@mail.com", "0917", "Manila", "name"},
-        {"Ann", "ann@mail", "0917", "Manila", "email"},
-        {"Ann", "ann@mail.com and more", "0917", "Manila", ""},
-        {"Ann", "", "", "", "email phone address"},
-    };
-    for (const Case &c : cases) {
-        const auto e = checkBasicInformation(QString::fromUtf8(c.name), QString::fromUtf8(c.email),
-                                             QString::fromUtf8(c.phone), QString::fromUtf8(c.address));
-        const QString failing = QString::fromUtf8(c.failing);
-        EXPECT_EQ(e.name, failing.contains(QLatin1String("name")) ? texts::nameEmpty : QString()) << c.name;
-        EXPECT_EQ(e.email, failing.contains(QLatin1String("email")) ? texts::emailInvalid : QString()) << c.email;
-        EXPECT_EQ(e.phone, failing.contains(QLatin1String("phone")) ? texts::phoneEmpty : QString());
-        EXPECT_EQ(e.address, failing.contains(QLatin1String("address")) ? texts::addressEmpty : QString());
-        EXPECT_EQ(e.ok(), failing.isEmpty());
-    }
-}
-
 namespace {
 ThreadMessage message(qint64 id, const char *body, const char *by, bool deleted = false)
 {

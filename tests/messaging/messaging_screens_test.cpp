@@ -417,9 +417,9 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
     thread->inquiry()->setProperty("email", QStringLiteral("liza@mail"));
     EXPECT_FALSE(thread->inquiry()->submit());
     EXPECT_EQ(thread->inquiry()->nameError(), QString());
-    EXPECT_EQ(thread->inquiry()->emailError(), texts::emailInvalid);
-    EXPECT_EQ(thread->inquiry()->phoneError(), texts::phoneEmpty);
-    EXPECT_EQ(thread->inquiry()->addressError(), texts::addressEmpty);
+    EXPECT_EQ(thread->inquiry()->emailError(), QStringLiteral("your email is not valid"));
+    EXPECT_EQ(thread->inquiry()->phoneError(), QStringLiteral("your Phone number is empty"));
+    EXPECT_EQ(thread->inquiry()->addressError(), QStringLiteral("your address is empty"));
 
     thread->inquiry()->setProperty("email", QStringLiteral("liza@mail.ph"));
     thread->inquiry()->setProperty("phone", QStringLiteral("0917 555 0101"));
