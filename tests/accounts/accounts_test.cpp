@@ -55,6 +55,16 @@ protected:
         ui::Feedback::instance()->dismissOverlay();  // one failed test must not fail the next
     }
 
+    // The requests the server received to METHOD PATH since the last reset.
+    static QList<test_support::ReceivedRequest> requestsTo(const QString &method, const QString &path)
+    {
+        QList<test_support::ReceivedRequest> matching;
+        for (const auto &request : server->receivedRequests())
+            if (request.method == method && request.path == path)
+                matching << request;
+        return matching;
+    }
+
     // Runs one sign-in and waits until the overlay has come and gone.
     void signIn(LoginScreenState &login, const QString &email, const QString &password = "demo1234")
     {
@@ -185,9 +195,12 @@ TEST_F(Accounts, ValidationComesOnlyFromTheLoginTap)
         login.login();
         EXPECT_EQ(login.emailError(), c.emailError);
         EXPECT_EQ(login.passwordError(), c.passwordError);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(overlay.count(), 0);  // nothing sent
+        EXPECT_EQ(overlay.count(), 0);
     }
+    // Nothing of the refused taps went out: the server's first sign-in is the valid one after them.
+    LoginScreenState valid;
+    signIn(valid, "buyer@demo.ph");
+    EXPECT_EQ(requestsTo("POST", "/api/v1/login").size(), 1);
 }
 
 TEST_F(Accounts, PasswordResetOutcomes)
@@ -223,10 +236,21 @@ TEST_F(Accounts, PasswordResetOutcomes)
             EXPECT_EQ(dialogs.at(0).at(2).toString(), c.text);
         }
     }
+    server->resetControl();
     ForgotPasswordScreenState empty;
     empty.submit();
     EXPECT_EQ(empty.emailError(), "Please enter your email");
     EXPECT_FALSE(ui::Feedback::instance()->overlayVisible());
+    // Nothing went out: the next reset the server receives is the one sent after the refused tap.
+    server->answerNext("POST", "/api/v1/forgot-password", 200, R"({"status":200,"msg":"sent"})");
+    ForgotPasswordScreenState filled;
+    QSignalSpy dialogs(&filled, &ForgotPasswordScreenState::dialogRequested);
+    filled.setEmail("buyer@demo.ph");
+    filled.submit();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.count() == 1; }));
+    const auto resets = requestsTo("POST", "/api/v1/forgot-password");
+    ASSERT_EQ(resets.size(), 1);
+    EXPECT_EQ(resets.front().body.value("email").toString(), "buyer@demo.ph");
 }
 
 TEST_F(Accounts, ProfileHolderStates)
@@ -398,15 +422,9 @@ TEST_F(Accounts, TheProfileHolderForgetsTheMemberWhenTheirSessionEnds)
         // A fetch still out when her session ends.
         const auto answersOfMaria = [&] { return lines.filter("Response.body").filter("Maria Santos").size(); };
         const auto answered = answersOfMaria();
-        const auto profileGets = [&] {
-            int gets = 0;
-            for (const auto &request : server->receivedRequests())
-                gets += request.method == "GET" && request.path == path;
-            return gets;
-        };
         server->delayNext("GET", path, 600);
         page.start();
-        ASSERT_TRUE(waitUntil([&] { return profileGets() == 2; }));
+        ASSERT_TRUE(waitUntil([&] { return requestsTo("GET", path).size() == 2; }));
         MemberSession::end();
         EXPECT_FALSE(holder.hasProfile());
         EXPECT_FALSE(holder.answered());
@@ -467,27 +485,27 @@ TEST_F(Accounts, ProfileDisplayOfAbsentAndEmptyFields)
 TEST_F(Accounts, LogoutEmptiesTheStoreAndLeavesSignInAlone)
 {
     for (const auto from : {accounts::LogoutFrom::ProfilePage, accounts::LogoutFrom::SideMenu}) {
+        server->resetControl();
         LoginScreenState login;
         signIn(login, "agent@demo.ph");
         MyPrefs::setPushToken("device-push-token");
-        ASSERT_NE(MyPrefs::getToken(), "");
-        const int before = server->output().size();
+        const QString memberToken = MyPrefs::getToken();
+        ASSERT_NE(memberToken, "");
         accounts::deletePushToken();
         accounts::logOutMethod(from);
         for (const QString &value : {MyPrefs::getToken(), MyPrefs::getid(), MyPrefs::getName(), MyPrefs::getImage(),
                                      MyPrefs::getUserType(), MyPrefs::getPushToken()})
             EXPECT_EQ(value, "");
         EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({"LoginScreen"}));
-        // The replacement went out with the token read before the store was cleared.
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                return std::any_of(lines.begin(), lines.end(),
-                                   [](const QString &l) { return l.startsWith("Push Res___"); });
-            },
-            5000))
+        // The replacement went out as the member who left (the store was cleared after it was sent),
+        // and the server took it.
+        ASSERT_TRUE(waitUntil([&] { return !requestsTo("POST", "/api/v1/update-fcm-token").isEmpty(); }));
+        const auto replacement = requestsTo("POST", "/api/v1/update-fcm-token").front();
+        EXPECT_EQ(replacement.authorization, "Bearer " + memberToken);
+        EXPECT_NE(replacement.body.value("fcm_token").toString(), "device-push-token");
+        ASSERT_TRUE(waitUntil([&] { return !lines.filter(QRegularExpression("^Push Res___")).isEmpty(); }))
             << lines.join('\n').toStdString();
         lines.clear();
-        Q_UNUSED(before);
     }
 }
 

@@ -1,24 +1,31 @@
-// Finds the first visible item under `root` whose `text` is `text` (trimmed), or null.
+// Finding items of a view the way a test reads it: by their text or their object name.
 function contains(list, item) {
     for (let i = 0; i < list.length; ++i)
         if (list[i] === item)
             return true
     return false
 }
-function byText(root, text) {
+// The first visible item under `root` whose trimmed text passes `matches`, or null.
+function byTextMatching(root, matches) {
     if (!root)
         return null
-    if (root.visible !== false && root.text !== undefined && String(root.text).trim() === text)
+    if (root.visible !== false && root.text !== undefined && matches(String(root.text).trim()))
         return root
     const kids = root.children || []
     for (let i = 0; i < kids.length; ++i) {
-        const found = byText(kids[i], text)
+        const found = byTextMatching(kids[i], matches)
         if (found)
             return found
     }
     if (root.contentItem && !contains(kids, root.contentItem))
-        return byText(root.contentItem, text)
+        return byTextMatching(root.contentItem, matches)
     return null
+}
+function byText(root, text) {
+    return byTextMatching(root, shown => shown === text)
+}
+function byTextStarting(root, prefix) {
+    return byTextMatching(root, shown => shown.startsWith(prefix))
 }
 // Labels of the visible items named `name` under `root`, in order (tabs, menu entries).
 function labels(root, name, out) {

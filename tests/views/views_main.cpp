@@ -7,6 +7,7 @@
 
 #include "demo_server.h"
 #include "platform/app_config.h"
+#include "platform/member_session.h"
 #include "platform/my_prefs.h"
 #include "shell/root.h"
 #include "ui/navigator.h"
@@ -25,6 +26,8 @@ public:
         MyPrefs::setImage(image);
     }
     Q_INVOKABLE void clear() { MyPrefs::clearAll(); }
+    // As a logout does: every shared holder forgets the member.
+    Q_INVOKABLE void endSession() { MemberSession::end(); }
     Q_INVOKABLE bool answerNext(const QString &method, const QString &path, int status, const QString &body)
     {
         return m_server->answerNext(method, path, status, body.toUtf8());
