@@ -76,6 +76,16 @@ function createApp(options) {
         chat.interrupt(pauseMs);
         return sendJson(res, 200, { ok: true });
       }
+      if (path === '/__test/reseed') {
+        // The sample data as at start, no member signed in and no connection left: what a restart
+        // gives, on the same port and without one.
+        if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
+        Object.assign(store, new Store({ scale: options.scale || 0 }));
+        auth.tokens.clear();
+        chat.dropAll();
+        control.reset();
+        return sendJson(res, 200, { ok: true });
+      }
       if (path === '/__test/override' || path === '/__test/reset') {
         if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
         const raw = await readBody(req);

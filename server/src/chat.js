@@ -112,6 +112,12 @@ class Chat {
 
   // Cuts every chat connection without a goodbye and turns reconnections away for `pauseMs`: what a
   // chat server restart looks like to its clients, while the REST server stays up.
+  // Every connection, chat and push streams alike, closed: the clients see what a server restart shows them.
+  dropAll() {
+    if (!this.io) return;
+    for (const client of Object.values(this.io.engine.clients)) client.close();
+  }
+
   interrupt(pauseMs) {
     this.pausedUntil = Date.now() + pauseMs;
     if (!this.io) return;

@@ -52,12 +52,20 @@ TEST(DemoServerFixture, ReadsWhatTheServerReceivedSinceTheLastReset)
     EXPECT_TRUE(server.receivedRequests().isEmpty());
 }
 
-TEST(DemoServerFixture, RestartKeepsThePort)
+TEST(DemoServerFixture, ReseedForgetsEverySignInAndKeepsThePort)
 {
     test_support::DemoServer server;
     ASSERT_TRUE(server.isRunning());
     const int port = server.port();
-    ASSERT_TRUE(server.restart()) << server.output().toStdString();
+    const QString token = server.signIn("buyer@demo.ph");
+    ASSERT_FALSE(token.isEmpty());
+    const auto asMember = [&] {
+        return server.postAs(token, "/invoice/invoice-inquiry-data", {{"conv_id", "1"}}).value("status");
+    };
+    ASSERT_NE(asMember().toInt(), 401);
+    ASSERT_TRUE(server.reseed());
     EXPECT_EQ(server.port(), port);
+    EXPECT_TRUE(server.receivedRequests().isEmpty());
+    EXPECT_EQ(asMember().toInt(), 401) << "a sign-in outlived the reseed";
 }
 }  // namespace

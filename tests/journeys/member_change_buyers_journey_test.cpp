@@ -53,7 +53,7 @@ protected:
         // Before anything in this process reaches for the session bus.
         ASSERT_TRUE(PrivateSessionBus::shared().isRunning()) << PrivateSessionBus::shared().error().toStdString();
         // The journey sends messages: it starts from the sample data.
-        ASSERT_TRUE(server().restart()) << server().output().toStdString();
+        ASSERT_TRUE(server().reseed());
         notifications = std::make_unique<FakeNotificationServer>(PrivateSessionBus::shared().address());
         ASSERT_TRUE(notifications->isRegistered());
         MemberChangeJourney::SetUp();

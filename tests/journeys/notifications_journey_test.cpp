@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         // The journey sends a message: it starts from the sample data.
-        ASSERT_TRUE(server().restart()) << server().output().toStdString();
+        ASSERT_TRUE(server().reseed());
         notifications = std::make_unique<FakeNotificationServer>(PrivateSessionBus::shared().address());
         ASSERT_TRUE(notifications->isRegistered());
         Journey::SetUp();

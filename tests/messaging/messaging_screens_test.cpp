@@ -49,10 +49,7 @@ bool hasText(const ThreadModel &model, const QString &text)
 
 class MessagingScreens : public test_support::ScreenTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-    }
+    void SetUp() override { ScreenTest::SetUp(); }
 
     void signInAs(const char *email, const char *id, const char *userType)
     {
@@ -199,7 +196,7 @@ TEST_F(MessagingScreens, ListReloadsOnLiveEventsAndNewChats)
     ASSERT_TRUE(waitUntil([&] { return chat.rows()->rowCount() == before + 1; }));
 }
 
-TEST_F(MessagingScreens, LiveEventsStillArriveAfterTheChatServerRestarts)
+TEST_F(MessagingScreens, LiveEventsStillArriveAfterTheChatServerLostEveryConnection)
 {
     signInAs(buyer, "1", "Buyer");
     ChatScreenState chat;
@@ -207,9 +204,9 @@ TEST_F(MessagingScreens, LiveEventsStillArriveAfterTheChatServerRestarts)
     ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
     waitAnnounced(chat.connection());
 
-    // The restarted server has forgotten which member each socket belongs to: the reconnected list
+    // As after a restart, the server knows no member of the new sockets: the reconnected list
     // connection must announce the member again, or nothing is delivered to it any more.
-    ASSERT_TRUE(server.restart()) << server.output().toStdString();
+    ASSERT_TRUE(server.interruptChat(300));
     ASSERT_TRUE(waitUntil([&] { return !chat.connection()->isConnected(); }, 5000));
     waitAnnounced(chat.connection());
     QSignalSpy live(&chat, &ChatScreenState::liveEvent);

@@ -106,15 +106,11 @@ void SocketIoPeer::kill()
     }
 }
 
-bool SocketIoPeer::restart()
+bool SocketIoPeer::loseEveryConnection()
 {
-    const int port = m_port;
-    kill();
     read();
     m_records.clear();
-    m_pending.clear();
-    m_port = 0;
-    return start(port) && m_port == port;
+    return command({{"cmd", "kill"}});
 }
 
 void SocketIoPeer::freeze()

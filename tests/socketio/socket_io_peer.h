@@ -24,8 +24,10 @@ public:
     bool waitFor(const std::function<bool()> &condition, int ms = 5000);
 
     void kill();
-    bool restart();  // same port
-    void freeze();   // the process stops: connections stay open and go silent
+    // What a restarted server shows its clients, without giving up the port: every connection cut
+    // without a close frame, the sessions forgotten, and the records so far cleared.
+    bool loseEveryConnection();
+    void freeze();  // the process stops: connections stay open and go silent
     void thaw();
 
 private:

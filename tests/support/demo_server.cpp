@@ -97,13 +97,9 @@ void DemoServer::stop()
     }
 }
 
-bool DemoServer::restart()
+bool DemoServer::reseed()
 {
-    const int port = m_port;
-    stop();
-    m_port = 0;
-    m_output.clear();
-    return start(port) && m_port == port;
+    return control("{}", "/__test/reseed");
 }
 
 bool DemoServer::push(int memberId, const QJsonObject &message)

@@ -62,9 +62,11 @@ public:
     // A form POST as a signed-in member (another member's device, so to speak); the answer's JSON.
     QJsonObject postAs(const QString &token, const QString &path, const QList<QPair<QString, QString>> &form);
 
+    // The sample data as at start, no sign-in and no chat or push connection left, as after a restart but
+    // on the same server: nothing waits for a port to be free.
+    bool reseed();
+
     void stop();
-    // Starts again on the same port (for reconnection tests). Returns false when the port was taken.
-    bool restart();
 
     // Signs a sample member in and returns the bearer token text the app would store
     // (api_token + "&&" + device id), or "" on failure.
