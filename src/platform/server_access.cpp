@@ -237,4 +237,12 @@ void setMaxAnswerBytes(qint64 bytes)
     g_limits.maxBytes = bytes;
 }
 
+int callsInFlight()
+{
+    int calls = 0;
+    for (const QNetworkReply *reply : manager().findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly))
+        calls += reply->isRunning();
+    return calls;
+}
+
 }  // namespace server_access

@@ -48,6 +48,10 @@ void setDeadlineMs(int ms);
 // arrives, and the call ends as a network error saying the answer was too large.
 void setMaxAnswerBytes(qint64 bytes);
 
+// Calls sent and not yet answered or ended (tests wait for none before asserting that nothing more
+// was asked).
+int callsInFlight();
+
 // The urlencoded form body ("a=1&b=x%2By"), UTF-8, every reserved character percent-encoded.
 QByteArray formBody(const FormFields &fields);
 

@@ -8,9 +8,9 @@ namespace {
 
 class OrdersJourney : public Journey {
 protected:
-    bool asked(const QString &path)
+    bool asked(const QString &path, int times = 1)
     {
-        return test_support::waitUntil([&] { return memberGets(path) > 0; }, 5000);
+        return test_support::waitUntil([&] { return memberGets(path) >= times; }, 5000);
     }
 };
 
@@ -36,13 +36,15 @@ TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
         {"Complete", "/my-orders/completed", "Order#ORD-2024-0003, Feb 10, 2024, ₱ 7230.00, Completed"},
         {"Reject", "/my-orders/rejected", "Order#ORD-2024-0004, Jan 22, 2024, ₱ 2940.00, Rejected"},
     };
+    // A status list is asked for only once its tab is opened, and then more than once (its first
+    // showing, and again after its first frame).
     for (const StatusTab &tab : tabs) {
+        quiet();
+        EXPECT_EQ(memberGets(tab.path), 0) << tab.label << " was asked for before its tab was opened";
         ASSERT_TRUE(press(QAccessible::PageTab, tab.label));
-        EXPECT_TRUE(asked(tab.path)) << tab.label;
+        EXPECT_TRUE(asked(tab.path, 2)) << tab.label;
         EXPECT_TRUE(shows(QAccessible::ListItem, tab.row)) << tab.label;
     }
-    // The status tabs that were never opened were never asked for; the shown ones were, more than once.
-    EXPECT_GE(memberGets("/my-orders/rejected"), 2);
 
     // Back to Pending, and its order: the page of the order's record id.
     ASSERT_TRUE(press(QAccessible::PageTab, "Pending"));
@@ -63,6 +65,7 @@ TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Payment Screen"));
     key(Qt::Key_Escape);
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
+    quiet();
     EXPECT_EQ(memberGets("/my-orders/details/1"), 1) << "coming back does not reload";
 
     // A paid order's badge does nothing.
@@ -92,6 +95,7 @@ TEST_F(OrdersJourney, ProviderOpensTheOrderHubFromTheMenuAndASellersOrder)
     ASSERT_TRUE(press(QAccessible::PageTab, "Services"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Products"));
     ASSERT_TRUE(shows(QAccessible::ListItem, row));
+    quiet();
     EXPECT_EQ(memberGets("/orders/all"), 1);
 
     ASSERT_TRUE(press(QAccessible::ListItem, row));

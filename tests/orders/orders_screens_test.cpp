@@ -72,7 +72,6 @@ protected:
         waitUntil([] { return false; }, 200);  // no further request follows
         return !state->loading() && gets(path) == count;
     }
-
 };
 
 // Each buyer tab calls its own path and shows its own orders; the registry's first initialisation and
@@ -219,11 +218,10 @@ TEST_P(SpinnerEnds, WhateverTheAnswer)
 INSTANTIATE_TEST_SUITE_P(
     OutcomesAndPages, SpinnerEnds,
     ::testing::Combine(
-        ::testing::Values(
-            Outcome{"status 500", failingWithStatus(500), false},
-            Outcome{"no answer", droppedWithoutAnswer(), false},
-            Outcome{"undecodable body", answeredWith(200, R"({"data":{"orders":7}})"), false},
-            Outcome{"slow answer", answeredLate(), true}),
+        ::testing::Values(Outcome{"status 500", failingWithStatus(500), false},
+                          Outcome{"no answer", droppedWithoutAnswer(), false},
+                          Outcome{"undecodable body", answeredWith(200, R"({"data":{"orders":7}})"), false},
+                          Outcome{"slow answer", answeredLate(), true}),
         ::testing::Values(
             // With nothing ever loaded the buyer's All tab asks to sign in; the status tabs are empty.
             Page{"buyer All", "buyer@demo.ph", "/my-orders/all", [] { return buyerList(0); }, "signIn", "rows"},
@@ -260,7 +258,7 @@ TEST_F(OrderScreens, AfterLogoutAnotherMemberNeverSeesTheFirstMembersOrders)
     ASSERT_TRUE(server.answerNext("GET", api + "/my-orders/all", 500, "{}", 5));
     all.build();
     ASSERT_TRUE(waitUntil([&] { return gets("/my-orders/all") == 1 && !controller->loading(); }));
-    waitUntil([] { return false; }, 1000);  // the late answer to the first member arrives
+    ASSERT_TRUE(waitUntil([] { return server_access::callsInFlight() == 0; }));  // the late answer has come
     EXPECT_FALSE(controller->hasRecord());
     EXPECT_EQ(all.view(), "signIn");
     EXPECT_EQ(all.rows()->count(), 0);

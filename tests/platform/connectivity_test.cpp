@@ -10,14 +10,18 @@ TEST(ConnectivityTest, AnswersOnceAfterReturningAndNotToAClosedScreen)
     int answers = 0;
     QObject screen;
     checkConnection(&screen, [&](bool) { ++answers; });
-    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(answers, 0) << "answered before the call returned";
     EXPECT_TRUE(test_support::waitUntil([&] { return answers == 1; }, 2000));
 
+    // Answers come in the order asked: once a later check on an open screen has its answer, one to the
+    // screen closed before it would have come.
+    int toClosed = 0;
     auto *closed = new QObject;
-    checkConnection(closed, [&](bool) { ++answers; });
+    checkConnection(closed, [&](bool) { ++toClosed; });
     delete closed;
-    test_support::waitUntil([] { return false; }, 100);
-    EXPECT_EQ(answers, 1);
+    checkConnection(&screen, [&](bool) { ++answers; });
+    ASSERT_TRUE(test_support::waitUntil([&] { return answers == 2; }, 2000));
+    EXPECT_EQ(toClosed, 0);
 }
 
 }  // namespace

@@ -184,14 +184,12 @@ TEST_F(ServerAccessTest, ClosedScreenGetsNoLateAnswer)
     auto *screen = new QObject;
     server_access::get("/profile", screen, [&](const ServerReply &) { ++calls; });
     delete screen;
-    ASSERT_TRUE(test_support::waitUntil([&] { return server.requests.size() == 1; }));
-    test_support::waitUntil([] { return false; }, 200);
-    EXPECT_EQ(calls, 0);
-
-    // A live context does get its answer.
+    // A live context does get its answer; once no call is left waiting, the closed one's has come too.
     QObject alive;
     server_access::get("/profile", &alive, [&](const ServerReply &) { ++calls; });
-    EXPECT_TRUE(test_support::waitUntil([&] { return calls == 1; }));
+    ASSERT_TRUE(test_support::waitUntil([&] { return calls == 1 && server_access::callsInFlight() == 0; }));
+    EXPECT_EQ(server.requests.size(), 2);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <QTest>
 #include <functional>
 
 #include "demo_server.h"
@@ -106,7 +105,7 @@ TEST_F(PropertiesScreens, DetailsShowOnlyTheRequestedPropertyAndEndTheirSpinner)
     raced.fetchData();
     ASSERT_TRUE(waitUntil([&] { return !raced.loading() && raced.hasDetails(); }));
     EXPECT_EQ(raced.name(), "Studio near UP Diliman");
-    QTest::qWait(1200);  // the first answer has come by now
+    ASSERT_TRUE(waitUntil([] { return server_access::callsInFlight() == 0; }));  // the first answer has come
     EXPECT_EQ(raced.name(), "Studio near UP Diliman");
     EXPECT_TRUE(raced.photos().isEmpty());
 
@@ -168,7 +167,7 @@ TEST_F(PropertiesScreens, SaveChecksItsInputsAndPostsOnceWhatTheInputsShow)
     EXPECT_FALSE(form.timeError().isEmpty());
     form.pickDate(form.firstYear() - 1, 12, 31);  // outside the picker's range: ignored
     EXPECT_EQ(form.dateText(), QStringLiteral("%1-03-07").arg(form.todayYear()));
-    QTest::qWait(200);
+    EXPECT_EQ(server_access::callsInFlight(), 0);
     EXPECT_TRUE(received(QStringLiteral("POST"), create).isEmpty());
 
     // A second tap while the first create runs posts nothing more.
@@ -177,8 +176,7 @@ TEST_F(PropertiesScreens, SaveChecksItsInputsAndPostsOnceWhatTheInputsShow)
     form.save("33");
     EXPECT_TRUE(form.saving());
     form.save("33");
-    ASSERT_TRUE(waitUntil([&] { return !form.saving(); }));
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return !form.saving() && server_access::callsInFlight() == 0; }));
     const QList<ReceivedRequest> posts = received(QStringLiteral("POST"), create);
     ASSERT_EQ(posts.size(), 1);
     EXPECT_EQ(posts[0].body.value("date"), QStringLiteral("%1-03-07").arg(form.todayYear()));

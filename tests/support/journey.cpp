@@ -9,6 +9,7 @@
 #include "platform/app_config.h"
 #include "platform/controller_registry.h"
 #include "platform/my_prefs.h"
+#include "platform/server_access.h"
 #include "shell/root.h"
 #include "wait.h"
 
@@ -215,6 +216,13 @@ int Journey::memberGets(const QString &path)
 void Journey::resetServer()
 {
     ASSERT_TRUE(s_server->resetControl());
+}
+
+void Journey::quiet()
+{
+    settle();
+    EXPECT_TRUE(waitUntil([] { return server_access::callsInFlight() == 0; }, 10000)) << "calls still in flight";
+    settle();
 }
 
 }  // namespace test_support

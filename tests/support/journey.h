@@ -77,6 +77,10 @@ protected:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { m_member->key(key, modifiers); }
     // Lets the app run for a moment, for what should not happen (a second request) to have its chance.
     static void settle(int ms = 300) { driver::Member::settle(ms); }
+    // Lets the app run until it has no call waiting for an answer and its pages have settled, so that a
+    // count of the server's requests afterwards holds every request what came before would make. This
+    // reads the app's own network state: it is the journeys' one look inside besides the driver.
+    static void quiet();
 
     // Requests the server received since the journey began (or since resetServer), with that method
     // and path (the path without /api/v1).
