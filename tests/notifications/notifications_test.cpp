@@ -159,7 +159,7 @@ TEST_F(DesktopNotifications, ShownMessagesReplaceTheirConversationsNotificationA
     pushService.arrive(message("7", "Ana Cruz", "Ano po?"));
     pushService.arrive(message("12", "Liza Mendoza", "Magkano po?"));
     shown = server.waitFor(3);
-    QTest::qWait(100);
+    QTest::qWait(100);  // room for a fourth, wrong, one
     shown = server.notifications();
     QHash<QString, RecordedNotification> byBody;
     for (const RecordedNotification &n : shown)

@@ -76,10 +76,9 @@ TEST(SocketIoClient, HandshakeAndHeartbeatKeepOneSession)
     EXPECT_EQ(client.id(), connections[0].value("sid").toString());
     EXPECT_EQ(messagesOn(peer, connections[0].value("eid").toString()), QStringList{QStringLiteral("0")});
 
-    // Ten ping cycles: every ping answered, none sent, the same session throughout.
-    QTest::qWait(1000);
+    // Ping cycles: every ping answered, none sent, the same session throughout.
+    ASSERT_TRUE(waitUntil([&] { return countIn(peer, QStringLiteral("pong")) >= 5; }, 5000));
     EXPECT_TRUE(client.isConnected());
-    EXPECT_GE(countIn(peer, QStringLiteral("pong")), 5);
     EXPECT_EQ(countIn(peer, QStringLiteral("ping")), 0);
     EXPECT_EQ(peer.records(QStringLiteral("engine")).size(), 1u);
     EXPECT_EQ(seen.count("connect"), 1);
@@ -199,9 +198,9 @@ TEST(SocketIoClient, ReconnectsAfterTheServerCutsTheConnection)
     EXPECT_EQ(messagesOn(peer, connections[1].value("eid").toString()).first(), QStringLiteral("0"));
 }
 
-// A connection announces itself from its "connect" listener: once per connection, a restarted server
-// hears it once, and what was sent before the restart is not sent again.
-TEST(SocketIoClient, ServerRestartAnnouncesOncePerConnection)
+// A connection announces itself from its "connect" listener: once per connection, a server that lost
+// every connection (as in a restart) hears it once, and what was sent before is not sent again.
+TEST(SocketIoClient, AServerThatLostEveryConnectionHearsTheAnnouncementOnce)
 {
     SocketIoPeer peer;
     SocketIoClient client{QUrl(peer.url())};
@@ -213,7 +212,7 @@ TEST(SocketIoClient, ServerRestartAnnouncesOncePerConnection)
     ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("set-userid")).size() == 1; }));
     EXPECT_EQ(peer.events(QStringLiteral("hello")).size(), 1u);
 
-    ASSERT_TRUE(peer.restart());
+    ASSERT_TRUE(peer.loseEveryConnection());
     ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("set-userid")).size() == 1; }, 6000));
     EXPECT_EQ(peer.events(QStringLiteral("set-userid")).at(0).value("args").toArray(), QJsonArray{"12"});
     ASSERT_TRUE(peer.command({{"cmd", "emit"}, {"name", "chat-message"}, {"args", QJsonArray{3}}}));

@@ -35,19 +35,15 @@ TestCase {
         return page
     }
 
+    // The rules' own tables are in the shell's tests; these check that the views show what they say.
     function test_tabs_data() {
-        return [
-            { tag: "Buyer", type: "Buyer", labels: ["Chat", "My Order", "Profile"] },
-            { tag: "Agent", type: "Agent", labels: ["Chat", "Property", "My Order", "Wallet", "Profile"] },
-            { tag: "Services Provider", type: "Services Provider",
-              labels: ["Chat", "My Services", "My Order", "Wallet", "Profile"] },
-            { tag: "Admin", type: "Admin", labels: ["Chat", "Property", "My Order", "Wallet", "Profile"] },
-            { tag: "empty", type: "", labels: ["Chat", "Property", "My Order", "Wallet", "Profile"] },
-        ]
+        return ["Buyer", "Agent", "Services Provider", "Admin", ""].map(
+            type => ({ tag: type || "empty", type: type, labels: Views.homeTabLabels(type) }))
     }
     function test_tabs(data) {
         Views.seed("", data.type, "Test Member", "")
         const home = makePage(Navigator.urlFor("BottomNavBar"))
+        verify(data.labels.length >= 3, data.labels)
         compare(Find.labels(home.footer, "homeTab"), data.labels)
         const loader = Find.byObjectName(home, "pageLoader")
         if (data.labels.length === 5) {  // the wallet tab opens the wallet page with its title bar
@@ -131,15 +127,8 @@ TestCase {
     }
 
     function test_menu_data() {
-        return [
-            { tag: "Buyer", type: "Buyer", labels: ["Chat", "Logout"] },
-            { tag: "Agent", type: "Agent",
-              labels: ["Chat", "Property", "My Order", "Booked Schedules", "Profile", "Logout"] },
-            { tag: "Services Provider", type: "Services Provider",
-              labels: ["Chat", "My Product", "My Order", "My Services", "Wallet", "Profile", "Order", "Invoices", "Logout"] },
-            { tag: "Admin", type: "Admin",
-              labels: ["Chat", "My Order", "My Services", "Wallet", "Booked Schedules", "Profile", "Order", "Invoices", "Logout"] },
-        ]
+        return ["Buyer", "Agent", "Services Provider", "Admin"].map(
+            type => ({ tag: type, type: type, labels: Views.menuLabels(type) }))
     }
     function test_menu(data) {
         Views.seed("", data.type, "null", "")
@@ -148,6 +137,7 @@ TestCase {
         const menu = page.menu
         menu.open()
         tryCompare(menu, "opened", true)
+        verify(data.labels.length >= 2, data.labels)
         compare(Find.labels(menu.contentItem, "menuEntry"), data.labels)
         verify(Find.byText(menu.contentItem, "App Version 1.0.5"))
         verify(Find.byText(menu.contentItem, "null"))       // the stored name, as stored

@@ -49,7 +49,7 @@ TestCase {
 
     function test_enterInPasswordSubmits() {
         const page = makePage(Navigator.urlFor("LoginScreen"))
-        wait(50)
+        waitForRendering(page)
         keyClick(Qt.Key_Tab)          // email -> password
         keyClick(Qt.Key_Return)       // Enter submits the form
         verify(Find.byText(page, "Please enter your password"))

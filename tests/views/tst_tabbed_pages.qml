@@ -43,10 +43,10 @@ TestCase {
 
     function test_firstTabStaysChosenWhenTheSizeComesLater() {
         const host = createTemporaryObject(growingComponent, test)
-        wait(50)
+        waitForRendering(host)
         host.width = 400
         host.height = 700
-        wait(100)
+        waitForRendering(host)  // laid out at the new size
         compare(host.tabbed.currentIndex, 0)
         verify(pageNamed(host.tabbed, "a"))
     }
@@ -76,7 +76,7 @@ TestCase {
 
     function test_firstTabChosenAndOnlyItsPageMade() {
         const tabbed = createTemporaryObject(tabbedComponent, test)
-        wait(100)
+        tryVerify(() => pageNamed(tabbed, "first") !== null)
         compare(tabbed.currentIndex, 0)
         const tabs = tabsOf(tabbed)
         compare(tabs.length, 3)
@@ -90,7 +90,7 @@ TestCase {
 
     function test_tapSwitchesAndAReturnIsAnnounced() {
         const tabbed = createTemporaryObject(tabbedComponent, test)
-        wait(100)
+        tryVerify(() => pageNamed(tabbed, "first") !== null)
         const tabs = tabsOf(tabbed)
         mouseClick(tabs[1])
         tryCompare(tabbed, "currentIndex", 1)

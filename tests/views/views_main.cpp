@@ -5,10 +5,12 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+#include "accounts/menu_entries.h"
 #include "demo_server.h"
 #include "platform/app_config.h"
 #include "platform/member_session.h"
 #include "platform/my_prefs.h"
+#include "shell/home_tabs.h"
 #include "shell/root.h"
 #include "ui/navigator.h"
 
@@ -33,6 +35,21 @@ public:
         return m_server->answerNext(method, path, status, body.toUtf8());
     }
     Q_INVOKABLE void resetServer() { m_server->resetControl(); }
+    // What the home's tab bar and the side menu hold for a user type, by the rules the views follow.
+    Q_INVOKABLE QStringList homeTabLabels(const QString &userType)
+    {
+        QStringList labels;
+        for (const shell::HomeTab &tab : shell::homeTabsFor(userType))
+            labels << tab.label;
+        return labels;
+    }
+    Q_INVOKABLE QStringList menuLabels(const QString &userType)
+    {
+        QStringList labels;
+        for (const accounts::MenuEntry &entry : accounts::menuEntriesFor(userType))
+            labels << entry.label;
+        return labels;
+    }
 
 private:
     test_support::DemoServer *m_server;
