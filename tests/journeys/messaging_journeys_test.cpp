@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "item_search.h"
+#include "app_insides.h"
 #include "journey.h"
 #include "other_member.h"
 #include "platform/socketio/socket_io_client.h"
@@ -28,7 +28,7 @@ protected:
     // Each journey starts from the sample data: they remove and add messages.
     void SetUp() override
     {
-        ASSERT_TRUE(server().restart()) << server().output().toStdString();
+        ASSERT_TRUE(server().reseed());
         Journey::SetUp();
     }
 
@@ -40,16 +40,7 @@ protected:
         return n;
     }
 
-    // A shown item of the page by its object name, walking the items as they are drawn (the overlay too).
-    QQuickItem *item(const char *objectName)
-    {
-        const auto named = [objectName](QQuickItem *at) {
-            return at->isVisible() && at->objectName() == QLatin1String(objectName);
-        };
-        QQuickItem *found = nullptr;
-        waitUntil([&] { return (found = driver::findItem(window()->contentItem(), named)) != nullptr; });
-        return found;
-    }
+    QQuickItem *item(const char *objectName) { return app_insides::shownItem(window(), objectName); }
 
     // What the chat server saw the app send: "event-send" objects from member `userId`.
     QList<QJsonObject> eventsSentBy(const QString &userId)
@@ -83,9 +74,9 @@ TEST_F(MessagingJourney, TheSheetActsOnTheMessageItWasOpenedFor)
     EXPECT_TRUE(sees("Copied"));
     // The toast is drawn over the sheet, not under it: its edge shows its own colour.
     if (QQuickItem *toast = item("toast")) {
-        driver::Member::settle(300);
-        const QPointF edge = toast->mapToScene(QPointF(3, toast->height() / 2));
-        EXPECT_EQ(window()->grabWindow().pixelColor(edge.toPoint()), toast->property("color").value<QColor>());
+        ASSERT_TRUE(waitUntil([&] { return toast->opacity() == 1.0; })) << "the toast never faded in fully";
+        EXPECT_EQ(app_insides::colourAt(window(), toast, QPointF(3, toast->height() / 2)),
+                  toast->property("color").value<QColor>());
     } else {
         ADD_FAILURE() << "no toast shown";
     }
@@ -160,17 +151,17 @@ TEST_F(MessagingJourney, SearchKeepsItsTextFocusAndPlaceWhileLiveEventsArrive)
     QQuickItem *list = item("conversationList");
     QQuickItem *strip = item("recentStrip");
     ASSERT_TRUE(list && strip);
-    ASSERT_TRUE(waitUntil([&] { return list->property("count").toInt() == 11; }));
+    ASSERT_TRUE(waitUntil([&] { return app_insides::rowCount(list) == 11; }));
 
     ASSERT_TRUE(type(QAccessible::EditableText, "Search People", "jose"));
-    ASSERT_TRUE(waitUntil([&] { return list->property("count").toInt() == 9; }));
+    ASSERT_TRUE(waitUntil([&] { return app_insides::rowCount(list) == 9; }));
     driver::Member::settle(200);
-    const qreal bottom = list->property("contentHeight").toReal() - list->height() + list->property("originY").toReal();
+    const qreal bottom = app_insides::bottomOf(list);
     ASSERT_GT(bottom, 100) << "the rows must be taller than the page";
-    list->setProperty("contentY", bottom / 2);
-    strip->setProperty("contentX", 120);
-    const qreal scrolled = list->property("contentY").toReal();
-    auto *rows = qvariant_cast<QAbstractItemModel *>(list->property("model"));
+    app_insides::scroll(list, {0, bottom / 2});
+    app_insides::scroll(strip, {120, 0});
+    const qreal scrolled = app_insides::scrolledTo(list).y();
+    auto *rows = app_insides::rowsOf(list);
     ASSERT_TRUE(rows);
     QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
     QSignalSpy moved(rows, &QAbstractItemModel::rowsMoved);
@@ -184,8 +175,8 @@ TEST_F(MessagingJourney, SearchKeepsItsTextFocusAndPlaceWhileLiveEventsArrive)
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(focusedName(), "Search People");
     EXPECT_EQ(member().valueOf(QAccessible::EditableText, "Search People"), "jose");
-    EXPECT_NEAR(list->property("contentY").toReal(), scrolled, 1.0);
-    EXPECT_NEAR(strip->property("contentX").toReal(), 120, 1.0);
+    EXPECT_NEAR(app_insides::scrolledTo(list).y(), scrolled, 1.0);
+    EXPECT_NEAR(app_insides::scrolledTo(strip).x(), 120, 1.0);
 
     member().typeHere(" r");
     EXPECT_EQ(member().valueOf(QAccessible::EditableText, "Search People"), "jose r");
@@ -324,9 +315,8 @@ TEST_F(MessagingJourney, ATapOutsideTheControlsPutsTheKeyboardAway)
     ASSERT_EQ(focusedName(), messageInput);
     QQuickItem *list = item("messageList");
     ASSERT_TRUE(list);
-    driver::Member::settle(800);  // the page has slid in: a page still moving takes no taps
-    const QPointF empty = list->mapToScene(QPointF(list->width() / 2, list->height() - 20));
-    QTest::mouseClick(window(), Qt::LeftButton, {}, empty.toPoint());
+    // The driver found the input only once the page had slid in: the tap lands on a page at rest.
+    app_insides::tapAt(window(), list, QPointF(list->width() / 2, list->height() - 20));
     EXPECT_TRUE(waitUntil([&] { return focusedName() != messageInput; }, 2000)) << focusedName().toStdString();
 }
 
@@ -337,12 +327,12 @@ TEST_F(MessagingJourney, TheNewestMessagesStayInViewWhenTheEmojiPanelOpens)
     ASSERT_TRUE(press(QAccessible::ListItem, "Ana Cruz"));
     QQuickItem *list = item("messageList");
     ASSERT_TRUE(list);
-    ASSERT_TRUE(waitUntil([&] { return list->property("count").toInt() > 0 && list->property("atYEnd").toBool(); }));
+    ASSERT_TRUE(waitUntil([&] { return app_insides::rowCount(list) > 0 && app_insides::atEnd(list); }));
     const qreal before = list->height();
     ASSERT_TRUE(press(QAccessible::Button, "Emoji"));
     ASSERT_TRUE(waitUntil([&] { return list->height() < before; }));
-    EXPECT_TRUE(waitUntil([&] { return list->property("atYEnd").toBool(); }, 2000))
-        << "contentY " << list->property("contentY").toDouble();
+    EXPECT_TRUE(waitUntil([&] { return app_insides::atEnd(list); }, 2000))
+        << "contentY " << app_insides::scrolledTo(list).y();
 }
 
 }  // namespace

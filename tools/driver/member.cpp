@@ -166,13 +166,14 @@ bool Member::type(QAccessible::Role role, const QString &name, const QString &te
     QAccessibleInterface *node = find(role, name, timeoutMs);
     if (!node)
         return false;
+    // A screen reader moves the focus into a field through its focus action; a field without one is
+    // one such a member cannot type into.
     QAccessibleActionInterface *actions = node->actionInterface();
-    if (actions && actions->actionNames().contains(QAccessibleActionInterface::setFocusAction())) {
-        actions->doAction(QAccessibleActionInterface::setFocusAction());
-    } else {
-        const QRect rect = node->rect();
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, m_window->mapFromGlobal(rect.center()));
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::setFocusAction())) {
+        m_error = QStringLiteral("%1 \"%2\" offers no focus action").arg(roleName(role), name);
+        return false;
     }
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
     if (!waitFor([&] { return node->isValid() && node->state().focused; }, 1000)) {
         m_error = QStringLiteral("%1 \"%2\" does not take the focus").arg(roleName(role), name);
         return false;
