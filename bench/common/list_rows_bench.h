@@ -13,17 +13,17 @@
 #include <string>
 
 #include "frames.h"
-#include "orders/order_list_model.h"
 #include "shell/root.h"
+#include "ui/order_list_model.h"
 
 namespace bench {
 
-using RowsFromBody = bool (*)(orders::OrderListModel &);
+using RowsFromBody = bool (*)(ui::OrderListModel &);
 
 // Both in each iteration, alternating, so machine load falls on both alike; the counter is the ratio.
 inline void decodeRowsOverParse(benchmark::State &state, const std::string &body, RowsFromBody rows)
 {
-    orders::OrderListModel model;
+    ui::OrderListModel model;
     double parseNs = 0;
     double oursNs = 0;
     for (auto _ : state) {
@@ -54,7 +54,7 @@ inline void answerToFirstFrame(benchmark::State &state, RowsFromBody rows)
 {
     for (auto _ : state) {
         const double start = nowNs();
-        auto *model = new orders::OrderListModel;
+        auto *model = new ui::OrderListModel;
         if (!rows(*model)) {
             state.SkipWithError("the answer did not decode");
             return;

@@ -20,7 +20,7 @@ const std::string &body()
 }
 
 // What a tab does with the answer: decode into its side's record, then the display rows.
-bool customerRows(orders::OrderListModel &model)
+bool customerRows(ui::OrderListModel &model)
 {
     auto decoded = invoices_model::invoicesOrderModelFromJson(body());
     if (!decoded.ok())
@@ -29,7 +29,7 @@ bool customerRows(orders::OrderListModel &model)
     return true;
 }
 
-bool providerRows(orders::OrderListModel &model)
+bool providerRows(ui::OrderListModel &model)
 {
     auto decoded = my_new_services_model::myNewServicesModelFromJson(body());
     if (!decoded.ok())

@@ -8,6 +8,7 @@
 #include "../common/order_list_body.h"
 #include "../common/quick_bench_main.h"
 #include "model/my_order_model.h"
+#include "orders/order_rows.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const std::string &body()
 }
 
 // What the app does with the answer: decode, then the display rows of the list.
-bool decodeIntoRows(orders::OrderListModel &model)
+bool decodeIntoRows(ui::OrderListModel &model)
 {
     auto decoded = my_order_model::myOrderModelFromJson(body());
     if (!decoded.ok())
@@ -37,7 +38,7 @@ BENCHMARK(BM_OrderList1000_BareParse)->Unit(benchmark::kMillisecond);
 
 void BM_OrderList1000_DecodeAndRows(benchmark::State &state)
 {
-    orders::OrderListModel model;
+    ui::OrderListModel model;
     for (auto _ : state)
         if (!decodeIntoRows(model))
             state.SkipWithError("the answer did not decode");

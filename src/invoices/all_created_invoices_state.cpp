@@ -9,9 +9,9 @@ namespace invoices {
 using qstring_text::q;
 using qstring_text::shown;
 
-std::vector<orders::OrderRow> createdInvoiceRows(const created_invoices_model::AllCreatedInvoiceModel &model)
+std::vector<ui::OrderRow> createdInvoiceRows(const created_invoices_model::AllCreatedInvoiceModel &model)
 {
-    std::vector<orders::OrderRow> rows;
+    std::vector<ui::OrderRow> rows;
     if (!model.data || !model.data->invoices)
         return rows;
     for (const auto &invoice : *model.data->invoices)
@@ -51,7 +51,7 @@ void AllCreatedInvoicesScreenState::getAllInvoicesData(int page)
         QStringLiteral("/invoice/created/all?page=%1").arg(page), this,
         &created_invoices_model::allCreatedInvoiceModelFromJson,
         [this, page](created_invoices_model::AllCreatedInvoiceModel model) {
-            std::vector<orders::OrderRow> rows = createdInvoiceRows(model);
+            std::vector<ui::OrderRow> rows = createdInvoiceRows(model);
             diag(QStringLiteral("Response.body====== created invoices page %1: %2").arg(page).arg(rows.size()));
             // Past the last page the server sends none: the member keeps what they were reading.
             if (rows.empty() && m_arrived)

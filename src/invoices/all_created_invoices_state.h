@@ -2,14 +2,14 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "model/created_invoices_model.h"
-#include "orders/order_list_model.h"
 #include "platform/screen_load.h"
+#include "ui/order_list_model.h"
 
 namespace invoices {
 
 // A created invoice as a card reads it, in the fields of a list row: title = customer name,
 // date = e-mail ("" when absent), price = "₱ " + total.
-std::vector<orders::OrderRow> createdInvoiceRows(const created_invoices_model::AllCreatedInvoiceModel &model);
+std::vector<ui::OrderRow> createdInvoiceRows(const created_invoices_model::AllCreatedInvoiceModel &model);
 
 // `AllCreatedInvoicesScreen`: the invoices the provider has made, one server page at a time. Reaching
 // the end asks for the next page, whose cards replace the shown ones. A page past the last (no
@@ -20,13 +20,13 @@ class AllCreatedInvoicesScreenState : public LoadState {
     QML_ELEMENT
     Q_PROPERTY(int page READ page NOTIFY changed)      // the page whose cards are shown
     Q_PROPERTY(QString view READ view NOTIFY changed)  // "loading", "rows" or "empty"
-    Q_PROPERTY(orders::OrderListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(ui::OrderListModel *rows READ rows CONSTANT)
 public:
     explicit AllCreatedInvoicesScreenState(QObject *parent = nullptr);
 
     int page() const { return m_page; }
     QString view() const;
-    orders::OrderListModel *rows() { return &m_rows; }
+    ui::OrderListModel *rows() { return &m_rows; }
 
     // The first page, once.
     Q_INVOKABLE void start();
@@ -40,7 +40,7 @@ public:
     void getAllInvoicesData(int page);
 
 private:
-    orders::OrderListModel m_rows;
+    ui::OrderListModel m_rows;
     int m_page = 1;
     bool m_arrived = false;  // page m_page came (its cards, or none on page 1)
     bool m_started = false;

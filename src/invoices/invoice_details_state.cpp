@@ -44,7 +44,7 @@ QString paymentIdOf(const Model &model, const QString &asked)
 
 template <class Model>
 void InvoiceDetailsState::fetch(DecodeFunction<Model> decode,
-                                std::function<std::optional<orders::OrderPage>(const Model &)> pageOf)
+                                std::function<std::optional<ui::OrderPage>(const Model &)> pageOf)
 {
     fetchRecord<Model>(
         path(), this, std::move(decode),

@@ -1,7 +1,7 @@
 #pragma once
 #include <QtQml/qqmlregistration.h>
 
-#include "orders/details_page_state.h"
+#include "ui/details_page_state.h"
 
 namespace invoices {
 
@@ -9,7 +9,7 @@ namespace invoices {
 // provider's (`MyNewInvoiceDetails`) and the one opened from chat or the created invoices
 // (`MyNewInvoiceDetails222`), both GET /invoices/details/{id} into different records. Only the last
 // may lead to the payment page.
-class InvoiceDetailsState : public orders::DetailsPageState {
+class InvoiceDetailsState : public ui::DetailsPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Page page READ page WRITE setPage NOTIFY changed)
@@ -33,7 +33,7 @@ protected:
 
 private:
     template <class Model>
-    void fetch(DecodeFunction<Model> decode, std::function<std::optional<orders::OrderPage>(const Model &)> pageOf);
+    void fetch(DecodeFunction<Model> decode, std::function<std::optional<ui::OrderPage>(const Model &)> pageOf);
 
     Page m_page = MyNewInvoiceDetails;
     QString m_invoiceId;

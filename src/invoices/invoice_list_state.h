@@ -1,8 +1,8 @@
 #pragma once
 #include <QtQml/qqmlregistration.h>
 
-#include "orders/order_list_model.h"
 #include "platform/screen_load.h"
+#include "ui/order_list_model.h"
 
 namespace invoices {
 
@@ -15,7 +15,7 @@ class InvoiceListState : public LoadState {
     Q_PROPERTY(bool provider READ provider WRITE setProvider NOTIFY listChanged)
     Q_PROPERTY(int list READ list WRITE setList NOTIFY listChanged)  // All, Confirmed, Processing, Completed, Rejected
     Q_PROPERTY(QString view READ view NOTIFY changed)
-    Q_PROPERTY(orders::OrderListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(ui::OrderListModel *rows READ rows CONSTANT)
 public:
     explicit InvoiceListState(QObject *parent = nullptr);
 
@@ -24,7 +24,7 @@ public:
     int list() const { return m_list; }
     void setList(int list);
     QString view() const;
-    orders::OrderListModel *rows() { return &m_rows; }
+    ui::OrderListModel *rows() { return &m_rows; }
     // The path after the base URL this tab calls.
     QString path() const;
 
@@ -39,7 +39,7 @@ private:
     bool m_provider = false;
     int m_list = 0;
     bool m_started = false;
-    orders::OrderListModel m_rows;
+    ui::OrderListModel m_rows;
 };
 
 }  // namespace invoices

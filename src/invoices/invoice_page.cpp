@@ -1,11 +1,11 @@
 #include "invoices/invoice_page.h"
 
-#include "orders/order_texts.h"
-#include "orders/orders_texts.h"
+#include "ui/order_texts.h"
+#include "ui/order_values.h"
 
 namespace invoices {
 namespace texts {
-using namespace orders::texts;
+using namespace ui::order_texts;
 inline const QString invoicePrefix = QStringLiteral("Invoice#");
 inline const QString unPaid = QStringLiteral("UnPaid");
 inline const QString createdQuantity = QStringLiteral(" qty-");
@@ -13,9 +13,9 @@ inline const QString createdQuantity = QStringLiteral(" qty-");
 
 namespace {
 
-using orders::OrderPage;
-using orders::OrderPageLine;
 using qstring_text::shown;
+using ui::OrderPage;
+using ui::OrderPageLine;
 
 enum class Kind { Customer, Provider, Created };
 
@@ -41,12 +41,12 @@ OrderPageLine lineOf(const Detail &detail, Kind kind, const QString &statusText)
 template <class Invoice>
 OrderPage pageOf(const Invoice &invoice, Kind kind)
 {
-    const bool paid = orders::isOne(invoice.payment_status);
+    const bool paid = ui::isOne(invoice.payment_status);
     OrderPage page{
         .title = kind == Kind::Customer   ? shown(invoice.invoice_id)
                  : kind == Kind::Provider ? texts::orderPrefix + shown(invoice.id)
                                           : texts::invoicePrefix + shown(invoice.id),
-        .date = orders::pageDate(invoice.created_at),
+        .date = ui::pageDate(invoice.created_at),
         .productCount = QString::number(invoice.details ? invoice.details->size() : 0),
         .payment = texts::pesoPrefix + shown(invoice.total_price),
         .paid = paid,
@@ -108,7 +108,7 @@ std::optional<OrderPage> createdInvoicePage(const my_services_detail_model::MySe
     OrderPage page = pageOf(invoice, Kind::Created);
     // "Confirmed" is the invoice status 1.
     const Badge badge =
-        createdInvoiceBadge(page.paid, orders::isOne(invoice.invoice_status), isCustomer(invoice, memberId));
+        createdInvoiceBadge(page.paid, ui::isOne(invoice.invoice_status), isCustomer(invoice, memberId));
     page.badge = badge.word;
     page.payable = badge.payable;
     return page;

@@ -4,7 +4,7 @@
 
 #include "model/my_services_detail_model.h"
 #include "model/provider_invoice_details_model.h"
-#include "orders/order_page.h"
+#include "ui/order_page.h"
 
 namespace invoices {
 
@@ -21,10 +21,9 @@ Badge createdInvoiceBadge(bool paid, bool confirmed, bool viewerIsCustomer);
 // provider's (`MyNewInvoiceDetails`) and the one opened from chat or the created invoices
 // (`MyNewInvoiceDetails222`, which needs to know who looks at it). Absent when the answer holds no
 // `invoice`. An invoice page reads as an order page, so it is one.
-std::optional<orders::OrderPage> customerInvoicePage(const my_services_detail_model::MyServicesDetailsModel &model);
-std::optional<orders::OrderPage>
-providerInvoicePage(const provider_invoice_details_model::MyInvoiceDetailsModel &model);
-std::optional<orders::OrderPage> createdInvoicePage(const my_services_detail_model::MyServicesDetailsModel &model,
-                                                    const QString &memberId);
+std::optional<ui::OrderPage> customerInvoicePage(const my_services_detail_model::MyServicesDetailsModel &model);
+std::optional<ui::OrderPage> providerInvoicePage(const provider_invoice_details_model::MyInvoiceDetailsModel &model);
+std::optional<ui::OrderPage> createdInvoicePage(const my_services_detail_model::MyServicesDetailsModel &model,
+                                                const QString &memberId);
 
 }  // namespace invoices

@@ -3,7 +3,7 @@
 
 #include "model/invoices_model.h"
 #include "model/my_new_services_model.h"
-#include "orders/order_rows.h"
+#include "ui/order_list_model.h"
 
 namespace invoices {
 
@@ -13,7 +13,7 @@ enum class NumberLine { Alone, Ordered };
 
 // The rows of a page of invoices, in the order sent; none when the answer holds no `data` or
 // `invoices`. An invoice row looks like an order row, so it is one.
-std::vector<orders::OrderRow> invoiceRows(const invoices_model::InvoicesOrderModel &model, NumberLine line);
-std::vector<orders::OrderRow> invoiceRows(const my_new_services_model::MyNewServicesModel &model);
+std::vector<ui::OrderRow> invoiceRows(const invoices_model::InvoicesOrderModel &model, NumberLine line);
+std::vector<ui::OrderRow> invoiceRows(const my_new_services_model::MyNewServicesModel &model);
 
 }  // namespace invoices

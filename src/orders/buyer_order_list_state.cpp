@@ -1,5 +1,6 @@
 #include "orders/buyer_order_list_state.h"
 
+#include "orders/order_rows.h"
 #include "ui/navigator.h"
 
 namespace orders {

@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "orders/buyer_order_controllers.h"
-#include "orders/order_list_model.h"
+#include "ui/order_list_model.h"
 
 namespace orders {
 
@@ -15,14 +15,14 @@ class BuyerOrderListState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(int list READ list WRITE setList NOTIFY listChanged)  // a BuyerOrderList, All first
     Q_PROPERTY(QString view READ view NOTIFY changed)
-    Q_PROPERTY(orders::OrderListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(ui::OrderListModel *rows READ rows CONSTANT)
 public:
     explicit BuyerOrderListState(QObject *parent = nullptr);
 
     int list() const { return int(m_list); }
     void setList(int list);
     QString view() const;
-    OrderListModel *rows() { return &m_rows; }
+    ui::OrderListModel *rows() { return &m_rows; }
 
     // Each build of the tab loads the list again.
     Q_INVOKABLE void build();
@@ -41,7 +41,7 @@ private:
 
     BuyerOrderList m_list = BuyerOrderList::All;
     QPointer<BuyerOrderController> m_controller;
-    OrderListModel m_rows;
+    ui::OrderListModel m_rows;
 };
 
 }  // namespace orders

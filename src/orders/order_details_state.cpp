@@ -2,6 +2,7 @@
 
 #include "model/order_details_model.h"
 #include "model/order_dm_model.h"
+#include "orders/order_page.h"
 #include "platform/diagnostics.h"
 #include "platform/server_access.h"
 

@@ -1,19 +1,19 @@
 #pragma once
 #include <QtQml/qqmlregistration.h>
 
-#include "orders/details_page_state.h"
+#include "ui/details_page_state.h"
 
 namespace orders {
 
 // The order page of the buyer (`OrderDetails`) or of the seller (`OrderD`). The buyer's badge of an
 // unpaid order reads "Pay Now" and opens the payment page; the seller's reads "Paid" or "Unpaid".
-class OrderDetailsState : public DetailsPageState {
+class OrderDetailsState : public ui::DetailsPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool seller READ seller WRITE setSeller NOTIFY changed)
     Q_PROPERTY(qint64 orderId READ orderId WRITE setOrderId NOTIFY changed)
 public:
-    explicit OrderDetailsState(QObject *parent = nullptr) : DetailsPageState(QStringLiteral("order"), parent) {}
+    explicit OrderDetailsState(QObject *parent = nullptr) : ui::DetailsPageState(QStringLiteral("order"), parent) {}
 
     bool seller() const { return m_seller; }
     void setSeller(bool seller);

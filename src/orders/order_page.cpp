@@ -1,12 +1,15 @@
 #include "orders/order_page.h"
 
-#include <QVariantMap>
-
-#include "orders/order_texts.h"
-#include "orders/orders_texts.h"
+#include "ui/order_texts.h"
+#include "ui/order_values.h"
 
 namespace orders {
 namespace {
+
+namespace texts = ui::order_texts;
+using ui::isOne;
+using ui::pageDate;
+using ui::shown;
 
 // The buyer may pay an unpaid order; the seller only reads whether it is paid.
 template <class Order>
@@ -48,19 +51,6 @@ OrderPage pageOf(const Order &order, bool seller)
 }
 
 }  // namespace
-
-QVariantList OrderPage::lineMaps() const
-{
-    QVariantList maps;
-    for (const OrderPageLine &line : lines)
-        maps.append(QVariantMap{{QStringLiteral("picture"), line.picture},
-                                {QStringLiteral("above"), line.above},
-                                {QStringLiteral("name"), line.name},
-                                {QStringLiteral("under"), line.under},
-                                {QStringLiteral("quantity"), line.quantity},
-                                {QStringLiteral("total"), line.total}});
-    return maps;
-}
 
 std::optional<OrderPage> buyerOrderPage(const order_details_model::OrderDetailsModel &model)
 {

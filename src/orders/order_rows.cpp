@@ -1,9 +1,13 @@
 #include "orders/order_rows.h"
 
-#include "orders/order_texts.h"
-#include "orders/orders_texts.h"
+#include "ui/order_texts.h"
+#include "ui/order_values.h"
 
 namespace orders {
+
+namespace texts = ui::order_texts;
+using ui::listDate;
+using ui::shown;
 namespace {
 
 // The buyer's and the seller's orders differ only in the JSON types they accept.

@@ -2,8 +2,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "model/my_new_order_model.h"
-#include "orders/order_list_model.h"
 #include "platform/screen_load.h"
+#include "ui/order_list_model.h"
 
 namespace orders {
 
@@ -14,14 +14,14 @@ class SellerOrderListState : public LoadState {
     QML_ELEMENT
     Q_PROPERTY(int list READ list WRITE setList NOTIFY listChanged)  // All, Pending, Processing, Complete, Reject
     Q_PROPERTY(QString view READ view NOTIFY changed)
-    Q_PROPERTY(orders::OrderListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(ui::OrderListModel *rows READ rows CONSTANT)
 public:
     explicit SellerOrderListState(QObject *parent = nullptr);
 
     int list() const { return m_list; }
     void setList(int list);
     QString view() const;
-    OrderListModel *rows() { return &m_rows; }
+    ui::OrderListModel *rows() { return &m_rows; }
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void open(int row);
@@ -34,7 +34,7 @@ private:
     bool m_started = false;
     // A failed load keeps what an earlier one stored (nothing, on a list that loads once).
     std::optional<my_new_order_model::MyNewAllOrderModel> m_record;
-    OrderListModel m_rows;
+    ui::OrderListModel m_rows;
 };
 
 }  // namespace orders

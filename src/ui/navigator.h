@@ -1,5 +1,4 @@
 #pragma once
-#include <initializer_list>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -8,6 +7,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class QQmlEngine;

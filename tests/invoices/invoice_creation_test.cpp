@@ -457,16 +457,15 @@ TEST_P(SpinnerEnds, WhateverTheAnswer)
     EXPECT_EQ(waitUntil(arrived, outcome.arrives ? 5000 : 300), outcome.arrives);
 }
 
-INSTANTIATE_TEST_SUITE_P(OutcomesAndLoads, SpinnerEnds,
-                         ::testing::Combine(
-                             ::testing::Values(
-                                 Outcome{"status 500", failingWithStatus(500, 1), false},
-                                 Outcome{"no answer", droppedWithoutAnswer(), false},
-                                 Outcome{"undecodable body",
-                                         answeredWith(200, R"({"data":{"invoices":7},"services":7,"invoice_inquiry_data":7})",
-                                                      1),
-                                         false},
-                                 Outcome{"slow answer", answeredLate(1200, 1), true}),
-                             ::testing::Values(Load{"inquiry", inquiryPath}, Load{"services", servicesPath},
-                                               Load{"created list", createdPath})),
-                         test_support::NameOfPair());
+INSTANTIATE_TEST_SUITE_P(
+    OutcomesAndLoads, SpinnerEnds,
+    ::testing::Combine(
+        ::testing::Values(
+            Outcome{"status 500", failingWithStatus(500, 1), false},
+            Outcome{"no answer", droppedWithoutAnswer(), false},
+            Outcome{"undecodable body",
+                    answeredWith(200, R"({"data":{"invoices":7},"services":7,"invoice_inquiry_data":7})", 1), false},
+            Outcome{"slow answer", answeredLate(1200, 1), true}),
+        ::testing::Values(Load{"inquiry", inquiryPath}, Load{"services", servicesPath},
+                          Load{"created list", createdPath})),
+    test_support::NameOfPair());

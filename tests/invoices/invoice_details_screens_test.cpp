@@ -208,16 +208,16 @@ TEST_P(SpinnerEnds, WhateverTheAnswer)
 INSTANTIATE_TEST_SUITE_P(
     OutcomesAndPages, SpinnerEnds,
     ::testing::Combine(
-        ::testing::Values(
-            Outcome{"status 500", answeredWith(500, "{}"), "The invoice could not be loaded (the server answered 500)."},
-            Outcome{"no answer", droppedWithoutAnswer(), "The invoice could not be loaded: no answer from the server."},
-            Outcome{"undecodable body", answeredWith(200, R"({"invoice":{"details":7}})"),
-                    "The invoice could not be loaded: the server's answer was unreadable."},
-            Outcome{"no invoice", answeredWith(200, R"({"status":200})"), "The server sent no invoice."},
-            Outcome{"slow answer", answeredLate(), ""}),
+        ::testing::Values(Outcome{"status 500", answeredWith(500, "{}"),
+                                  "The invoice could not be loaded (the server answered 500)."},
+                          Outcome{"no answer", droppedWithoutAnswer(),
+                                  "The invoice could not be loaded: no answer from the server."},
+                          Outcome{"undecodable body", answeredWith(200, R"({"invoice":{"details":7}})"),
+                                  "The invoice could not be loaded: the server's answer was unreadable."},
+                          Outcome{"no invoice", answeredWith(200, R"({"status":200})"), "The server sent no invoice."},
+                          Outcome{"slow answer", answeredLate(), ""}),
         ::testing::Values(
             Opened{"OrderDetailsInvoice", buyer, InvoiceDetailsState::OrderDetailsInvoice, "/my-invoices/details/502"},
             Opened{"MyNewInvoiceDetails", provider, InvoiceDetailsState::MyNewInvoiceDetails, "/invoices/details/506"},
-            Opened{"MyNewInvoiceDetails222", buyer, InvoiceDetailsState::CustomerInvoice,
-                   "/invoices/details/501"})),
+            Opened{"MyNewInvoiceDetails222", buyer, InvoiceDetailsState::CustomerInvoice, "/invoices/details/501"})),
     test_support::NameOfPair());

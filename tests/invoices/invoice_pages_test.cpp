@@ -8,7 +8,7 @@
 using invoices::createdInvoicePage;
 using invoices::customerInvoicePage;
 using invoices::providerInvoicePage;
-using orders::OrderPage;
+using ui::OrderPage;
 
 namespace {
 

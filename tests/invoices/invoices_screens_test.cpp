@@ -15,12 +15,12 @@
 #include "wait.h"
 
 using invoices::InvoiceListState;
-using orders::OrderListModel;
 using test_support::answeredLate;
 using test_support::answeredWith;
 using test_support::droppedWithoutAnswer;
 using test_support::failingWithStatus;
 using test_support::waitUntil;
+using ui::OrderListModel;
 
 namespace {
 const QString api = QStringLiteral("/api/v1");
@@ -76,7 +76,6 @@ protected:
         waitUntil([] { return false; }, 150);
         return state;
     }
-
 };
 
 // Each tab calls its own path, once, and lists its own invoices, newest first; the first line carries
@@ -213,13 +212,12 @@ TEST_P(SpinnerEnds, WhateverTheAnswer)
 
 INSTANTIATE_TEST_SUITE_P(
     OutcomesAndLists, SpinnerEnds,
-    ::testing::Combine(
-        ::testing::Values(
-            Outcome{"status 500", failingWithStatus(500), "empty"},
-            Outcome{"no answer", droppedWithoutAnswer(), "empty"},
-            Outcome{"undecodable body", answeredWith(200, R"({"data":{"invoices":7}})"), "empty"},
-            Outcome{"no data", answeredWith(200, R"({"status":200})"), "empty"},
-            Outcome{"slow answer", answeredLate(), "rows"}),
-        ::testing::Values(List{"buyer All", buyer, 0}, List{"buyer Rejected", buyer, 4},
-                          List{"provider All", provider, 0}, List{"provider Processing", provider, 2})),
+    ::testing::Combine(::testing::Values(Outcome{"status 500", failingWithStatus(500), "empty"},
+                                         Outcome{"no answer", droppedWithoutAnswer(), "empty"},
+                                         Outcome{"undecodable body", answeredWith(200, R"({"data":{"invoices":7}})"),
+                                                 "empty"},
+                                         Outcome{"no data", answeredWith(200, R"({"status":200})"), "empty"},
+                                         Outcome{"slow answer", answeredLate(), "rows"}),
+                       ::testing::Values(List{"buyer All", buyer, 0}, List{"buyer Rejected", buyer, 4},
+                                         List{"provider All", provider, 0}, List{"provider Processing", provider, 2})),
     test_support::NameOfPair());

@@ -23,6 +23,7 @@
 #include "wait.h"
 
 using namespace orders;
+using ui::OrderListModel;
 using test_support::answeredLate;
 using test_support::answeredWith;
 using test_support::droppedWithoutAnswer;

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
-import Market.Orders
 import Market.Invoices
 
 // An invoice page: its title bar with the standard back arrow and the body order pages share, loaded

@@ -1,5 +1,5 @@
 import QtQuick
-import Market.Orders
+import Market.Ui
 import Market.Invoices
 
 // A tab of the invoice lists: loads once, when it is made. An invoice row reads as an order row.

@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 import Market.Orders
 
 // A tab of the buyer's order lists. The tab loads at each build (its making, and each return to the

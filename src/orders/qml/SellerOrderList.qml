@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 import Market.Orders
 
 // A tab of the seller's order lists: loads once, when it is made.

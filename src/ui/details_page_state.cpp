@@ -1,10 +1,12 @@
-#include "orders/details_page_state.h"
+#include "ui/details_page_state.h"
 
-#include "orders/orders_texts.h"
 #include "platform/diagnostics.h"
 #include "ui/navigator.h"
+#include "ui/order_texts.h"
 
-namespace orders {
+namespace ui {
+
+namespace texts = order_texts;
 
 QString DetailsPageState::view() const
 {
@@ -58,4 +60,4 @@ void DetailsPageState::badgeTapped()
         {{QStringLiteral("paymentId"), m_paymentId}, {QStringLiteral("paymentType"), QStringLiteral("order")}});
 }
 
-}  // namespace orders
+}  // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-// The texts the order view-models work out; a view's own labels stay in that view.
-namespace orders::texts {
+// The words of the order and invoice lists and pages, shared by both; a view's own labels stay in that view.
+namespace ui::order_texts {
 inline const QString orderPrefix = QStringLiteral("Order#");
 inline const QString pesoPrefix = QStringLiteral("₱ ");
 inline const QString spacedPesoPrefix = QStringLiteral(" ₱ ");
@@ -16,4 +16,4 @@ inline const QString noAnswer = QStringLiteral("The %1 could not be loaded: no a
 inline const QString refused = QStringLiteral("The %1 could not be loaded (the server answered %2).");
 inline const QString unreadable = QStringLiteral("The %1 could not be loaded: the server's answer was unreadable.");
 inline const QString noRecord = QStringLiteral("The server sent no %1.");
-}  // namespace orders::texts
+}  // namespace ui::order_texts

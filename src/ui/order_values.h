@@ -10,7 +10,7 @@
 
 // How order values read on the pages: as the server sent them, and "" where a value is absent (the
 // core text form would show "null").
-namespace orders {
+namespace ui {
 
 using qstring_text::shown;
 
@@ -22,4 +22,4 @@ QString pageDate(const std::optional<core::DateTime> &at);
 // "1" is not).
 bool isOne(const core::Any &status);
 
-}  // namespace orders
+}  // namespace ui

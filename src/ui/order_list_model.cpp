@@ -1,6 +1,6 @@
-#include "orders/order_list_model.h"
+#include "ui/order_list_model.h"
 
-namespace orders {
+namespace ui {
 
 void OrderListModel::setRows(std::vector<OrderRow> rows)
 {
@@ -52,4 +52,4 @@ QHash<int, QByteArray> OrderListModel::roleNames() const
             {StatusRole, "status"}, {OpensRole, "opens"}, {AccessibleNameRole, "accessibleName"}};
 }
 
-}  // namespace orders
+}  // namespace ui

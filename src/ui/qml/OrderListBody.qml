@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
-import Market.Orders
 
 // What an order list shows: the spinner, the sign-in prompt, the rows or "No Order Found", as the
 // list's state says.

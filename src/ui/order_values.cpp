@@ -1,10 +1,10 @@
-#include "orders/order_texts.h"
+#include "ui/order_values.h"
 
 #include "core/display.h"
 #include "core/text_form.h"
 #include "platform/qstring_text.h"
 
-namespace orders {
+namespace ui {
 
 using qstring_text::q;
 
@@ -23,4 +23,4 @@ bool isOne(const core::Any &status)
     return status && status->is_number() && status->get<double>() == 1.0;
 }
 
-}  // namespace orders
+}  // namespace ui

@@ -3,10 +3,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-#include "orders/order_page.h"
 #include "platform/screen_load.h"
+#include "ui/order_page.h"
 
-namespace orders {
+namespace ui {
 
 // What every order and invoice details page holds: one load when it starts, then `view` is "page", or
 // "failed" with a one-line `reason` when no record came (the member may ask again). Pages derive from
@@ -74,4 +74,4 @@ private:
     QString m_reason;
 };
 
-}  // namespace orders
+}  // namespace ui

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
-import Market.Orders
 
 // The body every order and invoice page shares: header, band with the payment badge, the lines and the
 // amounts, from any details page's state. The pages differ in a few looks, which the properties below

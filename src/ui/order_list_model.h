@@ -3,11 +3,21 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
-#include "orders/order_rows.h"
+#include <QString>
+#include <optional>
 
-namespace orders {
+namespace ui {
 
-// The rows of one order list, display-ready.
+// One order or invoice as a list row shows it.
+struct OrderRow {
+    std::optional<qint64> id;  // what the row opens; a row without one opens nothing
+    QString title;             // "Order#" and the order number
+    QString date;              // yMMMd of `created_at`
+    QString price;             // "₱ " and the total as sent
+    QString status;            // the status wording as sent
+};
+
+// The rows of one order or invoice list, display-ready.
 class OrderListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -35,4 +45,4 @@ private:
     std::vector<OrderRow> m_rows;
 };
 
-}  // namespace orders
+}  // namespace ui
