@@ -16,8 +16,12 @@ TEST_F(CatalogJourney, ProviderOpensAServiceFromTheirList)
     ASSERT_TRUE(sees("Aircon Cleaning ", 10000));
     EXPECT_TRUE(sees("₱1500.00"));
     EXPECT_EQ(received("GET", "/my-services").size(), 1);
+    // Each row reads what it shows: the name, then the price.
+    EXPECT_EQ(member().namesOf(QAccessible::ListItem),
+              QStringList({"Aircon Cleaning, ₱1500.00", "Plumbing Repair, ₱800.00", "House Deep Cleaning, ₱2500.00",
+                           "Electrical Wiring Check, ₱1200.00"}));
 
-    ASSERT_TRUE(press(QAccessible::ListItem, "Aircon Cleaning"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Aircon Cleaning, ₱1500.00"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Services Details"));
     ASSERT_TRUE(sees("₱ 1500.00", 10000));
     EXPECT_TRUE(sees("Home Maintenance"));
@@ -46,8 +50,10 @@ TEST_F(CatalogJourney, ProviderReadsAProductAndItsReviews)
     EXPECT_TRUE(sees("2450.00"));
     EXPECT_TRUE(sees("12"));
     EXPECT_EQ(received("GET", "/my-products").size(), 1);
+    // Each card reads its three columns, a label with its value; none in stock reads as 0.
+    EXPECT_TRUE(shows(QAccessible::ListItem, "Name Capiz Shell Lamp, Price 1350.00, Stock 0"));
 
-    ASSERT_TRUE(press(QAccessible::ListItem, "Native Rattan Chair"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Name Native Rattan Chair, Price 2450.00, Stock 12"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Product Details"));
     ASSERT_TRUE(sees("₱ 2450.00", 10000));
     EXPECT_TRUE(sees("Furniture"));

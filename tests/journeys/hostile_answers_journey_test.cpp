@@ -101,10 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{QAccessible::PageTab, "Profile"}}},
         OutsideText{"SellerEmail", "provider@demo.ph", "/my-services/details/11", "provider@demo.ph",
                     R"(<font size=7 color=red>CALL +63 917 000 0000</font><img src="%1">)",
-                    {{QAccessible::PageTab, "My Services"}, {QAccessible::ListItem, "Aircon Cleaning"}}},
+                    {{QAccessible::PageTab, "My Services"}, {QAccessible::ListItem, "Aircon Cleaning, ₱1500.00"}}},
         OutsideText{"ReviewComment", "provider@demo.ph", "/my-products/details/21", "Maganda at matibay!",
                     R"(<img src="%1">Maganda at matibay!)",
-                    {{QAccessible::Button, "Menu"}, {QAccessible::ListItem, "My Product"}, {QAccessible::ListItem, "Native Rattan Chair"}}},
+                    {{QAccessible::Button, "Menu"},
+                     {QAccessible::ListItem, "My Product"},
+                     {QAccessible::ListItem, "Name Native Rattan Chair, Price 2450.00, Stock 12"}}},
         OutsideText{"ProductName", "provider@demo.ph", "/my-products", "Native Rattan Chair",
                     R"(<img src="%1">Native Rattan Chair)",
                     {{QAccessible::Button, "Menu"}, {QAccessible::ListItem, "My Product"}}},
@@ -143,7 +145,7 @@ TEST_F(HostileAnswersJourney, RedirectsFailWithoutTheTokenLeaving)
     ASSERT_TRUE(signIn("provider@demo.ph"));
     ASSERT_TRUE(press(QAccessible::PageTab, "My Services"));
     ASSERT_TRUE(redirectNext("GET", "/my-services/details/11"));
-    ASSERT_TRUE(press(QAccessible::ListItem, "Aircon Cleaning"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Aircon Cleaning, ₱1500.00"));
     EXPECT_TRUE(sees("Could not load this page. Check your connection and try again.", 10000));
 
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
@@ -173,7 +175,7 @@ TEST_F(HostileAnswersJourney, TooLargeAndDrippedAnswersEndTheWaitWithAMessage)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(server().overrideNext("GET", "/api/v1/my-services/details/11", c.reshape));
-        ASSERT_TRUE(press(QAccessible::ListItem, "Aircon Cleaning"));
+        ASSERT_TRUE(press(QAccessible::ListItem, "Aircon Cleaning, ₱1500.00"));
         EXPECT_TRUE(sees("Could not load this page. Check your connection and try again.", 10000));
         ASSERT_TRUE(press(QAccessible::Button, "Back"));
     }

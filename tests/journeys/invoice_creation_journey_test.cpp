@@ -47,6 +47,20 @@ protected:
             pages << request.query.value("page").toString();
         return pages;
     }
+    // The cards shown once the server has been asked for `pageAsked` and its answer has come.
+    QStringList cardsOfPage(const QString &pageAsked)
+    {
+        QStringList cards;
+        test_support::waitUntil(
+            [&] {
+                cards = member().namesOf(QAccessible::ListItem);
+                // The cards go while a page loads, and come back (new or as they were) when it has come.
+                return pagesAsked().endsWith(pageAsked) && !cards.isEmpty();
+            },
+            8000);
+        settle();
+        return member().namesOf(QAccessible::ListItem);
+    }
 };
 
 TEST_F(InvoiceCreationJourney, ProviderTurnsAnInquiryIntoAnInvoice)
@@ -106,6 +120,60 @@ TEST_F(InvoiceCreationJourney, ProviderTurnsAnInquiryIntoAnInvoice)
     key(Qt::Key_Escape);
     EXPECT_TRUE(doesNotSee("Maria Santos, maria@demo.ph, ₱ 1600.00"));
     EXPECT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+}
+
+// A member without a touch screen turns the pages with the keyboard alone: moving on from the last card
+// (Down, or Tab) asks for the next page, whose first card then has the focus; past the last page the
+// last card keeps it, and the next Tab leaves the list instead of asking again.
+TEST_F(InvoiceCreationJourney, ProviderPagesTheCreatedInvoicesByKeyboard)
+{
+    ASSERT_TRUE(signIn("provider@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::Button, "Menu"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Invoices"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Invoice"));
+    const QStringList first = cardsOfPage("1");
+    ASSERT_EQ(first.size(), 5) << member().dump().toStdString();
+    ASSERT_TRUE(focus(QAccessible::ListItem, first[0]));
+
+    // Down the first page with the arrow, and on from its last card.
+    for (int i = 1; i < first.size(); ++i) {
+        key(Qt::Key_Down);
+        EXPECT_EQ(focusedName(), first[i]);
+    }
+    EXPECT_EQ(pagesAsked(), QStringList{"1"}) << "reaching the last card is not yet leaving it";
+    key(Qt::Key_Down);
+    const QStringList second = cardsOfPage("2");
+    EXPECT_EQ(pagesAsked(), QStringList({"1", "2"}));
+    ASSERT_FALSE(second.isEmpty());
+    for (const QString &card : second)
+        EXPECT_FALSE(first.contains(card)) << card.toStdString() << " was on the first page";
+    ASSERT_TRUE(test_support::waitUntil([&] { return focusedName() == second[0]; }, 3000)) << focusedName().toStdString();
+
+    // Down the second page with Tab, and on from its last card to the third and last page.
+    for (int i = 1; i < second.size(); ++i) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), second[i]);
+    }
+    key(Qt::Key_Tab);
+    const QStringList third = cardsOfPage("3");
+    EXPECT_EQ(pagesAsked(), QStringList({"1", "2", "3"}));
+    ASSERT_FALSE(third.isEmpty());
+    ASSERT_TRUE(test_support::waitUntil([&] { return focusedName() == third[0]; }, 3000)) << focusedName().toStdString();
+    for (int i = 1; i < third.size(); ++i)
+        key(Qt::Key_Down);
+    ASSERT_EQ(focusedName(), third.last());
+
+    // The server has no fourth page: the third stays, its last card keeps the focus, and Tab moves on.
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(test_support::waitUntil([&] { return pagesAsked().size() == 4; }, 5000));
+    EXPECT_EQ(pagesAsked().last(), "4");
+    EXPECT_EQ(cardsOfPage("4"), third);
+    EXPECT_TRUE(test_support::waitUntil([&] { return focusedName() == third.last(); }, 3000))
+        << focusedName().toStdString();
+    key(Qt::Key_Tab);
+    settle();
+    EXPECT_FALSE(third.contains(focusedName())) << "Tab stayed on " << focusedName().toStdString();
+    EXPECT_EQ(pagesAsked().size(), 4);
 }
 
 TEST_F(InvoiceCreationJourney, ProviderCreatesANewInvoiceFromTheMenusInvoices)

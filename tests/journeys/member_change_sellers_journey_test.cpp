@@ -37,7 +37,8 @@ TEST_P(Sellers, NothingOfTheEarlierMembersShowsToTheNext)
     ASSERT_TRUE(signIn("agent@demo.ph"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Property"));
     ASSERT_TRUE(sees("Avida Towers 2BR Condo", 10000));
-    ASSERT_TRUE(press(QAccessible::ListItem, "Avida Towers 2BR Condo"));
+    ASSERT_TRUE(press(QAccessible::ListItem, nameStarting(QAccessible::ListItem, "Rent or Lease, Apartment or "
+                                                                                 "Condominium, Avida Towers 2BR Condo, ")));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Property Details"));
     ASSERT_TRUE(sees("Jose Reyes", 10000));
     key(Qt::Key_Escape);
@@ -62,7 +63,7 @@ TEST_P(Sellers, NothingOfTheEarlierMembersShowsToTheNext)
     ASSERT_TRUE(signInHere("provider@demo.ph"));
     EXPECT_TRUE(showsNothingOf(ofJose));
     ASSERT_TRUE(press(QAccessible::PageTab, "My Services"));
-    ASSERT_TRUE(sees("Aircon Cleaning", 10000));
+    ASSERT_TRUE(shows(QAccessible::ListItem, "Aircon Cleaning, ₱1500.00", 10000));
     ASSERT_TRUE(press(QAccessible::PageTab, "Chat"));
     ASSERT_TRUE(openFromMenu("My Product"));
     ASSERT_TRUE(sees("Native Rattan Chair", 10000));

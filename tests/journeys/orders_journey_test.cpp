@@ -12,6 +12,25 @@ protected:
     {
         return test_support::waitUntil([&] { return memberGets(path) >= times; }, 5000);
     }
+    // The focused tab lies whole inside the bar that holds it: none of it is scrolled or clipped away.
+    ::testing::AssertionResult focusedTabWholeInItsBar()
+    {
+        QAccessibleInterface *tab = member().focused();
+        if (!tab || tab->role() != QAccessible::PageTab)
+            return ::testing::AssertionFailure() << "no tab has the focus";
+        QAccessibleInterface *bar = tab->parent();
+        while (bar && bar->role() != QAccessible::PageTabList)
+            bar = bar->parent();
+        if (!bar)
+            return ::testing::AssertionFailure() << "the tab is in no tab bar";
+        const QRect tabRect = tab->rect();
+        const QRect barRect = bar->rect();
+        if (barRect.contains(tabRect))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << tab->text(QAccessible::Name).toStdString() << " spans x "
+                                             << tabRect.left() << ".." << tabRect.right() << ", its bar x "
+                                             << barRect.left() << ".." << barRect.right();
+    }
 };
 
 struct StatusTab {
@@ -77,6 +96,27 @@ TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
     settle();
     EXPECT_TRUE(member().namesOf(QAccessible::TitleBar).contains("Order Details"));
     EXPECT_FALSE(member().namesOf(QAccessible::TitleBar).contains("Payment Screen"));
+}
+
+// The padded status tabs are wider together than the window: each one the keyboard (or a screen reader's
+// focus) reaches scrolls into view, both ways along the bar.
+TEST_F(OrdersJourney, StatusTabsTheKeyboardReachesComeIntoView)
+{
+    ASSERT_TRUE(signIn("buyer@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "My Order"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "My Order"));
+    ASSERT_TRUE(focus(QAccessible::PageTab, "All"));
+    EXPECT_TRUE(focusedTabWholeInItsBar());
+    for (const char *label : {"Pending", "Processing", "Complete", "Reject"}) {
+        key(Qt::Key_Tab);
+        ASSERT_EQ(focusedName(), label);
+        EXPECT_TRUE(focusedTabWholeInItsBar());
+    }
+    for (const char *label : {"Complete", "Processing", "Pending", "All"}) {
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(focusedName(), label);
+        EXPECT_TRUE(focusedTabWholeInItsBar());
+    }
 }
 
 TEST_F(OrdersJourney, ProviderOpensTheOrderHubFromTheMenuAndASellersOrder)

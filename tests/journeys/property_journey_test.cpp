@@ -38,6 +38,8 @@ TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
 {
     ASSERT_TRUE(signIn("agent@demo.ph"));
 
+    const QString avida = "Rent or Lease, Apartment or Condominium, Avida Towers 2BR Condo, ₱ 25,000.00, Avida Towers "
+                          "Centera, EDSA corner Reliance, Mandaluyong City, 2 Bed, 1 Bath, 650 sqft";
     // The Property tab: one card per property, with the unit's facts.
     ASSERT_TRUE(press(QAccessible::PageTab, "Property"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, " My Property"));
@@ -47,6 +49,13 @@ TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
     EXPECT_TRUE(sees("1 Bath"));
     EXPECT_TRUE(sees("650 sqft"));
     EXPECT_TRUE(sees("Rent or Lease"));
+    // Each card reads what it shows: the offer kind on the photo, then the facts beside it.
+    EXPECT_EQ(member().namesOf(QAccessible::ListItem),
+              QStringList({avida,
+                           "For Sale, House and Lot, Bungalow in Lahug, ₱ 8,500,000.00, Lahug, Cebu City, 3 Bed, 2 Bath, "
+                           "sqft",
+                           "Rent or Lease, Apartment or Condominium, Studio near UP Diliman, ₱ 12,000.00, Maginhawa Street, "
+                           "Teachers Village, Quezon City, 1 Bed, 1 Bath, 280 sqft"}));
     const QList<ReceivedRequest> lists = received("GET", "/my-properties");
     ASSERT_FALSE(lists.isEmpty());
     EXPECT_EQ(lists.last().query.value("keyword"), QString());
@@ -56,7 +65,7 @@ TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
     DiallerStandIn dialler;
     QDesktopServices::setUrlHandler("tel", &dialler, "open");
     resetServer();
-    ASSERT_TRUE(press(QAccessible::ListItem, "Avida Towers 2BR Condo"));
+    ASSERT_TRUE(press(QAccessible::ListItem, avida));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Property Details"));
     ASSERT_TRUE(sees("₱ 25000.00", 10000));
     EXPECT_TRUE(sees("2 Bedrooms"));

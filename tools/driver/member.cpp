@@ -153,8 +153,15 @@ bool Member::press(QAccessible::Role role, const QString &name, int timeoutMs)
     if (!node)
         return false;
     QAccessibleActionInterface *actions = node->actionInterface();
-    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+    const qsizetype presses =
+        actions ? actions->actionNames().count(QAccessibleActionInterface::pressAction()) : 0;
+    if (presses == 0) {
         m_error = QStringLiteral("%1 \"%2\" offers no press action").arg(roleName(role), name);
+        return false;
+    }
+    // A screen reader lists a control's actions to its member: one press offered twice reads as two.
+    if (presses > 1) {
+        m_error = QStringLiteral("%1 \"%2\" offers its press action %3 times").arg(roleName(role), name).arg(presses);
         return false;
     }
     actions->doAction(QAccessibleActionInterface::pressAction());

@@ -25,8 +25,8 @@ public:
     // Whether no shown node reads `text` within timeoutMs, and still none a moment later.
     bool doesNotSee(const QString &text, int timeoutMs = 5000);
 
-    // Activates the node through its accessibility press action. False when the node is missing or
-    // offers no press action.
+    // Activates the node through its accessibility press action. False when the node is missing, or
+    // offers no press action or more than one.
     bool press(QAccessible::Role role, const QString &name, int timeoutMs = 5000);
     // Gives the input the focus (through its accessibility focus action; a tap on it otherwise) and
     // types `text` as key events, replacing nothing: what was there stays.

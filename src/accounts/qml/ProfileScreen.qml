@@ -145,7 +145,7 @@ BrandPage {
                 Accessible.name: "Logout"
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                Accessible.onPressAction: if (enabled) clicked()
+                function accessiblePressAction() { if (enabled) clicked() }
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 4

@@ -45,17 +45,15 @@ BrandPage {
         visible: !screenState.loading && screenState.loaded
         clip: true
         model: screenState.products
-        delegate: ItemDelegate {
+        delegate: ListRow {
             id: card
             required property var modelData
+            // Each column reads as its label and its value.
+            readonly property var columns: [["Name ", modelData.name], ["Price ", modelData.price],
+                                            ["Stock ", modelData.stock]]
             width: list.width
             padding: 6
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: modelData.name
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
-            Accessible.onPressAction: if (enabled) clicked()
+            readings: columns.map((column) => column[0] + column[1])
             onClicked: Navigator.push("SS", { productId: modelData.id, image: modelData.picture })
             background: null
             contentItem: Rectangle {
@@ -85,8 +83,7 @@ BrandPage {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     Repeater {
-                        model: [["Name ", card.modelData.name], ["Price ", card.modelData.price],
-                                ["Stock ", card.modelData.stock]]
+                        model: card.columns
                         Column {
                             required property var modelData
                             width: (card.width - 100) / 3

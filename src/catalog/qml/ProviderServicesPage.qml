@@ -46,17 +46,12 @@ BrandPage {
         visible: !screenState.loading && screenState.loaded
         clip: true
         model: screenState.services
-        delegate: ItemDelegate {
+        delegate: ListRow {
             id: row
             required property var modelData
             width: list.width
             padding: 8
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: modelData.name.trim()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
-            Accessible.onPressAction: if (enabled) clicked()
+            readings: [modelData.name, modelData.price]
             onClicked: Navigator.push("ServicesDetailsScrenn22", { serviceId: modelData.id, picture: modelData.picture })
             background: null
             contentItem: Rectangle {

@@ -5,7 +5,8 @@ import Market.Invoices
 
 // `AllCreatedInvoicesScreen`: "Create New", then the created invoices one server page at a time. A
 // movement that comes to rest at the end of the scrolling area (a short list too: it can always be
-// dragged and bounces back) asks for the next page.
+// dragged and bounces back) asks for the next page, and so does the keyboard moving on from the last
+// card (Down, or Tab), which is how a screen reader's member reaches the end.
 BrandPage {
     id: page
     readonly property alias listState: listState
@@ -24,6 +25,42 @@ BrandPage {
         target: listState.rows
         // A new page is read from its start.
         function onModelReset() { list.positionViewAtBeginning() }
+    }
+
+    // A page asked for from the keyboard: the list holds the focus while it loads (its cards go), then
+    // the first card of the new page has it; when no new page came, the last card has it again and the
+    // next Tab leaves the list instead of asking once more.
+    property bool keyTurn: false
+    property int pageBeforeTurn: 0
+    property int noPageAfter: 0
+    function movedOnFromCard(index, byTab) {
+        if (index !== list.count - 1 || (byTab && noPageAfter === listState.page))
+            return false
+        keyTurn = true
+        pageBeforeTurn = listState.page
+        listState.reachedEnd()
+        return true
+    }
+    function focusAfterTurn() {
+        list.forceLayout()
+        const turned = listState.page !== pageBeforeTurn
+        if (!turned)
+            noPageAfter = listState.page
+        const target = turned ? 0 : list.count - 1
+        const card = list.itemAtIndex(target)
+        if (card) {
+            list.currentIndex = target
+            card.forceActiveFocus()
+        }
+    }
+    Connections {
+        target: listState
+        function onChanged() {
+            if (page.keyTurn && !listState.loading) {
+                page.keyTurn = false
+                Qt.callLater(page.focusAfterTurn)
+            }
+        }
     }
 
     ListView {
@@ -72,6 +109,8 @@ BrandPage {
         delegate: CreatedInvoiceCard {
             width: ListView.view.width
             onOpened: (index) => listState.open(index)
+            Keys.onDownPressed: (event) => event.accepted = page.movedOnFromCard(index, false)
+            Keys.onTabPressed: (event) => event.accepted = page.movedOnFromCard(index, true)
         }
     }
 }

@@ -4,9 +4,8 @@ import Market.Ui
 
 // One created invoice: the customer's name (two lines at most), the e-mail, and "₱ " with the total.
 // A tap opens the invoice.
-ItemDelegate {
+ListRow {
     id: card
-    required property int index
     required property string title  // the customer's name
     required property string date   // the customer's e-mail, "" when absent
     required property string price
@@ -24,12 +23,7 @@ ItemDelegate {
     leftInset: 4
     rightInset: 4
     enabled: opens
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.ListItem
-    Accessible.name: accessibleName
-    Keys.onReturnPressed: opened(index)
-    Keys.onEnterPressed: opened(index)
-    Accessible.onPressAction: if (enabled) clicked()
+    readings: [accessibleName]
     onClicked: opened(index)
     background: Rectangle {  // a card with a small shadow
         radius: 4

@@ -31,7 +31,7 @@ Item {
             Accessible.name: line.serviceText
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
-            Accessible.onPressAction: clicked()
+            function accessiblePressAction() { clicked() }
             onClicked: line.chooseService(line.index)
             background: Rectangle {
                 radius: 10

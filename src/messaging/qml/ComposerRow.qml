@@ -68,7 +68,7 @@ Item {
         onClicked: inputRow.composer.send()
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
-        Accessible.onPressAction: if (enabled) clicked()
+        function accessiblePressAction() { if (enabled) clicked() }
         background: Rectangle { radius: 10; color: Theme.indigo50; border.width: sendButton.visualFocus ? 2 : 0; border.color: Theme.focusRing }
         contentItem: Text {
             textFormat: Text.PlainText

@@ -6,9 +6,8 @@ import Market.Messaging
 // One row of "Messages": a rounded card with the picture, the title, the subtitle, the last message and
 // the date (or, while searching, the time). The texts arrive display-ready from the list model; the row
 // draws an unread conversation in bold, and has a form of its own while a keyword is set.
-ItemDelegate {
+ListRow {
     id: row
-    required property int index
     required property string title
     required property string subTitle
     required property bool showSubTitle
@@ -26,12 +25,7 @@ ItemDelegate {
     bottomInset: 4
     leftInset: 8
     rightInset: 8
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: accessibleName
-    Keys.onReturnPressed: opened(index)
-    Keys.onEnterPressed: opened(index)
-    Accessible.onPressAction: if (enabled) clicked()
+    readings: [accessibleName]
     onClicked: opened(index)
     background: Rectangle {
         radius: 10

@@ -75,7 +75,7 @@ Rectangle {
             onClicked: panel.picked(modelData)
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
-            Accessible.onPressAction: if (enabled) clicked()
+            function accessiblePressAction() { if (enabled) clicked() }
             contentItem: Text {
                 textFormat: Text.PlainText
                 text: parent.text

@@ -38,7 +38,7 @@ Popup {
             onClicked: sheet.sendInquery()
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
-            Accessible.onPressAction: if (enabled) clicked()
+            function accessiblePressAction() { if (enabled) clicked() }
             background: Rectangle { radius: width / 2; color: Theme.indigo; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
             contentItem: Text {
                 textFormat: Text.PlainText

@@ -44,7 +44,7 @@ Popup {
                 onClicked: index === 0 ? sheet.copyRequested(sheet.message) : sheet.deleteRequested(sheet.message)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                Accessible.onPressAction: if (enabled) clicked()
+                function accessiblePressAction() { if (enabled) clicked() }
                 background: Rectangle { radius: 8; color: "transparent"; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                 contentItem: Column {
                     spacing: 4

@@ -60,7 +60,7 @@ Item {
                 onClicked: bubble.tapped(bubble.index)
                 Keys.onReturnPressed: bubble.tapped(bubble.index)
                 Keys.onEnterPressed: bubble.tapped(bubble.index)
-                Accessible.onPressAction: if (enabled) clicked()
+                function accessiblePressAction() { if (enabled) clicked() }
                 background: Rectangle {
                     radius: 8
                     color: bubble.deleted ? "transparent" : bubble.mine ? Theme.bubbleMine : Theme.bubbleTheirs
@@ -143,7 +143,7 @@ Item {
                         onClicked: bubble.clickHere(bubble.index)
                         Keys.onReturnPressed: bubble.clickHere(bubble.index)
                         Keys.onEnterPressed: bubble.clickHere(bubble.index)
-                        Accessible.onPressAction: if (enabled) clicked()
+                        function accessiblePressAction() { if (enabled) clicked() }
                         background: Rectangle { radius: 18; color: Theme.white; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                         contentItem: Text {
                             textFormat: Text.PlainText
@@ -222,7 +222,7 @@ Item {
                             onClicked: bubble.createInvoice(bubble.index)
                             Keys.onReturnPressed: bubble.createInvoice(bubble.index)
                             Keys.onEnterPressed: bubble.createInvoice(bubble.index)
-                            Accessible.onPressAction: if (enabled) clicked()
+                            function accessiblePressAction() { if (enabled) clicked() }
                             background: Rectangle { radius: 18; color: Theme.indigo; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                             contentItem: Text {
                                 textFormat: Text.PlainText

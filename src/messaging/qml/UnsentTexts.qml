@@ -38,7 +38,7 @@ Column {
                 onClicked: unsentColumn.composer.resend(index)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                Accessible.onPressAction: if (enabled) clicked()
+                function accessiblePressAction() { if (enabled) clicked() }
             }
             IconButton {
                 id: dismiss

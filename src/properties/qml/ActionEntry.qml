@@ -13,7 +13,7 @@ AbstractButton {
     Accessible.name: text
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
-    Accessible.onPressAction: if (enabled) clicked()
+    function accessiblePressAction() { if (enabled) clicked() }
     background: Rectangle {
         radius: 8
         color: entry.pressed ? Theme.grey200 : "transparent"

@@ -115,7 +115,7 @@ Dialog {
                     Accessible.name: text
                     Accessible.checkable: true
                     Accessible.checked: chosen
-                    Accessible.onPressAction: if (enabled) clicked()
+                    function accessiblePressAction() { if (enabled) clicked() }
                     Keys.onReturnPressed: clicked()
                     onClicked: {
                         picker.chosenYear = picker.year

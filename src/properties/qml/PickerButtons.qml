@@ -26,7 +26,7 @@ Item {
                 Accessible.name: text
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                Accessible.onPressAction: if (enabled) clicked()
+                function accessiblePressAction() { if (enabled) clicked() }
                 onClicked: index === 0 ? buttons.cancelled() : buttons.confirmed()
             }
         }

@@ -4,9 +4,8 @@ import Market.Ui
 
 // One property: its photo with the offer kind, then type, name, price, place and the unit's facts; the
 // menu icon at the right edge is blue for the row whose menu was opened last.
-ItemDelegate {
+ListRow {
     id: row
-    required property int index
     required property string name
     required property string propertyType
     required property string inquiry
@@ -25,12 +24,8 @@ ItemDelegate {
     rightInset: 10
     leftPadding: 18
     rightPadding: 10
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: name
-    Keys.onReturnPressed: opened(index)
-    Keys.onEnterPressed: opened(index)
-    Accessible.onPressAction: if (enabled) clicked()
+    // The offer kind on the photo, then the facts beside it.
+    readings: [inquiry, propertyType, name, price, location, bed, bath, area]
     onClicked: opened(index)
     background: Rectangle {
         radius: 10

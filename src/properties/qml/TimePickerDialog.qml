@@ -69,7 +69,7 @@ Dialog {
                         Accessible.name: text
                         Accessible.checkable: true
                         Accessible.checked: chosen
-                        Accessible.onPressAction: if (enabled) clicked()
+                        function accessiblePressAction() { if (enabled) clicked() }
                         onClicked: picker.afternoon = index === 1
                     }
                 }

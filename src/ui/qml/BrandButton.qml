@@ -16,8 +16,9 @@ AbstractButton {
     Accessible.name: text.trim().length > 0 ? text.trim() : Accessible.name
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
-    // Qt 6.4 leaves a button's accessibility press action without effect unless the control handles it.
-    Accessible.onPressAction: if (enabled) clicked()
+    // Qt 6.4 leaves a button's press action without effect unless the control handles it. The role
+    // already offers the action; a handler of the attached signal would offer it a second time.
+    function accessiblePressAction() { if (enabled) clicked() }
 
     background: BrandGradient {
         radius: control.radius

@@ -47,7 +47,7 @@ Dialog {
                     Accessible.name: modelData.text
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
-                    Accessible.onPressAction: if (enabled) clicked()
+                    function accessiblePressAction() { if (enabled) clicked() }
                     background: Rectangle {
                         implicitWidth: 64
                         implicitHeight: 40

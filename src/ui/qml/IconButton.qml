@@ -15,7 +15,9 @@ AbstractButton {
     Accessible.name: text
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
-    Accessible.onPressAction: if (enabled) clicked()
+    // The role offers the press action (a handler of the attached signal would offer it twice); this
+    // gives it its effect, which Qt 6.4 leaves out.
+    function accessiblePressAction() { if (enabled) clicked() }
     background: Rectangle {
         radius: width / 2
         color: control.pressed ? Theme.pressedOnBrand : "transparent"

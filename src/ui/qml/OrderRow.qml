@@ -4,9 +4,8 @@ import Market.Ui
 
 // One order in a list: the cart tile, "Order#…", the date and the total, the status. The texts come
 // display-ready from the list model; a tap opens the order.
-ItemDelegate {
+ListRow {
     id: row
-    required property int index
     required property string title
     required property string date
     required property string price
@@ -20,13 +19,7 @@ ItemDelegate {
     topPadding: topInset + 6
     bottomPadding: 6
     enabled: opens
-    focusPolicy: Qt.StrongFocus
-    // Qt reads an ItemDelegate as a list item, whatever role is set; its press action opens the order.
-    Accessible.role: Accessible.ListItem
-    Accessible.name: accessibleName
-    Keys.onReturnPressed: opened(index)
-    Keys.onEnterPressed: opened(index)
-    Accessible.onPressAction: if (enabled) clicked()
+    readings: [accessibleName]
     onClicked: opened(index)
     background: Rectangle {
         radius: 10

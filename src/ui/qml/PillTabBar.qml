@@ -37,6 +37,8 @@ ListView {
         Keys.onEnterPressed: clicked()
         Accessible.onPressAction: if (enabled) clicked()
         onClicked: bar.tapped(index)
+        // A tab reached by Tab or a screen reader is shown whole, though the bar has scrolled it out.
+        onActiveFocusChanged: if (activeFocus) bar.positionViewAtIndex(index, ListView.Contain)
         background: Rectangle {
             radius: height / 2
             color: tab.selected ? Theme.tabSelected : Theme.tabIdle
