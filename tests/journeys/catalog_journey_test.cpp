@@ -46,11 +46,9 @@ TEST_F(CatalogJourney, ProviderReadsAProductAndItsReviews)
     ASSERT_TRUE(press(QAccessible::ListItem, "My Product"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Product"));
     ASSERT_TRUE(sees("Native Rattan Chair", 10000));
-    EXPECT_TRUE(sees("Stock "));
-    EXPECT_TRUE(sees("2450.00"));
-    EXPECT_TRUE(sees("12"));
     EXPECT_EQ(received("GET", "/my-products").size(), 1);
     // Each card reads its three columns, a label with its value; none in stock reads as 0.
+    EXPECT_TRUE(shows(QAccessible::ListItem, "Name Native Rattan Chair, Price 2450.00, Stock 12"));
     EXPECT_TRUE(shows(QAccessible::ListItem, "Name Capiz Shell Lamp, Price 1350.00, Stock 0"));
 
     ASSERT_TRUE(press(QAccessible::ListItem, "Name Native Rattan Chair, Price 2450.00, Stock 12"));
