@@ -399,3 +399,56 @@ TEST(SocketIoClient, AfterTheServerEndsItAnEmitIsRefusedNotBuffered)
     ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("after")).size() == 1; }));
     EXPECT_EQ(peer.events(QStringLiteral("late")).size(), 0u);
 }
+
+// A stream that must come back (the push stream) returns after being sent away and after a refusal,
+// with the ordinary backoff, and what it says first goes out again on each new connection.
+TEST(SocketIoClient, AStreamThatComesBackReturnsAfterBeingSentAwayOrRefused)
+{
+    SocketIoPeer peer;
+    SocketIoOptions options;
+    options.comeBackAfterServerEnd = true;
+    SocketIoClient client{QUrl(peer.url()), options};
+    client.setAnnouncement(QStringLiteral("push-register"), QJsonArray{"t1"});
+    Seen seen;
+    seen.watch(client, lifecycle);
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+
+    ASSERT_TRUE(peer.command({{"cmd", "refuse"}, {"message", "busy"}}));
+    ASSERT_TRUE(peer.command({{"cmd", "disconnect"}}));
+    ASSERT_TRUE(waitUntil([&] { return seen.count("disconnect") == 1 && seen.count("connect_error") >= 1; }, 4000));
+    EXPECT_EQ(seen.last("disconnect"), QJsonArray{"io server disconnect"});
+    ASSERT_TRUE(peer.command({{"cmd", "refuse"}, {"message", QJsonValue::Null}}));
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }, 8000));
+    EXPECT_EQ(seen.count("connect"), 2);
+    ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("push-register")).size() == 2; }));
+    client.emitEvent(QStringLiteral("after"), 1);
+    ASSERT_TRUE(waitUntil([&] { return peer.events(QStringLiteral("after")).size() == 1; }));
+}
+
+// However many attempts an outage takes, it is one diagnostics line; the next outage is one more.
+TEST(SocketIoClient, AnOutageIsOneLineHoweverManyAttempts)
+{
+    SocketIoPeer peer;
+    SocketIoOptions options;
+    options.reconnectionDelay = 50;
+    options.reconnectionDelayMax = 100;
+    options.comeBackAfterServerEnd = true;  // tries on through the refusals
+    SocketIoClient client{QUrl(peer.url()), options};
+    Seen seen;
+    seen.watch(client, lifecycle);
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    QStringList lines;
+    setDiagnosticsSink([&](const QString &line) { lines << line; });
+    for (int outage = 1; outage <= 2; ++outage) {
+        ASSERT_TRUE(peer.command({{"cmd", "refuse"}, {"message", "busy"}}));
+        ASSERT_TRUE(peer.command({{"cmd", "kill"}}));
+        const int errorsBefore = seen.count("connect_error");
+        ASSERT_TRUE(waitUntil([&] { return seen.count("connect_error") >= errorsBefore + 4; }, 5000));
+        ASSERT_TRUE(peer.command({{"cmd", "refuse"}, {"message", QJsonValue::Null}}));
+        ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }, 5000));
+        EXPECT_EQ(lines.size(), outage) << lines.join('\n').toStdString();
+    }
+    setDiagnosticsSink({});
+    EXPECT_TRUE(lines.value(0).startsWith("socket.io: lost the connection to " + peer.url()))
+        << lines.value(0).toStdString();
+}

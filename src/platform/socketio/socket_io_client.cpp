@@ -21,9 +21,9 @@ SocketIoClient::SocketIoClient(const QUrl &url, SocketIoOptions options, QObject
     for (QTimer *t : {&m_pingTimer, &m_openTimer, &m_reconnectTimer})
         t->setSingleShot(true);
     QObject::connect(&m_pingTimer, &QTimer::timeout, this, [this] {
-        diag(QStringLiteral("socket.io: no ping from %1 within %2 ms, closing (ping timeout)")
-                 .arg(m_url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery))
-                 .arg(m_pingDeadlineMs));
+        reportOutage(QStringLiteral("socket.io: no ping from %1 within %2 ms, closing (ping timeout)")
+                         .arg(where())
+                         .arg(m_pingDeadlineMs));
         onTransportLost(QStringLiteral("ping timeout"));
     });
     QObject::connect(&m_openTimer, &QTimer::timeout, this,
@@ -62,6 +62,7 @@ void SocketIoClient::connect()
 void SocketIoClient::close()
 {
     m_userClosed = true;
+    m_outageReported = false;
     m_reconnectTimer.stop();
     m_openTimer.stop();
     m_pingTimer.stop();
@@ -252,6 +253,7 @@ void SocketIoClient::onPacket(QStringView data)
         m_sid = sid.toString();
         m_state = State::Connected;
         m_backoff.reset();
+        m_outageReported = false;
         if (!m_announcement.isEmpty())
             sendFrame(m_announcement);
         const std::vector<QString> buffered = std::exchange(m_sendBuffer, {});
@@ -268,8 +270,11 @@ void SocketIoClient::onPacket(QStringView data)
             return;
         const QJsonValue message =
             packet->data.isObject() ? packet->data.toObject().value(QLatin1String("message")) : packet->data;
-        diag(QStringLiteral("socket.io: %1 refused the connection: %2")
-                 .arg(m_url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), message.toString()));
+        if (m_options.comeBackAfterServerEnd) {
+            failAttempt(packet->data, QStringLiteral("refused: ") + message.toString());
+            return;
+        }
+        reportOutage(QStringLiteral("socket.io: %1 refused the connection: %2").arg(where(), message.toString()));
         m_userClosed = true;  // the reference client does not retry a refusal
         m_endedByServer = true;
         m_sendBuffer.clear();
@@ -285,6 +290,11 @@ void SocketIoClient::onPacket(QStringView data)
     case PacketType::Disconnect: {
         if (m_state != State::Connected)
             return;
+        if (m_options.comeBackAfterServerEnd) {
+            onTransportLost(QStringLiteral("io server disconnect"));
+            return;
+        }
+        reportOutage(QStringLiteral("socket.io: %1 sent this client away").arg(where()));
         m_userClosed = true;  // the server sent us away: staying away is its wish
         m_endedByServer = true;
         m_sendBuffer.clear();
@@ -319,6 +329,9 @@ void SocketIoClient::onTransportLost(const QString &reason)
     case State::Opening:
     case State::Handshaking: failAttempt(reason, reason); return;
     case State::Connected: {
+        reportOutage(QStringLiteral("socket.io: lost the connection to %1 (%2)%3")
+                         .arg(where(), reason,
+                              m_options.reconnection ? QStringLiteral(", reconnecting") : QString()));
         dropTransport(false);
         m_state = State::Closed;
         m_sid.clear();
@@ -345,9 +358,8 @@ void SocketIoClient::failAttempt(const QJsonValue &error, const QString &why)
     m_state = State::Closed;
     const bool retry = m_options.reconnection && !m_userClosed &&
                        (m_options.reconnectionAttempts < 0 || m_backoff.attempts() < m_options.reconnectionAttempts);
-    diag(QStringLiteral("socket.io: cannot connect to %1: %2%3")
-             .arg(m_url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), why,
-                  retry ? QStringLiteral(" (will retry)") : QString()));
+    reportOutage(QStringLiteral("socket.io: cannot connect to %1: %2%3")
+                     .arg(where(), why, retry ? QStringLiteral(" (will retry)") : QString()));
     QPointer<SocketIoClient> self(this);
     dispatch(QStringLiteral("connect_error"), QJsonArray{error});
     if (!self)
@@ -362,9 +374,7 @@ void SocketIoClient::scheduleReconnect()
     if (!m_options.reconnection || m_userClosed)
         return;
     if (m_options.reconnectionAttempts >= 0 && m_backoff.attempts() >= m_options.reconnectionAttempts) {
-        diag(QStringLiteral("socket.io: giving up on %1 after %2 attempts")
-                 .arg(m_url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery))
-                 .arg(m_backoff.attempts()));
+        diag(QStringLiteral("socket.io: giving up on %1 after %2 attempts").arg(where()).arg(m_backoff.attempts()));
         return;
     }
     m_state = State::WaitingToReconnect;
@@ -384,4 +394,18 @@ void SocketIoClient::dispatch(const QString &event, const QJsonArray &args)
         if (!self)
             return;
     }
+}
+
+// The first line of an outage is the one worth reading; the tries after it would only repeat it.
+void SocketIoClient::reportOutage(const QString &line)
+{
+    if (m_outageReported)
+        return;
+    m_outageReported = true;
+    diag(line);
+}
+
+QString SocketIoClient::where() const
+{
+    return m_url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
 }

@@ -26,6 +26,10 @@ struct SocketIoOptions {
     double randomizationFactor = 0.5;
     double reconnectionFactor = 2.0;
     int timeout = 20000;  // ms from opening the WebSocket to the namespace CONNECT reply
+    // The reference client stays away once the server sends it away ("41") or refuses it ("44"). A
+    // stream the device must keep whatever happened at the other end (the push stream) comes back
+    // after those too, with the same backoff as after any other loss.
+    bool comeBackAfterServerEnd = false;
 };
 
 // A Socket.IO v5 client (Engine.IO v4, WebSocket only) for one namespace, living on its thread's event
@@ -33,6 +37,9 @@ struct SocketIoOptions {
 //
 // Client-side events: "connect" (no arguments), "disconnect" ([reason]), "connect_error" ([error]),
 // where error is the server's CONNECT_ERROR payload or a text.
+//
+// An outage (from losing a connection, or from a first attempt failing, until the next connection) is
+// one diagnostics line, however many attempts it takes.
 class SocketIoClient : public QObject {
     Q_OBJECT
 public:
@@ -80,6 +87,8 @@ private:
     void onTransportLost(const QString &reason);
     void failAttempt(const QJsonValue &error, const QString &why);
     void scheduleReconnect();
+    void reportOutage(const QString &line);
+    QString where() const;
     void sendFrame(const QString &frame);
     void dispatch(const QString &event, const QJsonArray &args);
     QUrl engineUrl() const;
@@ -91,6 +100,7 @@ private:
     State m_state = State::Closed;
     bool m_userClosed = false;
     bool m_endedByServer = false;  // after "41" or "44": sends are refused until connect()
+    bool m_outageReported = false;
     QPointer<QWebSocket> m_ws;
     QString m_sid;
     qint64 m_maxPayload = 0;
