@@ -87,7 +87,12 @@ void StreamPushMessaging::setForegroundNotificationPresentationOptions(bool, boo
 void StreamPushMessaging::openStream()
 {
     closeStream();
-    m_stream = new SocketIoClient(streamUrl(), SocketIoOptions{}, this);
+    // Whatever ends the stream at the other end (a server restart, a dropped network, the server sending
+    // it away), the device keeps trying with the chat connection's backoff: a platform push service never
+    // stops delivering because its server once hung up. Each outage is one diagnostics line.
+    SocketIoOptions options;
+    options.comeBackAfterServerEnd = true;
+    m_stream = new SocketIoClient(streamUrl(), options, this);
     // Sent on every connection: after a reconnection the server must learn the token again.
     m_stream->setAnnouncement(QStringLiteral("push-register"), QJsonArray{m_token});
     m_stream->on(QStringLiteral("push-message"), [this](const QJsonArray &args) {
