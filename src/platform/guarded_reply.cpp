@@ -17,6 +17,7 @@ GuardedReply::GuardedReply(QNetworkReply *inner, AnswerLimits limits, QObject *p
     });
     connect(inner, &QNetworkReply::downloadProgress, this, &QNetworkReply::downloadProgress);
     connect(inner, &QNetworkReply::uploadProgress, this, &QNetworkReply::uploadProgress);
+    connect(inner, &QNetworkReply::requestSent, this, &QNetworkReply::requestSent);
     connect(inner, &QNetworkReply::errorOccurred, this, [this](NetworkError code) {
         setError(code, m_inner->errorString());
         emit errorOccurred(code);

@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <memory>
+
 QString ServerReply::serverMessage() const
 {
     if (networkError)
@@ -103,9 +105,17 @@ void track(QNetworkReply *reply, const QString &path, QObject *context, ReplyHan
 {
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     const bool logBody = bodyMayBeLogged(path);
+    auto sent = std::make_shared<bool>(false);
+    // A request without a body reports its sending; one with a body, the whole body written.
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [sent] { *sent = true; });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [sent](qint64 done, qint64 total) {
+        if (total > 0 && done == total)
+            *sent = true;
+    });
     QObject::connect(reply, &QNetworkReply::finished, context ? context : reply,
-                     [reply, logBody, handler = std::move(handler)] {
-                         const ServerReply answer = toServerReply(reply);
+                     [reply, logBody, sent, handler = std::move(handler)] {
+                         ServerReply answer = toServerReply(reply);
+                         answer.requestSent = *sent;
                          if (answer.networkError)
                              diag(QStringLiteral("Request failed: ") + answer.errorText);
                          else if (logBody)

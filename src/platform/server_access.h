@@ -13,7 +13,13 @@ struct ServerReply {
     QByteArray body;
     bool networkError = false;
     QString errorText;
+    // The whole request reached the network before the call ended: without an answer, the server may
+    // have carried it out.
+    bool requestSent = false;
     bool ok() const { return !networkError && status == 200; }
+    // No answer to a request that went out: it may or may not have gone through, and only the server's
+    // data can tell. Doing it again blindly could do it twice.
+    bool outcomeUnknown() const { return networkError && requestSent; }
     // The server's own words in the body's `msg` (why it refused, say), trimmed; empty without them.
     QString serverMessage() const;
 };

@@ -147,22 +147,28 @@ TEST_F(ServerAccessTest, NoAnswerIsANetworkErrorReportedOnce)
     closed.close();
 
     server_access::setTransferTimeoutMs(800);
-    const auto postForm = [](ReplyHandler h) { server_access::postForm("/invoice/create", {}, nullptr, h); };
+    const auto postForm = [](ReplyHandler h) {
+        server_access::postForm("/invoice/create", {{"name", "Liza"}}, nullptr, h);
+    };
     const auto get = [](ReplyHandler h) { server_access::get("/profile", nullptr, h); };
     struct Case {
         const char *name;
         std::function<void()> arrange;
         std::function<void(ReplyHandler)> call;
         int mostRequests;
+        // The request went out and nothing came back: the server may have carried it out.
+        bool outcomeUnknown;
     };
     const Case cases[] = {
         // A POST is never sent twice, so a message or an invoice cannot arrive twice.
-        {"dropped post", [&] { server.dropNext(); }, postForm, 1},
+        {"dropped post", [&] { server.dropNext(); }, postForm, 1, true},
         // The HTTP client itself may send a GET again (up to twice) on a kept-alive connection that
         // closed before any answer; only a connection that keeps closing is a failure.
-        {"dropped get", [&] { server.dropNext(3); }, get, 3},
-        {"timed out", [&] { server.stallNext(); }, postForm, 1},
-        {"refused", [&] { app_config::setAddresses(app_config::forServerRoot(refusedRoot)); }, get, 0},
+        {"dropped get", [&] { server.dropNext(3); }, get, 3, true},
+        {"timed out", [&] { server.stallNext(); }, postForm, 1, true},
+        {"refused", [&] { app_config::setAddresses(app_config::forServerRoot(refusedRoot)); }, get, 0, false},
+        {"refused post", [&] { app_config::setAddresses(app_config::forServerRoot(refusedRoot)); }, postForm, 0,
+         false},
     };
     for (const Case &c : cases) {
         server.requests.clear();
@@ -172,6 +178,7 @@ TEST_F(ServerAccessTest, NoAnswerIsANetworkErrorReportedOnce)
         EXPECT_TRUE(replies[0].networkError) << c.name;
         EXPECT_FALSE(replies[0].ok()) << c.name;
         EXPECT_FALSE(replies[0].errorText.isEmpty()) << c.name;
+        EXPECT_EQ(replies[0].outcomeUnknown(), c.outcomeUnknown) << c.name;
         EXPECT_LE(server.requests.size(), c.mostRequests) << c.name;
         EXPECT_GE(server.requests.size(), std::min(c.mostRequests, 1)) << c.name;
         server.forgetPlans();
