@@ -1,6 +1,7 @@
 #include "platform/member_session.h"
 
 #include "platform/controller_registry.h"
+#include "platform/drafts.h"
 
 namespace {
 quint64 g_generation = 0;
@@ -21,5 +22,7 @@ void MemberSession::end()
 {
     ++g_generation;
     ControllerRegistry::resetRecords();
+    // What the member typed is theirs alone: the next member on this device is offered none of it.
+    drafts::clearAll();
     emit instance()->ended();
 }

@@ -201,6 +201,40 @@ void MyPrefs::set(const char *key, const QString &value)
         save();
 }
 
+QString MyPrefs::getEntry(const QString &key)
+{
+    load();
+    return store().values.value(key);
+}
+
+void MyPrefs::setEntry(const QString &key, const QString &value)
+{
+    load();
+    Store &s = store();
+    if (value.isEmpty() ? s.values.remove(key) == 0 : s.values.value(key) == value && s.values.contains(key))
+        return;  // nothing changes: no write
+    if (!value.isEmpty())
+        s.values.insert(key, value);
+    save();
+}
+
+void MyPrefs::removeEntriesStartingWith(const QString &prefix)
+{
+    load();
+    Store &s = store();
+    bool removed = false;
+    for (auto it = s.values.begin(); it != s.values.end();) {
+        if (it.key().startsWith(prefix)) {
+            it = s.values.erase(it);
+            removed = true;
+        } else {
+            ++it;
+        }
+    }
+    if (removed)
+        save();
+}
+
 void MyPrefs::clearAll()
 {
     load();

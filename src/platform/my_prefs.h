@@ -25,6 +25,12 @@ public:
     static QString getPushToken();
     static void setPushToken(const QString &value);
 
+    // Entries of the member's typed input kept across a crash (see Drafts), under keys of the caller's
+    // making; saved like the six, at once and atomically. An empty value removes the entry.
+    static QString getEntry(const QString &key);
+    static void setEntry(const QString &key, const QString &value);
+    static void removeEntriesStartingWith(const QString &prefix);
+
     // Removes every entry, these six and any other the file may hold. The secret store's copy of the
     // token goes at once when the secret store answers, otherwise at the next start that reaches it; the
     // file keeps an empty token until then.

@@ -1,5 +1,8 @@
 #include "platform/my_prefs.h"
 
+#include "platform/drafts.h"
+#include "platform/member_session.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -142,3 +145,31 @@ TEST_F(MyPrefsTest, UnreadableFileStartsEmpty)
 }
 
 }  // namespace
+
+// A draft is on disk once written (a crash right after loses nothing), only its member reads it, and
+// the end of a session removes every draft but nothing else.
+TEST_F(MyPrefsTest, DraftsAreTheMembersAndOutliveARestartButNotTheSession)
+{
+    MyPrefs::setId(QStringLiteral("1"));
+    MyPrefs::setToken(QStringLiteral("t&&ab12c"));
+    const QJsonObject typed{{"text", "Kumusta"}};
+    drafts::write(QStringLiteral("conversation"), QStringLiteral("7"), typed);
+    drafts::write(QStringLiteral("invoice"), QStringLiteral("new"), QJsonObject{{"lines", 1}});
+    MyPrefs::reload();
+    EXPECT_EQ(drafts::read(QStringLiteral("conversation"), QStringLiteral("7")), typed);
+    EXPECT_TRUE(drafts::read(QStringLiteral("conversation"), QStringLiteral("8")).isEmpty());
+
+    MyPrefs::setId(QStringLiteral("5"));  // another member on this device
+    EXPECT_TRUE(drafts::read(QStringLiteral("conversation"), QStringLiteral("7")).isEmpty());
+    MyPrefs::setId(QStringLiteral("1"));
+
+    drafts::write(QStringLiteral("conversation"), QStringLiteral("7"), QJsonObject());
+    EXPECT_TRUE(drafts::read(QStringLiteral("conversation"), QStringLiteral("7")).isEmpty());
+    EXPECT_FALSE(QJsonDocument(fileContent()).toJson().contains("Kumusta"));
+
+    MemberSession::end();
+    MyPrefs::reload();
+    EXPECT_TRUE(drafts::read(QStringLiteral("invoice"), QStringLiteral("new")).isEmpty());
+    EXPECT_FALSE(QJsonDocument(fileContent()).toJson().contains("draft/"));
+    EXPECT_EQ(MyPrefs::getToken(), QStringLiteral("t&&ab12c"));
+}
