@@ -22,6 +22,13 @@ ChatScreenState::ChatScreenState(QObject *parent)
     });
     refresh();
     diag(QStringLiteral("UserID_____") + m_userId);
+    connect(&m_watch, &ConnectionWatch::awayChanged, this, &ChatScreenState::connectionAwayChanged);
+    // Conversations that changed while the connection was away sent events nobody heard: the list
+    // catches up once, quietly, when it is back.
+    connect(&m_watch, &ConnectionWatch::cameBack, this, [this] {
+        m_controller->reloadQuietly();
+        emit liveEvent(QStringLiteral("reconnect"));
+    });
 }
 
 ChatScreenState::~ChatScreenState()
@@ -75,6 +82,7 @@ void ChatScreenState::socketConnect()
     m_userId = MyPrefs::getid();
     emit userIdChanged();
     m_connection = openChatConnection(this, m_userId);
+    m_watch.watch(m_connection);
     diag(QStringLiteral("TestUSERID___") + m_userId);
     m_connection->on(QStringLiteral("connect"), [](const QJsonArray &args) {
         diag(QStringLiteral(" Message__") +

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include "messaging/connection_watch.h"
 #include "messaging/conversation_list_model.h"
 
 #include "platform/socketio/socket_io_client.h"
@@ -23,6 +24,8 @@ class ChatScreenState : public QObject {
     Q_PROPERTY(messaging::ConversationListModel *rows READ rows CONSTANT)
     Q_PROPERTY(messaging::ConversationListModel *recent READ recent CONSTANT)
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
+    // While the list connection is away the list cannot follow live events; the view says so.
+    Q_PROPERTY(bool connectionAway READ connectionAway NOTIFY connectionAwayChanged)
 public:
     explicit ChatScreenState(QObject *parent = nullptr);
     ~ChatScreenState() override;
@@ -35,6 +38,7 @@ public:
     ConversationListModel *recent() { return &m_recent; }
     bool started() const { return m_started; }
     SocketIoClient *connection() const { return m_connection; }
+    bool connectionAway() const { return m_watch.away(); }
 
     // After the first frame: register the push token, open the list connection, load the list.
     Q_INVOKABLE void start();
@@ -50,7 +54,9 @@ signals:
     void keywordChanged();
     void userIdChanged();
     void startedChanged();
-    // The list connection saw "chat-message" or "new-chat" (after the reload started).
+    void connectionAwayChanged();
+    // The list connection saw "chat-message" or "new-chat", or came back after being away ("reconnect"),
+    // after the reload started.
     void liveEvent(const QString &event);
 
 private:
@@ -64,6 +70,7 @@ private:
     QString m_userId;
     bool m_started = false;
     QPointer<SocketIoClient> m_connection;
+    ConnectionWatch m_watch;
 };
 
 }  // namespace messaging

@@ -6,9 +6,16 @@
 #include "messaging/record_adapters.h"
 #include "messaging/thread_link.h"
 #include "platform/diagnostics.h"
+#include "platform/drafts.h"
 #include "platform/server_access.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace messaging {
+namespace {
+const QString draftKind = QStringLiteral("conversation");
+}  // namespace
 
 ComposerState::ComposerState(ThreadLink &thread, QObject *parent) : QObject(parent), m_thread(thread) {}
 
@@ -19,6 +26,7 @@ void ComposerState::setMessageText(const QString &text)
     m_text = text;
     m_hasText = !text.isEmpty();
     emit messageTextChanged();
+    saveDraft();
 }
 
 void ComposerState::send()
@@ -42,16 +50,21 @@ void ComposerState::sendInquiryRequest()
 
 void ComposerState::post(const QString &text, bool inquiry)
 {
+    const Unsent u{text, inquiry, false, ++m_serial};
+    m_inFlight.append(u);
+    saveDraft();
     server_access::postForm(QStringLiteral("/conversations/message/send"),
                             {{QStringLiteral("cid"), m_thread.conversationId()}, {QStringLiteral("message"), text}},
-                            this, [this, text, inquiry](const ServerReply &reply) {
+                            this, [this, serial = u.serial](const ServerReply &reply) {
+                                const Unsent u = takeInFlight(serial);
                                 const auto answer = reply.ok() ? postAnswer(reply.body) : std::nullopt;
                                 if (!answer) {
                                     if (reply.ok())
                                         diag(QStringLiteral("send answer did not decode"));
-                                    failed(text, inquiry);
+                                    failed(u, reply.outcomeUnknown());
                                     return;
                                 }
+                                saveDraft();
                                 const QJsonValue message = answer->value(QLatin1String("message"));
                                 if (const auto receivers = m_thread.receivers())
                                     SharedChatConnection::emitEventSend(*receivers, message);
@@ -61,17 +74,30 @@ void ComposerState::post(const QString &text, bool inquiry)
                             });
 }
 
-void ComposerState::failed(const QString &text, bool inquiry)
+ComposerState::Unsent ComposerState::takeInFlight(int serial)
+{
+    for (qsizetype i = 0; i < m_inFlight.size(); ++i)
+        if (m_inFlight[i].serial == serial)
+            return m_inFlight.takeAt(i);
+    return {};
+}
+
+void ComposerState::failed(const Unsent &post, bool maybeSent)
 {
     // The member's words are never dropped: back into an empty input, or kept for a resend. An inquiry
-    // request is kept for a resend only: its markup is no text of the member's.
-    if (!inquiry && m_text.isEmpty()) {
-        setMessageText(text);
+    // request is kept for a resend only: its markup is no text of the member's. A text that may have
+    // gone through is never put back as if new: it waits, marked, until the member has looked.
+    Unsent u = post;
+    u.serial = 0;
+    u.maybeSent = maybeSent;
+    if (!u.inquiry && !maybeSent && m_text.isEmpty()) {
+        setMessageText(u.text);
     } else {
-        m_unsent.append({text, inquiry});
+        m_unsent.append(u);
         emit unsentChanged();
+        saveDraft();
     }
-    m_thread.showToast(texts::notSent);
+    m_thread.showToast(maybeSent ? texts::maybeSent : texts::notSent);
     emit sent(false);
 }
 
@@ -83,13 +109,63 @@ QStringList ComposerState::unsent() const
     return shown;
 }
 
+QVariantList ComposerState::unsentItems() const
+{
+    QVariantList items;
+    const QStringList texts = unsent();
+    for (qsizetype i = 0; i < m_unsent.size(); ++i)
+        items << QVariantMap{{QStringLiteral("text"), texts[i]}, {QStringLiteral("maybeSent"), m_unsent[i].maybeSent}};
+    return items;
+}
+
+void ComposerState::saveDraft()
+{
+    const QString conversation = m_thread.conversationId();
+    if (!m_draftRestored || conversation.isEmpty())
+        return;
+    QJsonArray unsent;
+    // A post under way counts as possibly sent should the app end before its answer.
+    for (const QList<Unsent> *list : {&m_unsent, &m_inFlight})
+        for (const Unsent &u : *list)
+            unsent.append(QJsonObject{{QStringLiteral("text"), u.text},
+                                      {QStringLiteral("inquiry"), u.inquiry},
+                                      {QStringLiteral("maybeSent"), u.maybeSent || u.serial != 0}});
+    QJsonObject draft;
+    if (!m_text.isEmpty())
+        draft.insert(QStringLiteral("text"), m_text);
+    if (!unsent.isEmpty())
+        draft.insert(QStringLiteral("unsent"), unsent);
+    drafts::write(draftKind, conversation, draft);
+}
+
+void ComposerState::restoreDraft()
+{
+    if (m_draftRestored)
+        return;
+    m_draftRestored = true;
+    const QJsonObject draft = drafts::read(draftKind, m_thread.conversationId());
+    for (const QJsonValue &v : draft.value(QLatin1String("unsent")).toArray()) {
+        const QJsonObject o = v.toObject();
+        const QString text = o.value(QLatin1String("text")).toString();
+        if (!text.isEmpty())
+            m_unsent.append({text, o.value(QLatin1String("inquiry")).toBool(),
+                             o.value(QLatin1String("maybeSent")).toBool()});
+    }
+    if (!m_unsent.isEmpty())
+        emit unsentChanged();
+    const QString text = draft.value(QLatin1String("text")).toString();
+    if (!text.isEmpty() && m_text.isEmpty())
+        setMessageText(text);
+    saveDraft();
+}
+
 void ComposerState::resend(int index)
 {
     if (index < 0 || index >= m_unsent.size())
         return;
     const Unsent u = m_unsent.takeAt(index);
     emit unsentChanged();
-    post(u.text, u.inquiry);
+    post(u.text, u.inquiry);  // saves the draft, the text now under way
 }
 
 void ComposerState::dismissUnsent(int index)
@@ -98,6 +174,7 @@ void ComposerState::dismissUnsent(int index)
         return;
     m_unsent.removeAt(index);
     emit unsentChanged();
+    saveDraft();
 }
 
 void ComposerState::pickEmoji(const QString &emoji)

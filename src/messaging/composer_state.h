@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include "messaging/emoji_panel_model.h"
@@ -10,7 +11,9 @@ namespace messaging {
 class ThreadLink;
 
 // The thread's input row: the text being written, its sending (the inquiry button too), the texts
-// that did not go out and the emoji panel that writes into it.
+// that did not go out and the emoji panel that writes into it. The input and every text not known to
+// have gone through are kept as the conversation's draft while they change, so a crash loses none of
+// them; reopened, they are offered again and nothing goes out until the member sends or resends.
 class ComposerState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +21,8 @@ class ComposerState : public QObject {
     Q_PROPERTY(QString messageText READ messageText WRITE setMessageText NOTIFY messageTextChanged)
     Q_PROPERTY(bool hasText READ hasText NOTIFY messageTextChanged)
     Q_PROPERTY(QStringList unsent READ unsent NOTIFY unsentChanged)
+    // Each unsent text as {text, maybeSent}: maybeSent when its post went out and no answer came.
+    Q_PROPERTY(QVariantList unsentItems READ unsentItems NOTIFY unsentChanged)
     Q_PROPERTY(messaging::EmojiPanelModel *emoji READ emoji CONSTANT)
     Q_PROPERTY(bool emojiPanelShown READ emojiPanelShown NOTIFY emojiPanelShownChanged)
 public:
@@ -29,6 +34,9 @@ public:
     // What the member reads of each text that did not go out (an inquiry request by its words, never
     // its markup).
     QStringList unsent() const;
+    QVariantList unsentItems() const;
+    // Offers what the conversation's draft holds (once the thread knows its conversation).
+    void restoreDraft();
     EmojiPanelModel *emoji() { return &m_emoji; }
     bool emojiPanelShown() const { return m_emojiPanel; }
 
@@ -54,15 +62,24 @@ private:
     struct Unsent {
         QString text;  // as it is sent again
         bool inquiry = false;
+        bool maybeSent = false;
+        int serial = 0;  // of a post under way
     };
     void post(const QString &text, bool inquiry);
-    void failed(const QString &text, bool inquiry);
+    void failed(const Unsent &u, bool maybeSent);
     void setEmojiPanel(bool shown);
+    void saveDraft();
+    Unsent takeInFlight(int serial);
 
     ThreadLink &m_thread;
     QString m_text;
     bool m_hasText = false;
     QList<Unsent> m_unsent;
+    // Posts without an answer yet: kept in the draft, so that after a crash they are offered as
+    // possibly sent.
+    QList<Unsent> m_inFlight;
+    int m_serial = 0;
+    bool m_draftRestored = false;
     EmojiPanelModel m_emoji;
     bool m_emojiPanel = false;
 };

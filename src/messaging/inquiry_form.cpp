@@ -45,8 +45,9 @@ void InquiryForm::post(const QString &name, const QString &email, const QString 
             if (!answer) {
                 if (reply.ok())
                     diag(QStringLiteral("inquiry answer did not decode"));
-                // What the member typed stays for the next opening of the dialog.
-                m_thread.showToast(texts::inquiryNotSent);
+                // What the member typed stays for the next opening of the dialog; an answer that never
+                // came is no proof the information did not arrive.
+                m_thread.showToast(reply.outcomeUnknown() ? texts::inquiryMaybeSent : texts::inquiryNotSent);
                 emit posted(false);
                 return;
             }

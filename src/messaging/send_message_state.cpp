@@ -25,6 +25,11 @@ SendMessageState::SendMessageState(QObject *parent)
 {
     connect(&m_load, &LoadState::changed, this, &SendMessageState::loadingChanged);
     DeleteController::obtain();
+    connect(&m_watch, &ConnectionWatch::awayChanged, this, &SendMessageState::connectionAwayChanged);
+    // Messages sent while the connection was away were relayed to nobody: the thread fetches the
+    // conversation once when it is back, quietly, keeping the reader's place and the typed text.
+    connect(&m_watch, &ConnectionWatch::cameBack, this,
+            [this] { m_load.reloadAfterRunning([this] { load(LoadMode::Quiet, true); }); });
 }
 
 SendMessageState::~SendMessageState()
@@ -41,6 +46,8 @@ void SendMessageState::setConversationId(const QString &id)
     // it opens once the page knows which one: as the page is made, before it starts.
     if (!m_connection)
         socketConnect();
+    // What the member typed here before (and what may not have gone out) is offered again.
+    m_composer.restoreDraft();
     emit inputsChanged();
 }
 
@@ -58,6 +65,7 @@ void SendMessageState::socketConnect()
 {
     m_connection = openChatConnection(this, m_userId, m_conversationId);
     SharedChatConnection::replace(m_connection);
+    m_watch.watch(m_connection);
     diag(QStringLiteral("connected Val :") +
          (m_connection->isConnected() ? QStringLiteral("true") : QStringLiteral("false")));
     // A: an event of this conversation shows at the head at once; B: the reload then replaces it (one
@@ -86,21 +94,30 @@ void SendMessageState::start()
 
 void SendMessageState::getMessageDetail(bool showSpinner)
 {
+    load(showSpinner ? LoadMode::Spinner : LoadMode::Quiet, false);
+}
+
+void SendMessageState::load(LoadMode mode, bool catchUp)
+{
     fetchRecord<message_detail_model::MessageDetailModel>(
         QStringLiteral("/conversations/") + server_access::encode(m_conversationId), &m_load,
         &message_detail_model::messageDetailModelFromJson,
-        [this](message_detail_model::MessageDetailModel model) {
+        [this, catchUp](message_detail_model::MessageDetailModel model) {
             m_membersId = messaging::receivers(model);
             m_messages.setMessages(threadMessages(model));
+            const bool first = !m_hasModel;
             m_hasModel = true;
-            emit loaded();
+            if (catchUp && !first)
+                emit caughtUp();
+            else
+                emit loaded();
         },
         [](const LoadError &error) {
             // The network layer has already written the other failures.
             if (error.kind == LoadError::Decode)
                 diag(QStringLiteral("conversation answer did not decode: ") + error.message);
         },
-        showSpinner ? LoadMode::Spinner : LoadMode::Quiet);
+        mode);
 }
 
 std::optional<QJsonArray> SendMessageState::receivers() const

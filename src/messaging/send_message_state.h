@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "messaging/composer_state.h"
+#include "messaging/connection_watch.h"
 #include "messaging/inquiry_form.h"
 #include "messaging/thread_link.h"
 #include "messaging/thread_model.h"
@@ -34,6 +35,8 @@ class SendMessageState : public QObject, private ThreadLink {
     Q_PROPERTY(messaging::ThreadModel *messages READ messages CONSTANT)
     Q_PROPERTY(messaging::ComposerState *composer READ composer CONSTANT)
     Q_PROPERTY(messaging::InquiryForm *inquiry READ inquiry CONSTANT)
+    // While the thread's connection is away no live event reaches it; the view says so.
+    Q_PROPERTY(bool connectionAway READ connectionAway NOTIFY connectionAwayChanged)
 public:
     explicit SendMessageState(QObject *parent = nullptr);
     ~SendMessageState() override;
@@ -72,6 +75,7 @@ public:
     QString lastToast() const { return m_lastToast; }
     SocketIoClient *connection() const { return m_connection; }
     QJsonArray membersId() const { return m_membersId; }
+    bool connectionAway() const { return m_watch.away(); }
 
     // After the first frame: the first load (with the spinner) and the member's id and type.
     Q_INVOKABLE void start();
@@ -91,10 +95,15 @@ signals:
     void headerChanged();
     void loadingChanged();
     void loaded();  // a load stored a model: the list jumps to its end
+    // A catch-up after the connection came back stored a model: the list keeps the reader's place (at
+    // the end, it shows what came meanwhile).
+    void caughtUp();
+    void connectionAwayChanged();
     void toast(const QString &text);
 
 private:
     void socketConnect();
+    void load(LoadMode mode, bool catchUp);
     std::optional<QJsonArray> receivers() const override;
     void reloadQuietly() override
     {
@@ -113,6 +122,7 @@ private:
     InquiryForm m_inquiry{*this, this};
     QString m_lastToast;
     QPointer<SocketIoClient> m_connection;
+    ConnectionWatch m_watch;
 };
 
 }  // namespace messaging

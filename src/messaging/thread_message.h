@@ -16,6 +16,7 @@ struct ThreadMessage {
     bool deleted = false;  // `deleted_users` present
     std::optional<QString> inquiryDataId;
     std::optional<QString> createdInvoiceId;
+    friend bool operator==(const ThreadMessage &, const ThreadMessage &) = default;
 };
 
 // A live "chat-message" payload as a message; nothing when `id` is not an integer or `message` not a

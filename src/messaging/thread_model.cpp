@@ -49,13 +49,42 @@ void ThreadModel::reclassify()
 
 void ThreadModel::setMessages(std::vector<ThreadMessage> messages)
 {
-    beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(messages.size());
-    for (ThreadMessage &m : messages)
-        m_rows.push_back(Row{std::move(m)});
-    endResetModel();
-    emit countChanged();
+    // The rows a reload leaves where they were stay (changed ones redrawn), and only what follows them
+    // goes and comes: a reload that brings new messages at the end keeps the reader's place in the list.
+    size_t kept = 0;
+    while (kept < m_rows.size() && kept < messages.size() && m_rows[kept].message.id &&
+           m_rows[kept].message.id == messages[kept].id)
+        ++kept;
+    if (kept == 0 && !m_rows.empty()) {
+        beginResetModel();
+        m_rows.clear();
+        m_rows.reserve(messages.size());
+        for (ThreadMessage &m : messages)
+            m_rows.push_back(Row{std::move(m)});
+        endResetModel();
+        emit countChanged();
+        return;
+    }
+    for (size_t i = 0; i < kept; ++i) {
+        if (m_rows[i].message == messages[i])
+            continue;
+        m_rows[i] = Row{std::move(messages[i])};
+        emit dataChanged(index(int(i)), index(int(i)));
+    }
+    const size_t before = m_rows.size();
+    if (before > kept) {
+        beginRemoveRows({}, int(kept), int(before) - 1);
+        m_rows.erase(m_rows.begin() + qsizetype(kept), m_rows.end());
+        endRemoveRows();
+    }
+    if (messages.size() > kept) {
+        beginInsertRows({}, int(kept), int(messages.size()) - 1);
+        for (size_t i = kept; i < messages.size(); ++i)
+            m_rows.push_back(Row{std::move(messages[i])});
+        endInsertRows();
+    }
+    if (m_rows.size() != before)
+        emit countChanged();
 }
 
 void ThreadModel::prepend(const ThreadMessage &message)

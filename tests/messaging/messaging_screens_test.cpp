@@ -16,6 +16,7 @@
 #include "platform/app_config.h"
 #include "platform/controller_registry.h"
 #include "platform/diagnostics.h"
+#include "platform/drafts.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
 #include "screen_test.h"
@@ -481,4 +482,106 @@ TEST_F(MessagingScreens, ClosedScreensCloseTheirConnections)
     }));
     EXPECT_EQ(reasons.value(listSocket), QStringLiteral("client namespace disconnect"));
     EXPECT_EQ(reasons.value(threadSocket), QStringLiteral("client namespace disconnect"));
+}
+
+// While the chat server is away the screens say so once, the composer keeps its text, and a message
+// posted meanwhile (its live event reached nobody) shows after the return through one quiet catch-up
+// of the thread and of the list.
+TEST_F(MessagingScreens, AfterAnOutageTheThreadAndTheListCatchUpOnce)
+{
+    signInAs(provider, "3", "Services Provider");
+    signInAs(buyer, "1", "Buyer");
+    ChatScreenState chat;
+    chat.start();
+    ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
+    waitAnnounced(chat.connection());
+    auto thread = openThread("1");
+    waitAnnounced(thread->connection());
+    QSignalSpy caughtUp(thread.get(), &SendMessageState::caughtUp);
+    bool spinner = false;
+    QObject::connect(thread.get(), &SendMessageState::loadingChanged, thread.get(),
+                     [&] { spinner = spinner || thread->loading(); });
+    QSignalSpy threadAway(thread.get(), &SendMessageState::connectionAwayChanged);
+    QSignalSpy live(&chat, &ChatScreenState::liveEvent);
+    thread->composer()->setMessageText(QStringLiteral("half typed"));
+
+    ASSERT_TRUE(server.interruptChat(2500));
+    ASSERT_TRUE(waitUntil([&] { return thread->connectionAway() && chat.connectionAway(); }));
+    postAs(provider, QStringLiteral("/conversations/message/send"),
+           {{QStringLiteral("cid"), QStringLiteral("1")}, {QStringLiteral("message"), QStringLiteral("<p>while away</p>")}});
+    ASSERT_TRUE(waitUntil([&] { return !thread->connectionAway() && !chat.connectionAway(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return hasText(*thread->messages(), QStringLiteral("while away")); }));
+    ASSERT_TRUE(waitUntil([&] { return live.count() == 1; }));
+    EXPECT_EQ(live.at(0).at(0).toString(), QStringLiteral("reconnect"));
+    EXPECT_EQ(caughtUp.count(), 1);
+    EXPECT_FALSE(spinner);  // quiet
+    EXPECT_EQ(threadAway.count(), 2);  // away once however many tries it took, then back
+    EXPECT_EQ(thread->composer()->messageText(), QStringLiteral("half typed"));
+    const auto listShowsIt = [&] {
+        const auto &rows = *chat.rows();
+        for (int i = 0; i < rows.rowCount(); ++i)
+            for (int roleId : rows.roleNames().keys())
+                if (rows.data(rows.index(i), roleId).toString().contains(QStringLiteral("while away")))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(listShowsIt));
+}
+
+// What the member typed and every text not known to have gone out outlive the app: they are offered
+// again when the conversation reopens, a post without an answer is marked as possibly sent, and
+// nothing goes out again until the member resends.
+TEST_F(MessagingScreens, TypedAndUnansweredTextsOutliveTheAppAndGoOutOnlyOnResend)
+{
+    signInAs(buyer, "1", "Buyer");
+    server_access::setTransferTimeoutMs(800);
+    const QString path = QStringLiteral("/api/v1/conversations/message/send");
+    const auto posts = [&] {
+        int n = 0;
+        for (const auto &request : server.receivedRequests())
+            n += request.method == "POST" && request.path == path;
+        return n;
+    };
+    const auto items = [](SendMessageState &t) {
+        QList<QPair<QString, bool>> out;
+        for (const QVariant &v : t.composer()->unsentItems())
+            out.append({v.toMap().value("text").toString(), v.toMap().value("maybeSent").toBool()});
+        return out;
+    };
+    using Items = QList<QPair<QString, bool>>;
+    {
+        auto thread = openThread("1");
+        QSignalSpy sent(thread->composer(), &ComposerState::sent);
+        ASSERT_TRUE(server.overrideNext(QStringLiteral("POST"), path, QJsonObject{{"hold", true}}));
+        thread->composer()->setMessageText(QStringLiteral("went out"));
+        thread->composer()->send();
+        ASSERT_TRUE(waitUntil([&] { return sent.count() == 1; }, 8000));
+        EXPECT_EQ(thread->lastToast(), texts::maybeSent);
+        EXPECT_EQ(thread->composer()->messageText(), QString());  // never put back as a new text
+        EXPECT_EQ(items(*thread), (Items{{"went out", true}}));
+        thread->composer()->setMessageText(QStringLiteral("still typing"));
+    }
+    MyPrefs::reload();  // what the next start reads
+    {
+        auto again = openThread("1");
+        EXPECT_EQ(again->composer()->messageText(), QStringLiteral("still typing"));
+        EXPECT_EQ(items(*again), (Items{{"went out", true}}));
+        // A post under way when the app ends comes back as possibly sent too.
+        ASSERT_TRUE(server.overrideNext(QStringLiteral("POST"), path, QJsonObject{{"hold", true}}));
+        again->composer()->send();
+        ASSERT_TRUE(waitUntil([&] { return posts() == 2; }));
+    }
+    MyPrefs::reload();
+    auto third = openThread("1");
+    EXPECT_EQ(third->composer()->messageText(), QString());
+    EXPECT_EQ(items(*third), (Items{{"went out", true}, {"still typing", true}}));
+    test_support::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(posts(), 2);
+
+    QSignalSpy sent(third->composer(), &ComposerState::sent);
+    third->composer()->resend(1);
+    ASSERT_TRUE(waitUntil([&] { return sent.count() == 1; }));
+    EXPECT_TRUE(sent.at(0).at(0).toBool());
+    third->composer()->dismissUnsent(0);
+    EXPECT_TRUE(drafts::read(QStringLiteral("conversation"), QStringLiteral("1")).isEmpty());
 }

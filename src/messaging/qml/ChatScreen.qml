@@ -31,10 +31,20 @@ BrandPage {
         size: 50
     }
 
+    ConnectingLine {
+        id: connectingLine
+        anchors.top: parent.top
+        width: parent.width
+        away: chatState.connectionAway
+    }
+
     ListView {
         id: list
         objectName: "conversationList"
-        anchors.fill: parent
+        anchors.top: connectingLine.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         visible: !chatState.loading
         boundsBehavior: Flickable.DragAndOvershootBounds
         // The model is never swapped and no row is made current: either would give a row the focus

@@ -28,6 +28,11 @@ BrandPage {
         picture: page.picture
         subtitle: page.subtitle
         onLoaded: Qt.callLater(function() { if (messageList.visible) messageList.positionViewAtEnd() })
+        // A reader at the newest messages sees what came while the connection was away; one who
+        // scrolled back keeps their place.
+        onCaughtUp: Qt.callLater(function() {
+            if (messageList.visible && messageList.followsEnd) messageList.positionViewAtEnd()
+        })
         onToast: (text) => toast.show(text)
     }
     Connections {
@@ -104,11 +109,16 @@ BrandPage {
     Column {
         anchors.fill: parent
         visible: !threadState.loading
+        ConnectingLine {
+            id: connectingLine
+            width: parent.width
+            away: threadState.connectionAway
+        }
         ListView {
             id: messageList
             objectName: "messageList"
             width: parent.width
-            height: parent.height - unsentColumn.height - (emojiPanel.visible ? emojiPanel.height : 0) - inputRow.height
+            height: parent.height - connectingLine.height - unsentColumn.height - (emojiPanel.visible ? emojiPanel.height : 0) - inputRow.height
             clip: true
             spacing: 2
             model: threadState.hasModel ? threadState.messages : null

@@ -3,27 +3,30 @@ import QtQuick.Controls
 import Market.Ui
 import Market.Messaging
 
-// The texts that did not go out, each with Resend and Dismiss.
+// The texts that did not go out, each with Resend and Dismiss; one whose post got no answer is marked
+// as possibly sent, for the member to look in the thread before resending.
 Column {
     id: unsentColumn
     property ComposerState composer
     Repeater {
-        model: unsentColumn.composer ? unsentColumn.composer.unsent : []
+        model: unsentColumn.composer ? unsentColumn.composer.unsentItems : []
         delegate: Rectangle {
-            required property string modelData
+            required property var modelData
             required property int index
+            readonly property string line: (modelData.maybeSent ? "May have been sent" : "Not sent") + ": "
+                                           + modelData.text
             width: unsentColumn.width
             height: 44
             color: Theme.unsentBackground
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Not sent" + ": " + modelData
+            Accessible.name: line
             Text {
                 textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.leftMargin: 12
                 anchors.right: resendButton.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Not sent" + ": " + modelData
+                text: line
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 color: Theme.unsentText
