@@ -2,6 +2,7 @@
 
 #include "invoices/invoices_texts.h"
 #include "platform/diagnostics.h"
+#include "platform/drafts.h"
 #include "platform/qstring_text.h"
 #include "ui/feedback.h"
 #include "ui/navigator.h"
@@ -12,11 +13,54 @@ using qstring_text::q;
 
 namespace {
 const std::vector<my_services_model::Service> noServices;
+const QString draftKind = QStringLiteral("invoice");
 }  // namespace
 
 AddInvoicesScreenState::AddInvoicesScreenState(QObject *parent) : LoadState(parent)
 {
     connect(&m_lines, &InvoiceFormLines::countChanged, this, &LoadState::changed);
+    connect(&m_customer, &CustomerFields::fieldsChanged, this, &AddInvoicesScreenState::saveDraft);
+    connect(&m_lines, &QAbstractItemModel::dataChanged, this, &AddInvoicesScreenState::saveDraft);
+    connect(&m_lines, &InvoiceFormLines::countChanged, this, &AddInvoicesScreenState::saveDraft);
+}
+
+// One draft per inquiry, and one for the invoice made out from "Create New".
+QString AddInvoicesScreenState::draftId() const
+{
+    return m_inquiryId.isEmpty() ? QStringLiteral("new") : QStringLiteral("inquiry-") + m_inquiryId;
+}
+
+void AddInvoicesScreenState::restoreDraft()
+{
+    if (m_draftRestored)
+        return;
+    m_draftRestored = true;
+    const QJsonObject draft = drafts::read(draftKind, draftId());
+    m_customer.restore(draft.value(QLatin1String("customer")).toObject());
+    m_lines.restore(draft.value(QLatin1String("lines")).toArray());
+    m_lineCounter = m_lines.largestId();
+    if (draft.value(QLatin1String("maybeSaved")).toBool()) {
+        m_maybeSaved = true;
+        m_saveError = texts::maybeSaved;
+        emit savingChanged();
+    }
+}
+
+void AddInvoicesScreenState::saveDraft()
+{
+    if (!m_draftRestored)
+        return;
+    QJsonObject draft;
+    const QJsonObject customer = m_customer.draft();
+    const QJsonArray lines = m_lines.draft();
+    if (!customer.isEmpty())
+        draft.insert(QStringLiteral("customer"), customer);
+    if (!lines.isEmpty())
+        draft.insert(QStringLiteral("lines"), lines);
+    // Until an answer says otherwise, a save under way may make the invoice.
+    if (!draft.isEmpty() && (m_saving || m_maybeSaved))
+        draft.insert(QStringLiteral("maybeSaved"), true);
+    drafts::write(draftKind, draftId(), draft);
 }
 
 void AddInvoicesScreenState::setInquiryId(const QString &id)
@@ -32,6 +76,7 @@ void AddInvoicesScreenState::afterFirstFrame()
     if (m_started)
         return;
     m_started = true;
+    restoreDraft();
     getAllInvoicesData();
     emit changed();
     getDropDownData();
@@ -101,6 +146,7 @@ bool AddInvoicesScreenState::invoicePostData()
     const FormFields fields = invoiceFields();
     m_saving = true;
     m_saveError.clear();
+    saveDraft();
     emit savingChanged();
     diag(QStringLiteral("My Response- invoice with %1 lines").arg(m_lines.entries().size()));
     server_access::postForm(QStringLiteral("/invoice/create"), fields, this,
@@ -113,14 +159,19 @@ void AddInvoicesScreenState::finishSave(const ServerReply &reply)
     diag(QStringLiteral("Response__ status %1").arg(reply.status));
     m_saving = false;
     if (reply.ok()) {
+        m_maybeSaved = false;
+        drafts::remove(draftKind, draftId());
         emit savingChanged();
         ui::Feedback::instance()->toast(texts::created);
         ui::Navigator::instance()->push(QStringLiteral("AllCreatedInvoicesScreen"));
         return;
     }
-    // Every input stays as typed; the member learns why and may save again.
+    // Every input stays as typed; the member learns why and may save again. Without an answer the
+    // invoice may exist: saving again blindly could make a second one.
     const QString message = reply.serverMessage();
-    m_saveError = message.isEmpty() ? texts::notSaved : message;
+    m_maybeSaved = m_maybeSaved || reply.outcomeUnknown();
+    m_saveError = reply.outcomeUnknown() ? texts::maybeSaved : message.isEmpty() ? texts::notSaved : message;
+    saveDraft();
     emit savingChanged();
     ui::Feedback::instance()->toast(m_saveError);
 }

@@ -14,7 +14,10 @@ namespace invoices {
 // `AddInvoicesScreen`: a provider makes out an invoice, its customer filled from a stored inquiry
 // (`inquiryId`, empty when opened from "Create New"). Both loads start after the first frame and share
 // the loading flag; the first form line (id 0) is made when the services load ends, whatever its
-// outcome, so a failed load still leaves a form (with an empty service choice).
+// outcome, so a failed load still leaves a form (with an empty service choice). What the member typed
+// is kept as the invoice's draft while it changes and offered again at the next opening of the same
+// invoice (after a crash too), until a save goes through; a save under way when the app ended, or
+// without an answer, is told as possibly made.
 class AddInvoicesScreenState : public LoadState {
     Q_OBJECT
     QML_ELEMENT
@@ -62,6 +65,9 @@ signals:
 
 private:
     void finishSave(const ServerReply &reply);
+    QString draftId() const;
+    void restoreDraft();
+    void saveDraft();
 
     QString m_inquiryId;
     CustomerFields m_customer;
@@ -72,6 +78,8 @@ private:
     bool m_started = false;
     bool m_saving = false;
     QString m_saveError;
+    bool m_draftRestored = false;
+    bool m_maybeSaved = false;  // a save went out and no answer came (in this run or before a crash)
 };
 
 }  // namespace invoices

@@ -29,6 +29,34 @@ void CustomerFields::fill(const invoice_inquiry_model::InvoiceInquiryData &inqui
     emit fieldsChanged();
 }
 
+namespace {
+const char *const draftKeys[4] = {"name", "email", "phone", "address"};
+}  // namespace
+
+QJsonObject CustomerFields::draft() const
+{
+    QJsonObject typed;
+    for (int field = Name; field <= Address; ++field)
+        if (m_edited[field])
+            typed.insert(QLatin1String(draftKeys[field]), m_texts[field]);
+    return typed;
+}
+
+void CustomerFields::restore(const QJsonObject &draft)
+{
+    bool changed = false;
+    for (int field = Name; field <= Address; ++field) {
+        const QJsonValue value = draft.value(QLatin1String(draftKeys[field]));
+        if (!value.isString())
+            continue;
+        m_edited[field] = true;
+        m_texts[field] = value.toString();
+        changed = true;
+    }
+    if (changed)
+        emit fieldsChanged();
+}
+
 bool CustomerFields::check()
 {
     const core::BasicInformationErrors errors =

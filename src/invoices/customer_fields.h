@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonObject>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -44,6 +45,10 @@ public:
     void fill(const invoice_inquiry_model::InvoiceInquiryData &inquiry);
     // The checks of Save: every failing input gets its message; true when all pass.
     bool check();
+    // The inputs the member typed into, as a draft keeps them; restored, they count as typed (the
+    // stored inquiry does not overwrite them).
+    QJsonObject draft() const;
+    void restore(const QJsonObject &draft);
 
 signals:
     void fieldsChanged();

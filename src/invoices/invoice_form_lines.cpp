@@ -1,5 +1,6 @@
 #include "invoices/invoice_form_lines.h"
 
+#include <QJsonObject>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -92,6 +93,57 @@ QList<LineEntry> InvoiceFormLines::entries() const
         if (line.reported)
             entries.append(line.values);
     return entries;
+}
+
+QJsonArray InvoiceFormLines::draft() const
+{
+    QJsonArray lines;
+    for (const Line &line : m_lines) {
+        if (!line.reported)
+            continue;
+        lines.append(QJsonObject{{QStringLiteral("id"), line.values.id},
+                                 {QStringLiteral("service_id"), line.values.service_id},
+                                 {QStringLiteral("service_name"), line.serviceName},
+                                 {QStringLiteral("chosen"), line.chosen},
+                                 {QStringLiteral("price"), line.values.price},
+                                 {QStringLiteral("qty"), line.values.qty}});
+    }
+    return lines;
+}
+
+void InvoiceFormLines::restore(const QJsonArray &draft)
+{
+    QList<Line> lines;
+    for (const QJsonValue &v : draft) {
+        const QJsonObject o = v.toObject();
+        const int id = o.value(QLatin1String("id")).toInt(-1);
+        if (id < 0 || std::any_of(lines.begin(), lines.end(), [id](const Line &l) { return l.values.id == id; }))
+            continue;
+        Line line;
+        line.values = {o.value(QLatin1String("service_id")).toString(), o.value(QLatin1String("price")).toString(),
+                       o.value(QLatin1String("qty")).toString(), id};
+        line.serviceName = o.value(QLatin1String("service_name")).toString();
+        line.chosen = o.value(QLatin1String("chosen")).toBool();
+        line.reported = true;
+        lines.append(line);
+    }
+    if (lines.isEmpty())
+        return;
+    // The first line is always there, first: a draft whose first line never reported gets an empty one.
+    if (!std::any_of(lines.begin(), lines.end(), [](const Line &l) { return l.values.id == 0; }))
+        lines.prepend(Line{});
+    beginResetModel();
+    m_lines = lines;
+    endResetModel();
+    emit countChanged();
+}
+
+int InvoiceFormLines::largestId() const
+{
+    int largest = 0;
+    for (const Line &line : m_lines)
+        largest = std::max(largest, line.values.id);
+    return largest;
 }
 
 int InvoiceFormLines::rowCount(const QModelIndex &parent) const

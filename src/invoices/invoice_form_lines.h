@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractListModel>
+#include <QJsonArray>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
@@ -42,6 +43,11 @@ public:
     Q_INVOKABLE void remove(int row);
 
     QList<LineEntry> entries() const;
+    // The lines that have reported, as a draft keeps them, and the form made again from one (lines
+    // with their ids, choices and typed texts). An empty draft leaves the lines alone.
+    QJsonArray draft() const;
+    void restore(const QJsonArray &draft);
+    int largestId() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -8,4 +8,7 @@ inline const QString selectedServices = QStringLiteral("Selected Services");
 inline const QString created = QStringLiteral("Invoice Create Successfully.");
 // Our own words for a save that brought no usable answer: the member must not think it went through.
 inline const QString notSaved = QStringLiteral("The invoice was not saved. Please try again.");
+// A save that went out and got no answer: the invoice may exist.
+inline const QString maybeSaved = QStringLiteral(
+    "No answer came: the invoice may have been saved. Check your created invoices before you save again.");
 }  // namespace invoices::texts

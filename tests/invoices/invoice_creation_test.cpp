@@ -10,6 +10,7 @@
 #include "invoices/all_created_invoices_state.h"
 #include "invoices/invoices_texts.h"
 #include "load_outcomes.h"
+#include "platform/my_prefs.h"
 #include "screen_test.h"
 #include "ui/feedback.h"
 #include "ui/navigator.h"
@@ -270,7 +271,8 @@ TEST_F(InvoiceCreation, SaveChecksTheCustomerFirst)
 }
 
 // A save that fails keeps every input and line and says why: the server's `msg`, else our retry text
-// (no answer, or an answer without one); Save works again afterwards.
+// (an answer without one), or, without an answer, that the invoice may have been made; Save works
+// again afterwards.
 TEST_F(InvoiceCreation, AFailedSaveKeepsTheFormAndTellsTheMember)
 {
     struct Case {
@@ -284,7 +286,8 @@ TEST_F(InvoiceCreation, AFailedSaveKeepsTheFormAndTellsTheMember)
          QStringLiteral("Server busy")},
         {"status without msg", [](auto &s) { return s.answerNext("POST", createPath, 502, "<html>bad</html>"); },
          invoices::texts::notSaved},
-        {"no answer", [](auto &s) { return s.dropNext("POST", createPath); }, invoices::texts::notSaved},
+        // The post went out and nothing came back: the invoice may exist, and the member is told to look.
+        {"no answer", [](auto &s) { return s.dropNext("POST", createPath); }, invoices::texts::maybeSaved},
     };
     const auto state = opened(QStringLiteral("301"));
     state->chooseService(0, 0);
@@ -305,6 +308,52 @@ TEST_F(InvoiceCreation, AFailedSaveKeepsTheFormAndTellsTheMember)
     save(*state);
     EXPECT_EQ(state->saveError(), "");
     EXPECT_EQ(ui::Navigator::instance()->top(), "AllCreatedInvoicesScreen");
+}
+
+// What the member typed outlives the app, for that invoice only, and nothing is posted until Save; a
+// save without an answer is told as possibly made at the next opening too; a save that goes through
+// leaves no draft.
+TEST_F(InvoiceCreation, TheFormInProgressOutlivesTheAppUntilItIsSaved)
+{
+    {
+        const auto state = opened(QStringLiteral("301"));
+        state->customer()->setPhone(QStringLiteral("+63 900 000 0000"));
+        state->chooseService(0, 0);
+        state->addLine();
+        state->lines()->setQty(1, QStringLiteral("3"));
+    }
+    MyPrefs::reload();  // what the next start reads
+    const QList<LineEntry> typed{{"11", "1500.00", "", 0}, {"", "", "3", 1}};
+    {
+        const auto other = opened(QString());  // "Create New" has a draft of its own
+        EXPECT_EQ(other->customer()->phone(), QString());
+        EXPECT_TRUE(other->lines()->entries().isEmpty());
+    }
+    auto again = opened(QStringLiteral("301"));
+    EXPECT_EQ(again->customer()->phone(), QStringLiteral("+63 900 000 0000"));
+    EXPECT_EQ(again->customer()->name(), QStringLiteral("Maria Santos"));  // still the inquiry's
+    EXPECT_EQ(again->lines()->entries(), typed);
+    EXPECT_EQ(again->saveError(), QString());
+    EXPECT_TRUE(requests("POST", createPath).isEmpty());
+
+    ASSERT_TRUE(server.dropNext("POST", createPath));
+    save(*again);
+    EXPECT_EQ(again->saveError(), invoices::texts::maybeSaved);
+    again.reset();
+    MyPrefs::reload();
+    auto third = opened(QStringLiteral("301"));
+    EXPECT_EQ(third->saveError(), invoices::texts::maybeSaved);
+    EXPECT_EQ(third->lines()->entries(), typed);
+    third->addLine();  // a new line never takes a restored line's id
+    EXPECT_EQ(third->lines()->data(third->lines()->index(2), InvoiceFormLines::LineIdRole).toInt(), 2);
+    third->lines()->setQty(0, QStringLiteral("1"));
+    third->chooseService(1, 0);
+    ASSERT_TRUE(server.resetControl());
+    save(*third);
+    EXPECT_EQ(third->saveError(), QString());
+    third.reset();
+    MyPrefs::reload();
+    EXPECT_EQ(opened(QStringLiteral("301"))->customer()->phone(), QStringLiteral("+63 917 555 0101"));
 }
 
 class CreatedInvoices : public InvoiceCreation {
