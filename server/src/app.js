@@ -52,6 +52,7 @@ function createApp(options) {
     };
 
     let logged = null;
+    let held = false;
     if (control) {
       if (path === '/__test/requests') {
         if (method !== 'GET') return sendJson(res, 405, errorBody(405, 'Use GET'));
@@ -86,6 +87,12 @@ function createApp(options) {
         control.reset();
         return sendJson(res, 200, { ok: true });
       }
+      if (path === '/__test/push-interrupt') {
+        // Every device's push stream is sent away by the server ("41"), as a server that sheds its
+        // clients does.
+        if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
+        return sendJson(res, 200, { disconnected: chat.sendPushAway() });
+      }
       if (path === '/__test/override' || path === '/__test/reset') {
         if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
         const raw = await readBody(req);
@@ -96,7 +103,11 @@ function createApp(options) {
       logged = control.record(method, url, req);
       const o = control.take(method, req.url);
       if (o && o.delayMs) await new Promise((resolve) => setTimeout(resolve, o.delayMs));
-      if (o && !o.passThrough) {
+      if (o && o.hold) {
+        // The request is carried out as usual, but its answer never leaves: the client cannot tell
+        // whether it went through.
+        held = true;
+      } else if (o && !o.passThrough) {
         logged.body(await readBody(req));
         if (o.drop) return req.socket.destroy();
         return sendShaped(res, o.status, { 'Content-Type': 'application/json' }, o.body, o);
@@ -133,6 +144,7 @@ function createApp(options) {
     if (!found.opts.anonymous) ctx.user = auth.authenticate(req);
     ctx.body = parseBody(req, raw);
     const answer = await found.handler(ctx);
+    if (held) return undefined;
     return sendJson(res, 200, answer);
   }
 

@@ -77,6 +77,14 @@ class Chat {
     return count;
   }
 
+  // Test control: sends every push stream away from the server's side; how many there were.
+  sendPushAway() {
+    if (!this.io) return 0;
+    const sockets = [...this.io.of('/push').sockets.values()];
+    for (const socket of sockets) socket.disconnect(false);
+    return sockets.length;
+  }
+
   // Whether the member has the conversation's thread open on some connection.
   inThread(memberId, conversationId) {
     if (!this.io) return false;

@@ -105,7 +105,10 @@ class TestControl {
       entry.delayMs = rule.delayMs;
     }
     const shaped = addShaping(entry, rule);
-    if (rule.drop === true) {
+    if (rule.hold === true) {
+      if (shaped || rule.drop === true || rule.status !== undefined) throw new HttpError(400, 'a held answer is never sent: it has no status, shape or drop');
+      entry.hold = true;
+    } else if (rule.drop === true) {
       if (shaped) throw new HttpError(400, 'a dropped connection has no answer to shape');
       entry.drop = true;
     } else if (rule.status === undefined && (entry.delayMs !== undefined || shaped)) {
