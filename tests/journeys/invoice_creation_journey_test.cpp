@@ -5,7 +5,10 @@
 
 #include "item_search.h"
 #include "journey.h"
+#include "platform/server_access.h"
 #include "wait.h"
+
+#include <QJsonObject>
 
 using test_support::Journey;
 
@@ -209,8 +212,8 @@ TEST_F(InvoiceCreationJourney, ProviderCreatesANewInvoiceFromTheMenusInvoices)
     ASSERT_TRUE(press(QAccessible::Button, "Selected Services"));
     ASSERT_TRUE(press(QAccessible::ListItem, "Aircon Cleaning"));
     ASSERT_TRUE(type(QAccessible::EditableText, "Quantity", "1"));
-    // The first try finds the server gone; the member is told and keeps the form.
-    server().dropNext("POST", "/api/v1/invoice/create");
+    // The first try finds the server failing; the member is told and keeps the form.
+    server().answerNext("POST", "/api/v1/invoice/create", 503, "");
     ASSERT_TRUE(press(QAccessible::Button, "Save"));
     ASSERT_TRUE(sees("The invoice was not saved. Please try again.", 8000));
     EXPECT_TRUE(holds("Name", "Liza Mendoza"));
@@ -225,6 +228,44 @@ TEST_F(InvoiceCreationJourney, ProviderCreatesANewInvoiceFromTheMenusInvoices)
     ASSERT_TRUE(doesNotSee("Customer Information"));
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+}
+
+// The save goes out and its answer never comes: the invoice may exist, so the member is told to look
+// at the created invoices before saving again, and nothing is posted again by itself. There it is.
+TEST_F(InvoiceCreationJourney, ASaveWhoseAnswerNeverComesSaysToCheckBeforeSavingAgain)
+{
+    server_access::setTransferTimeoutMs(1500);
+    ASSERT_TRUE(signIn("provider@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::Button, "Menu"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Invoices"));
+    ASSERT_TRUE(press(QAccessible::Button, "Create New"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Name", "Liza Mendoza"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Email", "customer2@demo.ph"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Phone", "+63 917 555 0105"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Address", "Cebu City"));
+    ASSERT_TRUE(press(QAccessible::Button, "Selected Services"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Aircon Cleaning"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Quantity", "2"));
+    resetServer();
+    ASSERT_TRUE(server().overrideNext("POST", "/api/v1/invoice/create", QJsonObject{{"hold", true}}));
+    ASSERT_TRUE(press(QAccessible::Button, "Save"));
+    const bool told = sees(
+        "No answer came: the invoice may have been saved. Check your created invoices before you save again.", 8000);
+    server_access::setTransferTimeoutMs(30000);
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(doesNotSee("The invoice was not saved. Please try again."));
+    EXPECT_TRUE(holds("Name", "Liza Mendoza"));
+    settle(500);
+    EXPECT_EQ(posted().size(), 1);
+
+    // Where the member is told to look, it is.
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+    ASSERT_TRUE(press(QAccessible::Button, "Menu"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Invoices"));
+    ASSERT_TRUE(shows(QAccessible::ListItem, "Liza Mendoza, customer2@demo.ph, ₱ 3000.00", 8000))
+        << member().dump().toStdString();
 }
 
 }  // namespace

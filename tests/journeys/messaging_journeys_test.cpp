@@ -214,6 +214,47 @@ TEST_F(MessagingJourney, AMessageSentWhileTheChatServerIsAwayShowsOnceItReturns)
     EXPECT_EQ(order.mid(0, 3), (QStringList{"connection", "set-userid", "event-send"}));
 }
 
+// The chat server is cut while the other member sends (their post reaches the REST server, their live
+// event reaches none of the member's connections). The list, then the open thread, say "Connecting…"
+// while it is away; once it is back each catches up by itself: the message shows without any action,
+// the line goes, and what the member was typing stays.
+TEST_F(MessagingJourney, WhatAnotherMemberSentWhileTheChatServerWasAwayShowsWhenItReturns)
+{
+    OtherMember provider(server(), "provider@demo.ph", "3");
+    ASSERT_TRUE(provider.ready());
+    ASSERT_TRUE(signIn("buyer@demo.ph"));
+    ASSERT_TRUE(shows(QAccessible::ListItem, "Ana Cruz"));
+    ASSERT_GE(server().waitForChat("set-userid", 2).size(), 2);  // the provider's and the list's
+    const auto listShows = [&](const QString &text) {
+        return waitUntil([&] {
+            for (const QString &name : member().namesOf(QAccessible::ListItem))
+                if (name.startsWith("Ana Cruz") && name.contains(text))
+                    return true;
+            return false;
+        }, 10000);
+    };
+
+    ASSERT_TRUE(server().interruptChat(2500));
+    ASSERT_TRUE(sees("Connecting…"));
+    provider.post("/conversations/message/send", {{"cid", "1"}, {"message", "<p>Nandito na po ako</p>"}});
+    EXPECT_TRUE(listShows("Nandito na po ako")) << member().dump().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return member().doesNotSee("Connecting…"); }, 10000));
+
+    ASSERT_TRUE(press(QAccessible::ListItem, "Ana Cruz"));
+    ASSERT_FALSE(nameStarting(QAccessible::Button, "Message: Nandito na po ako").isEmpty());
+    ASSERT_GE(server().waitForChat("set-userid", 4).size(), 4);  // the thread's too, after the list's return
+    ASSERT_TRUE(type(QAccessible::EditableText, messageInput, "Sige po"));
+    ASSERT_TRUE(server().interruptChat(2500));
+    ASSERT_TRUE(sees("Connecting…"));
+    provider.post("/conversations/message/send", {{"cid", "1"}, {"message", "<p>Papunta na po</p>"}});
+    EXPECT_FALSE(nameStarting(QAccessible::Button, "Message: Papunta na po", 15000).isEmpty())
+        << member().dump().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return member().doesNotSee("Connecting…"); }, 10000));
+    EXPECT_EQ(member().valueOf(QAccessible::EditableText, messageInput), "Sige po");
+    for (const auto &post : received("POST", "/conversations/message/send"))
+        EXPECT_NE(post.body.value("message").toString(), "Sige po");
+}
+
 // A 200 answer that does not decode is a failed send: no live event goes out, the text comes back for
 // another try, and the member is told.
 TEST_F(MessagingJourney, AnUndecodableSendAnswerIsAFailedSend)

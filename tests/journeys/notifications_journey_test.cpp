@@ -9,6 +9,7 @@
 #include "fake_notification_server.h"
 #include "journey.h"
 #include "other_member.h"
+#include "platform/diagnostics.h"
 #include "private_session_bus.h"
 #include "shell/push_set_up.h"
 #include "ui/navigator.h"
@@ -106,6 +107,32 @@ TEST_F(NotificationJourney, AMessageFromAnotherMemberOpensItsConversationFromThe
     ASSERT_TRUE(shows(QAccessible::TitleBar, QStringLiteral("Chat")));
     EXPECT_TRUE(shows(QAccessible::PageTab, QStringLiteral("Profile")));
     EXPECT_TRUE(sees(QStringLiteral("Ana Cruz"), 10000));
+}
+
+// The server sends the device's push stream away: the stream comes back by itself, registers the
+// device's token again, and the next message still brings a notification. The outage is one line of
+// diagnostics, not one per try.
+TEST_F(NotificationJourney, APushStreamSentAwayByTheServerStillBringsTheNextMessage)
+{
+    ASSERT_TRUE(signIn(QStringLiteral("buyer@demo.ph")));
+    ASSERT_TRUE(pushReady()) << server().output().toStdString();
+    ASSERT_TRUE(press(QAccessible::PageTab, QStringLiteral("Profile")));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, QStringLiteral("My Profile")));
+    const int registered = int(server().waitForChat(QStringLiteral("push-register")).size());
+    QStringList lines;
+    setDiagnosticsSink([&](const QString &line) { lines << line; });
+
+    ASSERT_EQ(server().sendPushAway(), 1);
+    const bool back = server().waitForChat(QStringLiteral("push-register"), registered + 1, 10000).size() > registered;
+    OtherMember provider(server(), QStringLiteral("provider@demo.ph"), QStringLiteral("3"));
+    ASSERT_TRUE(provider.ready());
+    provider.send(QStringLiteral("1"), QStringLiteral("<p>Nandito pa rin po</p>"));
+    const auto shown = back ? notifications->waitFor(1, 10000) : QList<test_support::RecordedNotification>{};
+    setDiagnosticsSink({});
+    ASSERT_TRUE(back) << "the push stream did not register again";
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().body, "Nandito pa rin po");
+    EXPECT_EQ(lines.filter(QStringLiteral("/push")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

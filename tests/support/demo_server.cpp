@@ -174,6 +174,13 @@ QList<ReceivedRequest> DemoServer::receivedRequests()
     return requests;
 }
 
+int DemoServer::sendPushAway()
+{
+    int status = 0;
+    const QByteArray answer = post(root() + QLatin1String("/__test/push-interrupt"), "application/json", "{}", &status);
+    return status == 200 ? QJsonDocument::fromJson(answer).object().value(QLatin1String("disconnected")).toInt() : -1;
+}
+
 bool DemoServer::interruptChat(int pauseMs)
 {
     return control(QJsonDocument(QJsonObject{{QStringLiteral("pauseMs"), pauseMs}}).toJson(QJsonDocument::Compact),

@@ -22,6 +22,12 @@ struct ReceivedRequest {
 class DemoServer {
 public:
     explicit DemoServer(bool testControl = true);
+    // The server another process of the test started, at `port` (with test control); this object
+    // neither starts nor stops it.
+    struct Running {
+        int port;
+    };
+    explicit DemoServer(Running running) : m_port(running.port), m_testControl(true) {}
     ~DemoServer();
     DemoServer(const DemoServer &) = delete;
     DemoServer &operator=(const DemoServer &) = delete;
@@ -59,6 +65,8 @@ public:
     bool push(int memberId, const QJsonObject &message);
     // Cuts the chat connections and refuses new ones for pauseMs (REST stays up).
     bool interruptChat(int pauseMs);
+    // Sends every device's push stream away from the server's side; the number sent away, -1 on failure.
+    int sendPushAway();
     // A form POST as a signed-in member (another member's device, so to speak); the answer's JSON.
     QJsonObject postAs(const QString &token, const QString &path, const QList<QPair<QString, QString>> &form);
 

@@ -1,6 +1,7 @@
 #include "journey.h"
 
 #include <QMutex>
+#include <QProcessEnvironment>
 #include <QMutexLocker>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -69,7 +70,8 @@ void Journey::SetUpTestSuite()
     }();
     Q_UNUSED(styled);
     MyPrefs::useSecretStore(false);
-    s_server = new DemoServer;
+    const int parentsServer = qEnvironmentVariableIntValue("MARKET_JOURNEY_SERVER_PORT");
+    s_server = parentsServer ? new DemoServer(DemoServer::Running{parentsServer}) : new DemoServer;
     app_config::setAddresses(app_config::forServerRoot(s_server->root()));
 }
 
@@ -83,19 +85,49 @@ void Journey::SetUp()
 {
     ASSERT_TRUE(s_server->isRunning()) << s_server->output().toStdString();
     ASSERT_TRUE(m_store.isValid());
-    ASSERT_TRUE(s_server->resetControl());
-    MyPrefs::useStorageDirectory(m_store.path());
+    if (childStore().isEmpty())  // a child shares the server its parent is using
+        ASSERT_TRUE(s_server->resetControl());
+    MyPrefs::useStorageDirectory(childStore().isEmpty() ? m_store.path() : childStore());
     MyPrefs::clearAll();
+    m_problems = std::make_unique<QmlProblems>();
+    loadRoot();
+}
+
+void Journey::loadRoot()
+{
     // Each journey is a fresh start of the app: no list controller of an earlier journey's member, whose
     // list would not load again (one that loads once) and might answer before this journey's load.
     ControllerRegistry::clear();
-    m_problems = std::make_unique<QmlProblems>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQuickWindow *window = shell::loadRoot(*m_engine);
     ASSERT_TRUE(window) << "the root did not load";
     rootLoaded(window);
     m_member = std::make_unique<driver::Member>(window);
     m_window = window;
+}
+
+void Journey::startAgain(const QString &storeDirectory)
+{
+    m_member.reset();
+    m_window = nullptr;
+    m_engine.reset();
+    driver::Member::settle(50);
+    MyPrefs::useStorageDirectory(storeDirectory.isEmpty() ? m_store.path() : storeDirectory);
+    loadRoot();
+}
+
+QString Journey::childStore()
+{
+    return qEnvironmentVariable("MARKET_JOURNEY_STORE");
+}
+
+QStringList Journey::childEnvironment(const QString &storeDirectory) const
+{
+    QStringList environment = QProcessEnvironment::systemEnvironment().toStringList();
+    environment << QStringLiteral("MARKET_JOURNEY_SERVER_PORT=%1").arg(s_server->port())
+                << QStringLiteral("MARKET_JOURNEY_STORE=") + storeDirectory
+                << QStringLiteral("QT_QPA_PLATFORM=offscreen");
+    return environment;
 }
 
 void Journey::TearDown()

@@ -89,8 +89,20 @@ protected:
     int memberGets(const QString &path);
     // Forgets the requests received so far and any canned answer not yet used.
     void resetServer();
+    // A fresh start of the app, as after its process ended: the root loaded again on the preference
+    // store in `storeDirectory` (this journey's own when empty), which is read from disk as a new
+    // process reads it, nothing of the earlier root's left.
+    void startAgain(const QString &storeDirectory = {});
+    // A journey may run part of itself in a child process of the test binary (to kill it, say): that
+    // child shares this journey's demo server and its preference store is the given directory. Empty
+    // outside such a child.
+    static QString childStore();
+    // The environment that makes a run of this test binary such a child.
+    QStringList childEnvironment(const QString &storeDirectory) const;
 
 private:
+    void loadRoot();
+
     static DemoServer *s_server;
     QTemporaryDir m_store;
     std::unique_ptr<QmlProblems> m_problems;
