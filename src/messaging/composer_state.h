@@ -20,7 +20,6 @@ class ComposerState : public QObject {
     QML_UNCREATABLE("made by a thread")
     Q_PROPERTY(QString messageText READ messageText WRITE setMessageText NOTIFY messageTextChanged)
     Q_PROPERTY(bool hasText READ hasText NOTIFY messageTextChanged)
-    Q_PROPERTY(QStringList unsent READ unsent NOTIFY unsentChanged)
     // Each unsent text as {text, maybeSent}: maybeSent when its post went out and no answer came.
     Q_PROPERTY(QVariantList unsentItems READ unsentItems NOTIFY unsentChanged)
     Q_PROPERTY(messaging::EmojiPanelModel *emoji READ emoji CONSTANT)

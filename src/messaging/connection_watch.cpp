@@ -8,7 +8,6 @@ void ConnectionWatch::watch(SocketIoClient *connection)
 {
     for (QMetaObject::Connection &link : m_links)
         disconnect(link);
-    m_connection = connection;
     setAway(false);
     if (!connection)
         return;

@@ -1,7 +1,6 @@
 #pragma once
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 
 class SocketIoClient;
 
@@ -27,7 +26,6 @@ signals:
 private:
     void setAway(bool away);
 
-    QPointer<SocketIoClient> m_connection;
     QMetaObject::Connection m_links[3];
     bool m_away = false;
 };

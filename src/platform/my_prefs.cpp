@@ -185,8 +185,7 @@ void load()
 
 QString MyPrefs::get(const char *key)
 {
-    load();
-    return store().values.value(QLatin1String(key));
+    return getEntry(QLatin1String(key));
 }
 
 void MyPrefs::set(const char *key, const QString &value)
@@ -211,9 +210,11 @@ void MyPrefs::setEntry(const QString &key, const QString &value)
 {
     load();
     Store &s = store();
-    if (value.isEmpty() ? s.values.remove(key) == 0 : s.values.value(key) == value && s.values.contains(key))
+    if (value.isEmpty() ? !s.values.contains(key) : s.values.value(key) == value)
         return;  // nothing changes: no write
-    if (!value.isEmpty())
+    if (value.isEmpty())
+        s.values.remove(key);
+    else
         s.values.insert(key, value);
     save();
 }
