@@ -153,6 +153,41 @@ TEST_F(MessagingScreens, ListLoadsFiltersAndReloadsOnlyAfterARowThreadClosesTrue
     }
 }
 
+// The device's push token reaches the server even when its registration is lost on the way (a post is
+// not sent again by the network layer); a refusal is final.
+TEST_F(MessagingScreens, PushTokenRegistrationLostOnTheWayIsTriedAgain)
+{
+    const QString path = QStringLiteral("/api/v1/update-fcm-token");
+    struct Case {
+        const char *name;
+        std::function<void()> fail;
+        int posts;
+        bool registered;
+    };
+    const Case cases[] = {
+        {"two without an answer", [&] { server.dropNext(QStringLiteral("POST"), path, 2); }, 3, true},
+        {"refused", [&] { server.answerNext(QStringLiteral("POST"), path, 500, "{}"); }, 1, false},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(server.reseed());  // no token of an earlier case registered
+        signInAs(buyer, "1", "Buyer");
+        MyPrefs::setPushToken(QStringLiteral("push-token"));
+        c.fail();
+        auto posts = [&] {
+            int found = 0;
+            for (const auto &request : server.receivedRequests())
+                found += request.method == QStringLiteral("POST") && request.path == path;
+            return found;
+        };
+        ChatScreenState chat;
+        chat.start();
+        ASSERT_TRUE(waitUntil([&] { return posts() >= c.posts; }, 20000)) << c.name;
+        EXPECT_FALSE(waitUntil([&] { return posts() > c.posts; }, 1500)) << c.name << ": a try too many";
+        // The server pushes only to a member whose token it holds.
+        EXPECT_EQ(server.push(1, QJsonObject{}), c.registered) << c.name;
+    }
+}
+
 TEST_F(MessagingScreens, FailedListLoadsEndTheSpinnerAndKeepTheList)
 {
     signInAs(buyer, "1", "Buyer");

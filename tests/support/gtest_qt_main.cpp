@@ -1,7 +1,41 @@
 // GoogleTest entry with a GUI application object, so tests can use the event loop, the network and
 // (offscreen) Qt Quick.
 #include <QGuiApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Repeats every failure with its message once the run ends: the app's own log lines can bury them,
+// and a log cut to its beginning and end (as CI keeps it) still shows why a test failed.
+class FailuresAtTheEnd : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult &result) override
+    {
+        if (!result.failed())
+            return;
+        const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string message = result.message();
+        if (message.size() > 1500)  // a screen's dump, say: its start says enough here
+            message = message.substr(0, 1500) + " [...]";
+        m_failures.push_back((test ? std::string(test->test_suite_name()) + "." + test->name() : std::string("(setup)")) +
+                             "\n  " + (result.file_name() ? result.file_name() : "?") + ":" +
+                             std::to_string(result.line_number()) + "\n" + message);
+    }
+    void OnTestProgramEnd(const ::testing::UnitTest &) override
+    {
+        if (m_failures.empty())
+            return;
+        std::printf("\n[ FAILURES ] %zu, once more:\n", m_failures.size());
+        for (const std::string &failure : m_failures)
+            std::printf("%s\n\n", failure.c_str());
+        std::fflush(stdout);
+    }
+    std::vector<std::string> m_failures;
+};
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -11,5 +45,6 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FailuresAtTheEnd);
     return RUN_ALL_TESTS();
 }
