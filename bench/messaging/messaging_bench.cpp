@@ -1,6 +1,7 @@
 // Figures of the chat screens: a 5,000-message thread decoded and shown, filtering 1,000 conversations
-// per keystroke, a live event applied to 1,000 conversations, and the latency from a server's "chat-message" emit to
-// the thread's model change against a Node socket.io-client receiving the same event in the same run.
+// per keystroke, a walk through 1,000 conversations' pictures and back, a live event applied to 1,000
+// conversations, and the latency from a server's "chat-message" emit to the thread's model change
+// against a Node socket.io-client receiving the same event in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -23,6 +24,8 @@
 #include <unistd.h>
 
 #include "../common/frames.h"
+#include "../common/picture_server.h"
+#include "../common/picture_walk.h"
 #include "../common/quick_bench_main.h"
 #include "demo_server.h"
 #include "messaging/conversation_list_model.h"
@@ -34,6 +37,7 @@
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "shell/root.h"
+#include "ui/picture_memory.h"
 #include "wait.h"
 
 using namespace messaging;
@@ -151,7 +155,7 @@ void BM_FilterPerKeystroke1000(benchmark::State &state)
 }
 BENCHMARK(BM_FilterPerKeystroke1000)->Unit(benchmark::kMicrosecond);
 
-std::string conversationsBody(int count, int newest)
+std::string conversationsBody(int count, int newest, const QStringList &pictures = {})
 {
     std::string body = R"({"status":200,"msg":"Conversations","conversations":[)";
     for (int k = 0; k < count; ++k) {
@@ -164,7 +168,7 @@ std::string conversationsBody(int count, int newest)
         body += R"({"id":)" + std::to_string(i + 1) + R"(,"created_by":1,"agent_id":3,"title":"Member )" +
                 std::to_string(i) + R"(","sub_title":"Aircon Cleaning","last_message":")" + last +
                 R"(","formatted_last_message_date":"2 days ago","updated_at":"2024-05-01T09:00:00.000000Z",)"
-                R"("seen":1,"conversation_image_full_url":""})";
+                R"("seen":1,"conversation_image_full_url":")" + pictures.value(i).toStdString() + R"("})";
     }
     return body + "]}";
 }
@@ -224,6 +228,55 @@ void BM_LiveEventIn1000Conversations(benchmark::State &state)
     state.counters["contentY"] = list->property("contentY").toDouble();
 }
 BENCHMARK(BM_LiveEventIn1000Conversations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The chat list of 1,000 conversations, each with its member's round picture (a camera-sized JPEG over
+// loopback HTTP, a different address each): walked a screen at a time to its end and back, each
+// screen's pictures waited for (bench/common/picture_walk.h).
+void BM_ChatList1000PicturesScroll(benchmark::State &state)
+{
+    setDiagnosticsSink([](const QString &) {});
+    bench::PictureServer pictures;
+    QStringList addresses;
+    for (int i = 0; i < 1000; ++i)
+        addresses << pictures.address(i);
+    const auto answer = member_model::memberModelFromJson(conversationsBody(1000, 0, addresses));
+    for (auto _ : state) {
+        picture_memory::forgetAll();  // each walk starts as the app's first list does
+        ConversationListModel rows(true);
+        rows.setRows(conversationRows(*answer));
+        QQmlApplicationEngine engine;
+        shell::prepareEngine(engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("rowsModel"), &rows);
+        engine.loadData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Market.Messaging
+            ApplicationWindow {
+                width: 390; height: 800; visible: true
+                ListView {
+                    id: list
+                    objectName: "list"
+                    anchors.fill: parent
+                    model: rowsModel
+                    delegate: ConversationRow { width: list.width }
+                }
+            })");
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        auto *list = window ? window->findChild<QQuickItem *>(QStringLiteral("list")) : nullptr;
+        if (!list || !bench::waitForFrame(window)) {
+            state.SkipWithError("the list did not show");
+            return;
+        }
+        const double start = bench::nowNs();
+        const bench::PictureWalk walk = bench::walkPictures(window, list);
+        state.SetIterationTime((bench::nowNs() - start) / 1e9);
+        state.counters["rows"] = rows.rowCount();
+        bench::countWalk(state, walk);
+        delete window;
+    }
+    setDiagnosticsSink({});
+}
+BENCHMARK(BM_ChatList1000PicturesScroll)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The thread's handler A puts a "chat-message" of its conversation into the model: we time from the
 // server's emit to that model change, and a Node socket.io-client's receipt of the same event.

@@ -9,12 +9,14 @@
 #include <QQuickWindow>
 
 #include "market_qml_modules.h"
+#include "platform/member_session.h"
 #include "platform/picture_network.h"
 #include "platform/url_property_filter.h"
 #include "shell/pages.h"
 #include "shell/prepare_start.h"
-#include "ui/circle_image_provider.h"
 #include "ui/navigator.h"
+#include "ui/picture_memory.h"
+#include "ui/picture_provider.h"
 #include "ui/tinted_image_provider.h"
 
 namespace shell {
@@ -53,13 +55,17 @@ void prepareViews(QQmlEngine &engine)
     picture_network::installOn(engine);
     if (!engine.imageProvider(QStringLiteral("tinted")))
         engine.addImageProvider(QStringLiteral("tinted"), new ui::TintedImageProvider);
+    if (!engine.imageProvider(QStringLiteral("picture")))
+        engine.addImageProvider(QStringLiteral("picture"), new ui::PictureProvider(ui::PictureShape::AsIs));
     if (!engine.imageProvider(QStringLiteral("circle")))
-        engine.addImageProvider(QStringLiteral("circle"), new ui::CircleImageProvider);
-    static const bool pagesRegistered = [] {
+        engine.addImageProvider(QStringLiteral("circle"), new ui::PictureProvider(ui::PictureShape::Circle));
+    static const bool wiredOnce = [] {
         registerPages(*ui::Navigator::instance());
+        // The pictures of one member's conversations and lists are not the next member's.
+        QObject::connect(MemberSession::instance(), &MemberSession::ended, &picture_memory::forgetAll);
         return true;
     }();
-    Q_UNUSED(pagesRegistered);
+    Q_UNUSED(wiredOnce);
 }
 
 }  // namespace

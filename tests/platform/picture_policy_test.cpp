@@ -1,4 +1,4 @@
-// Pictures whose addresses servers name: the round-picture provider and the app engine's Image items
+// Pictures whose addresses servers name: the picture provider (as it is and round) and the app engine's Image items
 // open the app's own pictures and web addresses, follow no redirect, take no picture past the cap, and
 // never read a local file, though a real one lies at the address.
 #include "demo_server.h"
@@ -7,7 +7,8 @@
 #include "platform/my_prefs.h"
 #include "platform/url_property_filter.h"
 #include "shell/root.h"
-#include "ui/circle_image_provider.h"
+#include "ui/picture_memory.h"
+#include "ui/picture_provider.h"
 #include "wait.h"
 
 #include <QBuffer>
@@ -104,10 +105,10 @@ protected:
 };
 test_support::DemoServer *PicturePolicyTest::s_demo = nullptr;
 
-QImage circlePicture(const QString &id)
+QImage providedPicture(ui::PictureShape shape, const QString &id, QSize size = {40, 40})
 {
-    ui::CircleImageProvider provider;
-    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, QSize(40, 40)));
+    ui::PictureProvider provider(shape);
+    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, size));
     bool done = false;
     QObject::connect(response.get(), &QQuickImageResponse::finished, [&] { done = true; });
     if (!test_support::waitUntil([&] { return done; }))
@@ -116,18 +117,21 @@ QImage circlePicture(const QString &id)
     return texture ? texture->image() : QImage();
 }
 
-TEST_F(PicturePolicyTest, TheRoundPictureProviderOpensOnlyTheAppsPicturesAndWebAddresses)
+TEST_F(PicturePolicyTest, ThePictureProviderOpensOnlyTheAppsPicturesAndWebAddresses)
 {
-    for (const Case &c : cases()) {
-        ASSERT_TRUE(s_demo->resetControl());
-        other.requests.clear();
-        c.arrange();
-        const QImage image = circlePicture(c.address);
-        EXPECT_EQ(!image.isNull(), c.shown) << c.name;
-        EXPECT_TRUE(other.requests.isEmpty()) << c.name;
+    for (const auto shape : {ui::PictureShape::AsIs, ui::PictureShape::Circle}) {
+        picture_memory::forgetAll();
+        for (const Case &c : cases()) {
+            ASSERT_TRUE(s_demo->resetControl());
+            other.requests.clear();
+            c.arrange();
+            const QImage image = providedPicture(shape, c.address);
+            EXPECT_EQ(!image.isNull(), c.shown) << c.name << " (shape " << int(shape) << ")";
+            EXPECT_TRUE(other.requests.isEmpty()) << c.name;
+        }
+        EXPECT_TRUE(providedPicture(shape, QStringLiteral(":/assets/images/profile.png")).isNull())
+            << "a resource path without its scheme";
     }
-    EXPECT_TRUE(circlePicture(QStringLiteral(":/assets/images/profile.png")).isNull())
-        << "a resource path without its scheme";
 }
 
 // An Image of the app's root whose source is an address, as a server's picture address is bound.

@@ -46,13 +46,12 @@ BrandPage {
             x: 10
             width: parent.width - 20
             spacing: 10
-            Image {
+            RemotePicture {
                 width: parent.width
                 height: 200
-                source: page.image
+                address: page.image
                 sourceSize.height: 400
                 fillMode: Image.PreserveAspectFit
-                asynchronous: true
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "Picture of " + screenState.name
             }

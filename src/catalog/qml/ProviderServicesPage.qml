@@ -60,14 +60,14 @@ BrandPage {
                 color: Theme.grey100
                 border.color: row.visualFocus ? Theme.focusRing : Theme.grey200
                 border.width: row.visualFocus ? 2 : 1
-                Image {
+                RemotePicture {
                     id: picture
                     width: 70
                     height: 80
-                    source: row.modelData.picture
+                    address: row.modelData.picture
                     sourceSize.width: 140
+                    sourceSize.height: 160
                     fillMode: Image.PreserveAspectCrop
-                    asynchronous: true
                     clip: true
                     Accessible.ignored: true
                 }

@@ -43,13 +43,13 @@ BrandPage {
             id: body
             width: parent.width
             spacing: 10
-            Image {
+            RemotePicture {
                 width: parent.width
                 height: 200
-                source: page.picture
+                address: page.picture
                 sourceSize.width: width * 2
+                sourceSize.height: height * 2
                 fillMode: Image.PreserveAspectCrop
-                asynchronous: true
                 clip: true
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "Picture of " + screenState.name

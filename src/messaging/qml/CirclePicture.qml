@@ -23,6 +23,7 @@ Item {
         sourceSize.height: picture.radius * 4
         fillMode: Image.PreserveAspectFit
         asynchronous: true
+        cache: false  // the picture provider keeps its pictures
         visible: status === Image.Ready
         Accessible.ignored: true
     }

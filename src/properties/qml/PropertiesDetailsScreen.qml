@@ -65,12 +65,12 @@ BrandPage {
                         radius: 8
                         color: Theme.grey200
                         clip: true
-                        Image {
+                        RemotePicture {
                             anchors.fill: parent
-                            source: parent.modelData
+                            address: parent.modelData
                             sourceSize.width: photos.tileWidth * 2
+                            sourceSize.height: height * 2
                             fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
                             Accessible.role: Accessible.Graphic
                             Accessible.name: "Photo " + (parent.index + 1) + " of " + provider.name
                         }
@@ -168,12 +168,11 @@ BrandPage {
                     width: 100
                     height: 100
                     color: Theme.grey300
-                    Image {
+                    RemotePicture {
                         anchors.fill: parent
-                        source: provider.photos.length > 0 ? provider.photos[0] : ""
+                        address: provider.photos.length > 0 ? provider.photos[0] : ""
                         sourceSize.height: 200
                         fillMode: Image.PreserveAspectFit
-                        asynchronous: true
                         Accessible.ignored: true
                     }
                 }

@@ -42,13 +42,12 @@ ListRow {
             radius: 10
             color: Theme.grey200
             clip: true
-            Image {
+            RemotePicture {
                 anchors.fill: parent
-                source: row.photo
+                address: row.photo
                 sourceSize.width: 220
                 sourceSize.height: 220
                 fillMode: Image.PreserveAspectCrop
-                asynchronous: true
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "Photo of " + row.name
             }

@@ -9,6 +9,7 @@ Image {
     sourceSize.width: width * 2
     sourceSize.height: height * 2
     asynchronous: true
+    cache: false  // the picture provider keeps its pictures
     fillMode: Image.PreserveAspectFit
     Accessible.role: Accessible.Graphic
     Accessible.name: description

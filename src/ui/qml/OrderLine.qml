@@ -28,13 +28,16 @@ Rectangle {
         radius: 10
         color: Theme.grey200
         clip: true
-        RoundedPicture {
+        RemotePicture {
             id: picture
             anchors.fill: parent
-            source: line.modelData.picture
+            address: line.modelData.picture
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
             fillMode: line.stretched ? Image.Stretch : Image.PreserveAspectCrop
-            description: line.modelData.name
             visible: status === Image.Ready
+            Accessible.role: Accessible.Graphic
+            Accessible.name: line.modelData.name
         }
         Text {
             textFormat: Text.PlainText

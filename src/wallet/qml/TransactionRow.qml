@@ -21,12 +21,13 @@ Rectangle {
         anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
-        Image {
+        RemotePicture {
             width: 60
             height: 50
-            source: row.picture
+            address: row.picture
+            sourceSize.width: 120
+            sourceSize.height: 100
             fillMode: Image.PreserveAspectFit
-            asynchronous: true
             Accessible.ignored: true
         }
         Column {
