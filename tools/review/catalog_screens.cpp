@@ -21,7 +21,7 @@ bool openCatalogScreen(QQuickWindow *window, const QString &name, bool (*signIn)
         if (!activate(member, QAccessible::PageTab, QStringLiteral("My Services")))
             return false;
         return name == QLatin1String("services-list") ||
-               activate(member, QAccessible::ListItem, QStringLiteral("Aircon Cleaning"));
+               activate(member, QAccessible::ListItem, QStringLiteral("Aircon Cleaning, ₱1500.00"));
     }
     if (!activate(member, QAccessible::Button, QStringLiteral("Menu")) ||
         !activate(member, QAccessible::ListItem, QStringLiteral("My Product")))
