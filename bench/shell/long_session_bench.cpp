@@ -4,8 +4,6 @@
 // homes alive, the chat connections the server holds open for the app, and the app's memory (resident and
 // anonymous).
 #include <QGuiApplication>
-#include <QHash>
-#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -15,12 +13,12 @@
 #include <unistd.h>
 
 #include "demo_server.h"
-#include "item_search.h"
 #include "member.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
 #include "proc_memory.h"
 #include "sample_session.h"
+#include "session_figures.h"
 #include "shell/root.h"
 #include "ui/navigator.h"
 #include "wait.h"
@@ -40,20 +38,6 @@ int countItems(QQuickItem *item, const char *classPrefix)
     return count;
 }
 
-// Chat connections the server saw open and not yet closed.
-int openChatConnections(test_support::DemoServer &server)
-{
-    QHash<QString, bool> open;
-    for (const QJsonObject &record : server.chatRecords()) {
-        const QString type = record.value(QStringLiteral("type")).toString();
-        if (type == QLatin1String("connection"))
-            open.insert(record.value(QStringLiteral("socket")).toString(), true);
-        else if (type == QLatin1String("disconnect"))
-            open.remove(record.value(QStringLiteral("socket")).toString());
-    }
-    return int(open.size());
-}
-
 struct Figures {
     int pages, homes, connections;
     double rss, anon;
@@ -63,9 +47,9 @@ Figures measure(QQuickWindow *window, test_support::DemoServer &server)
 {
     // Goodbyes reach the server and pages let go are deleted before anything is counted.
     driver::Member::settle(2000);
-    QQuickItem *stack = driver::findItemOfClass(window->contentItem(), "QQuickStackView");
-    return {stack ? stack->property("depth").toInt() : -1, countItems(window->contentItem(), "BottomNavBar_QMLTYPE"),
-            openChatConnections(server), procMiB(getpid(), "status", "VmRSS:"), procMiB(getpid(), "status", "RssAnon:")};
+    return {pagesOnStack(window), countItems(window->contentItem(), "BottomNavBar_QMLTYPE"),
+            openChatConnections(server), procMiB(getpid(), "status", "VmRSS:"),
+            procMiB(getpid(), "status", "RssAnon:")};
 }
 
 void print(const char *when, const Figures &f)
