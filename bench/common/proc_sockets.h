@@ -21,11 +21,11 @@ inline QSet<QByteArray> ownSocketInodes()
     return inodes;
 }
 
-// This process's established TCP connections, over IPv4 and IPv6.
-inline int ownTcpConnections()
+// This process's established TCP connections, over IPv4 and IPv6, by their sockets' inodes.
+inline QSet<QByteArray> ownTcpConnections()
 {
-    const QSet<QByteArray> inodes = ownSocketInodes();
-    int count = 0;
+    const QSet<QByteArray> sockets = ownSocketInodes();
+    QSet<QByteArray> established;
     for (const char *table : {"/proc/self/net/tcp", "/proc/self/net/tcp6"}) {
         QFile file(QString::fromLatin1(table));
         if (!file.open(QIODevice::ReadOnly))
@@ -34,9 +34,9 @@ inline int ownTcpConnections()
         for (const QByteArray &line : lines.mid(1)) {
             // sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode ...
             const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() > 9 && fields[3] == "01" && inodes.contains(fields[9]))
-                ++count;
+            if (fields.size() > 9 && fields[3] == "01" && sockets.contains(fields[9]))
+                established.insert(fields[9]);
         }
     }
-    return count;
+    return established;
 }

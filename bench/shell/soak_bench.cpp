@@ -3,12 +3,14 @@
 // conversation with Maria Santos opened and left, the created invoices paged through by keyboard, and the
 // wallet's cash-in web page opened and left. Maria, at a client of her own in this process, sends the
 // provider a message every 20 s, live or as a push. The app's push set-up runs as at its start, against a
-// notification server on a private session bus.
+// notification server on a private session bus. --errands tabs,thread,invoices,cashin runs some of the
+// errands only (back to back, so at a pace no member keeps), to find which one a growth comes with.
 //
 // Each minute prints the app's memory (resident and anonymous), the chat connections the server holds
-// open for the app, the process's established TCP connections (Maria's one included) and its sockets, the
-// pages on the stack and the member's actions so far. The end prints the memory's growth from minute 5
-// and whether the connections stayed as they were at minute 5: the figures to quote.
+// open for the app, the process's established TCP connections (Maria's one included: all, and those that
+// last) and its sockets, the pages on the stack and the member's actions so far. The end prints the
+// memory's growth from minute 5 and whether the long-lived connections stayed as they were at minute 5:
+// the figures to quote.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -18,6 +20,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -169,7 +173,10 @@ bool openCashIn(Script &s, QQuickWindow *window)
 struct Figures {
     int minute;
     double rss, anon;
-    int chatConnections, tcp, sockets, pages, actions;
+    // tcpLasting: the TCP connections open through six idle seconds, the long-lived ones (chat and push
+    // streams): the demo server, as Node does by default, closes a request's kept-alive connection after
+    // five idle seconds. tcp: all of them.
+    int chatConnections, tcpLasting, tcp, sockets, pages, actions;
 };
 
 Figures measure(int minute, QQuickWindow *window, test_support::DemoServer &server, const Script &s)
@@ -177,11 +184,14 @@ Figures measure(int minute, QQuickWindow *window, test_support::DemoServer &serv
     // Goodbyes reach the server and pages let go are deleted before anything is counted.
     driver::Member::settle(2000);
     const qint64 self = ::getpid();
+    const QSet<QByteArray> tcp = ownTcpConnections();
+    driver::Member::settle(6000);
     return {minute,
             procMiB(self, "status", "VmRSS:"),
             procMiB(self, "status", "RssAnon:"),
             openChatConnections(server, appMember),
-            ownTcpConnections(),
+            int(QSet<QByteArray>(tcp).intersect(ownTcpConnections()).size()),
+            int(tcp.size()),
             int(ownSocketInodes().size()),
             pagesOnStack(window),
             s.actions()};
@@ -189,10 +199,22 @@ Figures measure(int minute, QQuickWindow *window, test_support::DemoServer &serv
 
 void print(const Figures &f)
 {
-    std::printf("minute %3d  rss_mib %7.1f  anon_mib %7.1f  chat_connections %2d  tcp %2d  sockets %3d  pages %2d  "
-                "actions %6d\n",
-                f.minute, f.rss, f.anon, f.chatConnections, f.tcp, f.sockets, f.pages, f.actions);
+    std::printf("minute %3d  rss_mib %7.1f  anon_mib %7.1f  chat_connections %2d  tcp_lasting %2d  tcp %2d  "
+                "sockets %3d  pages %2d  actions %6d\n",
+                f.minute, f.rss, f.anon, f.chatConnections, f.tcpLasting, f.tcp, f.sockets, f.pages, f.actions);
     std::fflush(stdout);
+}
+
+// The least and the most of one figure from the first counted minute on, as "a..b".
+QByteArray range(const std::vector<Figures> &minutes, int Figures::*figure)
+{
+    int least = INT_MAX, most = INT_MIN;
+    for (const Figures &f : minutes)
+        if (f.minute >= firstCountedMinute) {
+            least = std::min(least, f.*figure);
+            most = std::max(most, f.*figure);
+        }
+    return QByteArray::number(least) + ".." + QByteArray::number(most);
 }
 
 void summarise(const std::vector<Figures> &minutes)
@@ -206,18 +228,19 @@ void summarise(const std::vector<Figures> &minutes)
     bool steady = true;
     for (const Figures &f : minutes)
         if (f.minute >= firstCountedMinute)
-            steady = steady && f.chatConnections == from.chatConnections && f.tcp == from.tcp &&
-                     f.sockets == from.sockets;
-    std::printf("summary: minutes %d..%d  rss_growth_mib %+.1f  anon_growth_mib %+.1f  connections %s "
-                "(chat %d, tcp %d, sockets %d at minute %d)  actions %d\n",
+            steady = steady && f.chatConnections == from.chatConnections && f.tcpLasting == from.tcpLasting;
+    std::printf("summary: minutes %d..%d  rss_growth_mib %+.1f  anon_growth_mib %+.1f  long-lived connections %s "
+                "(chat %s, tcp_lasting %s)  tcp %s  sockets %s  actions %d\n",
                 from.minute, to.minute, to.rss - from.rss, to.anon - from.anon, steady ? "constant" : "changed",
-                from.chatConnections, from.tcp, from.sockets, from.minute, to.actions);
+                range(minutes, &Figures::chatConnections).constData(), range(minutes, &Figures::tcpLasting).constData(),
+                range(minutes, &Figures::tcp).constData(), range(minutes, &Figures::sockets).constData(), to.actions);
 }
 
-int minutesAsked(const QStringList &arguments)
+// The value after `name` on the command line, or `fallback`.
+QString option(const QStringList &arguments, const QString &name, const QString &fallback)
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--minutes"));
-    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1].toInt() : 30;
+    const qsizetype at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : fallback;
 }
 
 }  // namespace
@@ -228,7 +251,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    const int minutes = minutesAsked(app.arguments());
+    const int minutes = option(app.arguments(), QStringLiteral("--minutes"), QStringLiteral("30")).toInt();
+    // None leaves the app idle on its chat tab while the messages come.
+    const QStringList wanted =
+        option(app.arguments(), QStringLiteral("--errands"), QStringLiteral("tabs,thread,invoices,cashin")).split(',');
     if (minutes < 1)
         return 1;
     test_support::PrivateSessionBus &bus = test_support::PrivateSessionBus::shared();
@@ -252,17 +278,25 @@ int main(int argc, char *argv[])
 
     int sent = 0;
     QTimer messages;
-    QObject::connect(&messages, &QTimer::timeout, [&] {
-        maria.send(QStringLiteral("1"), QStringLiteral("<p>Soak message %1</p>").arg(++sent));
-    });
+    QObject::connect(&messages, &QTimer::timeout,
+                     [&] { maria.send(QStringLiteral("1"), QStringLiteral("<p>Soak message %1</p>").arg(++sent)); });
     messages.start(messageEveryMs);
 
-    const std::vector<std::function<bool()>> errands = {
-        [&] { return changeTabs(script); },
-        [&] { return openThread(script); },
-        [&] { return pageInvoices(script); },
-        [&] { return openCashIn(script, window); },
+    const std::pair<QString, std::function<bool()>> allErrands[] = {
+        {QStringLiteral("tabs"), [&] { return changeTabs(script); }},
+        {QStringLiteral("thread"), [&] { return openThread(script); }},
+        {QStringLiteral("invoices"), [&] { return pageInvoices(script); }},
+        {QStringLiteral("cashin"), [&] { return openCashIn(script, window); }},
     };
+    std::vector<std::function<bool()>> errands;
+    for (const auto &[name, errand] : allErrands)
+        if (wanted.contains(name))
+            errands.push_back(errand);
+    if (errands.empty())
+        errands.push_back([] {
+            driver::Member::settle(5000);
+            return true;
+        });
     std::vector<Figures> perMinute;
     QElapsedTimer clock;
     clock.start();
