@@ -10,6 +10,10 @@ GuardedReply::GuardedReply(QNetworkReply *inner, AnswerLimits limits, QObject *p
     setUrl(inner->url());
     open(QIODevice::ReadOnly);
     inner->setParent(this);
+    // The network thread stops reading once this much waits to be taken here: a server that streams
+    // without end is cut off at the cap, not buffered past it while this thread is busy.
+    if (m_limits.maxBytes > 0)
+        inner->setReadBufferSize(m_limits.maxBytes + 1);
     connect(inner, &QNetworkReply::metaDataChanged, this, &GuardedReply::copyMetaData);
     connect(inner, &QNetworkReply::readyRead, this, [this] {
         if (takeArrived())

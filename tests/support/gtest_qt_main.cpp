@@ -11,16 +11,21 @@ namespace {
 // Repeats every failure with its message once the run ends: the app's own log lines can bury them,
 // and a log cut to its beginning and end (as CI keeps it) still shows why a test failed.
 class FailuresAtTheEnd : public ::testing::EmptyTestEventListener {
+    // The test's name comes from its start: asking gtest for the current test while it reports a
+    // result would wait for a lock gtest itself holds then.
+    void OnTestStart(const ::testing::TestInfo &test) override
+    {
+        m_test = std::string(test.test_suite_name()) + "." + test.name();
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override { m_test = "(outside a test)"; }
     void OnTestPartResult(const ::testing::TestPartResult &result) override
     {
         if (!result.failed())
             return;
-        const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string message = result.message();
         if (message.size() > 1500)  // a screen's dump, say: its start says enough here
             message = message.substr(0, 1500) + " [...]";
-        m_failures.push_back((test ? std::string(test->test_suite_name()) + "." + test->name() : std::string("(setup)")) +
-                             "\n  " + (result.file_name() ? result.file_name() : "?") + ":" +
+        m_failures.push_back(m_test + "\n  " + (result.file_name() ? result.file_name() : "?") + ":" +
                              std::to_string(result.line_number()) + "\n" + message);
     }
     void OnTestProgramEnd(const ::testing::UnitTest &) override
@@ -32,6 +37,7 @@ class FailuresAtTheEnd : public ::testing::EmptyTestEventListener {
             std::printf("%s\n\n", failure.c_str());
         std::fflush(stdout);
     }
+    std::string m_test = "(outside a test)";
     std::vector<std::string> m_failures;
 };
 
