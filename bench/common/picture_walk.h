@@ -9,24 +9,21 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <vector>
 
 #include "frames.h"
+#include "percentile.h"
+#include "proc_memory.h"
 #include "ui/picture_memory.h"
 #include "wait.h"
 
 namespace bench {
 
-// A field of /proc/self/status ("VmRSS:", "VmHWM:") in MiB.
+// A field of this process's /proc status ("VmRSS:", "VmHWM:") in MiB.
 inline double selfStatusMiB(const char *field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
+    return procMiB(getpid(), "status", field);
 }
 
 // Resets the process's high-water mark to its present resident size.
@@ -129,14 +126,8 @@ inline PictureWalk walkPictures(QQuickWindow *window, QQuickItem *list)
     walk.peakGrowthMiB = selfStatusMiB("VmHWM:") - walk.firstScreenRssMiB;
     walk.endGrowthMiB = selfStatusMiB("VmRSS:") - walk.firstScreenRssMiB;
     walk.pictureMemoryMiB = double(picture_memory::keptBytes()) / (1024.0 * 1024.0);
-    const auto median = [](std::vector<double> ms) {
-        if (ms.empty())
-            return 0.0;
-        std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
-        return ms[ms.size() / 2];
-    };
-    walk.reshowMedianMs = median(reshowMs);
-    walk.reshowRecentMs = median({reshowMs.begin(), reshowMs.begin() + std::min<size_t>(5, reshowMs.size())});
+    walk.reshowMedianMs = percentile(reshowMs, 0.5);
+    walk.reshowRecentMs = percentile({reshowMs.begin(), reshowMs.begin() + std::min<size_t>(5, reshowMs.size())}, 0.5);
     return walk;
 }
 

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../common/frames.h"
+#include "../common/percentile.h"
 #include "../common/quick_bench_main.h"
 #include "../common/sample_session.h"
 #include "demo_server.h"
@@ -21,13 +22,6 @@
 
 namespace {
 
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[size_t(p * double(v.size() - 1))];
-}
 
 QQuickItem *threadPage(QQuickItem *at)
 {
@@ -118,10 +112,10 @@ void BM_MissedMessageOnScreenAfterOutage(benchmark::State &state)
         // The next outage starts from a settled connection.
         test_support::waitUntil([&] { return false; }, 300);
     }
-    state.counters["return_to_screen_p50_ms"] = percentile(fromReturn, 0.5);
-    state.counters["return_to_screen_max_ms"] = percentile(fromReturn, 1.0);
-    state.counters["reconnection_to_screen_p50_ms"] = percentile(fromReconnection, 0.5);
-    state.counters["reconnection_to_screen_max_ms"] = percentile(fromReconnection, 1.0);
+    state.counters["return_to_screen_p50_ms"] = bench::percentile(fromReturn, 0.5);
+    state.counters["return_to_screen_max_ms"] = bench::percentile(fromReturn, 1.0);
+    state.counters["reconnection_to_screen_p50_ms"] = bench::percentile(fromReconnection, 0.5);
+    state.counters["reconnection_to_screen_max_ms"] = bench::percentile(fromReconnection, 1.0);
     setDiagnosticsSink({});
 }
 BENCHMARK(BM_MissedMessageOnScreenAfterOutage)->Arg(1500)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "../common/frames.h"
+#include "../common/percentile.h"
 #include "../common/picture_server.h"
 #include "../common/picture_walk.h"
 #include "../common/quick_bench_main.h"
@@ -43,13 +44,6 @@
 using namespace messaging;
 
 namespace {
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[size_t(p * double(v.size() - 1))];
-}
 double rssMiB()
 {
     std::ifstream statm("/proc/self/statm");
@@ -173,6 +167,30 @@ std::string conversationsBody(int count, int newest, const QStringList &pictures
     return body + "]}";
 }
 
+// The chat tab's list of `rows` in a phone-sized window of its own made by `engine`; null if it did not
+// load.
+QQuickItem *chatListIn(QQmlApplicationEngine &engine, ConversationListModel &rows, QQuickWindow **window)
+{
+    shell::prepareEngine(engine);
+    engine.rootContext()->setContextProperty(QStringLiteral("rowsModel"), &rows);
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Market.Messaging
+        ApplicationWindow {
+            width: 390; height: 800; visible: true
+            ListView {
+                id: list
+                objectName: "list"
+                anchors.fill: parent
+                model: rowsModel
+                delegate: ConversationRow { width: list.width }
+            }
+        })");
+    *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    return *window ? (*window)->findChild<QQuickItem *>(QStringLiteral("list")) : nullptr;
+}
+
 // A live event in a list of 1,000 conversations: the reloaded answer (one conversation moved to the top
 // with a new last message) applied to the strip and the rows under a ListView, from the decoded answer
 // to the view laid out again. Counts model resets, which would throw the member back to the top.
@@ -186,23 +204,8 @@ void BM_LiveEventIn1000Conversations(benchmark::State &state)
     rows.setRows(conversationRows(*member_model::memberModelFromJson(conversationsBody(count, 0))));
     recent.setRows(conversationRows(*member_model::memberModelFromJson(conversationsBody(count, 0))));
     QQmlApplicationEngine engine;
-    shell::prepareEngine(engine);
-    engine.rootContext()->setContextProperty(QStringLiteral("rowsModel"), &rows);
-    engine.loadData(R"(
-        import QtQuick
-        import QtQuick.Controls
-        import Market.Messaging
-        ApplicationWindow {
-            width: 400; height: 800; visible: true
-            ListView {
-                objectName: "list"
-                anchors.fill: parent
-                model: rowsModel
-                delegate: ConversationRow { width: 400 }
-            }
-        })");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    auto *list = window ? window->findChild<QQuickItem *>(QStringLiteral("list")) : nullptr;
+    QQuickWindow *window = nullptr;
+    QQuickItem *list = chatListIn(engine, rows, &window);
     if (!list) {
         state.SkipWithError("list view did not load");
         return;
@@ -245,24 +248,8 @@ void BM_ChatList1000PicturesScroll(benchmark::State &state)
         ConversationListModel rows(true);
         rows.setRows(conversationRows(*answer));
         QQmlApplicationEngine engine;
-        shell::prepareEngine(engine);
-        engine.rootContext()->setContextProperty(QStringLiteral("rowsModel"), &rows);
-        engine.loadData(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Market.Messaging
-            ApplicationWindow {
-                width: 390; height: 800; visible: true
-                ListView {
-                    id: list
-                    objectName: "list"
-                    anchors.fill: parent
-                    model: rowsModel
-                    delegate: ConversationRow { width: list.width }
-                }
-            })");
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        auto *list = window ? window->findChild<QQuickItem *>(QStringLiteral("list")) : nullptr;
+        QQuickWindow *window = nullptr;
+        QQuickItem *list = chatListIn(engine, rows, &window);
         if (!list || !bench::waitForFrame(window)) {
             state.SkipWithError("the list did not show");
             return;
@@ -374,11 +361,11 @@ void BM_ChatMessageToThreadModel(benchmark::State &state)
         }
         state.SetIterationTime(ours.back() / 1e9);
     }
-    const double oursMedian = percentile(ours, 0.5), nodeMedian = percentile(node, 0.5);
+    const double oursMedian = bench::percentile(ours, 0.5), nodeMedian = bench::percentile(node, 0.5);
     state.counters["ours_p50_us"] = oursMedian / 1e3;
     state.counters["node_p50_us"] = nodeMedian / 1e3;
-    state.counters["ours_p90_us"] = percentile(ours, 0.9) / 1e3;
-    state.counters["node_p90_us"] = percentile(node, 0.9) / 1e3;
+    state.counters["ours_p90_us"] = bench::percentile(ours, 0.9) / 1e3;
+    state.counters["node_p90_us"] = bench::percentile(node, 0.9) / 1e3;
     state.counters["ratio_p50"] = nodeMedian > 0 ? oursMedian / nodeMedian : 0;
     peer.closeWriteChannel();
     peer.waitForFinished(3000);

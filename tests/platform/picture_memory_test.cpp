@@ -6,13 +6,12 @@
 #include "platform/member_session.h"
 #include "shell/root.h"
 #include "ui/picture_memory.h"
+#include "provided_picture.h"
 #include "ui/picture_provider.h"
 #include "wait.h"
 
 #include <QQmlEngine>
-#include <QQuickImageResponse>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -71,18 +70,6 @@ protected:
         picture_memory::forgetAll();
     }
 
-    QImage picture(ui::PictureShape shape, const QString &address, QSize size)
-    {
-        ui::PictureProvider provider(shape);
-        std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(address, size));
-        bool done = false;
-        QObject::connect(response.get(), &QQuickImageResponse::finished, [&] { done = true; });
-        if (!test_support::waitUntil([&] { return done; }))
-            return QImage();
-        std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
-        return texture ? texture->image() : QImage();
-    }
-
     int fetches(const QString &path)
     {
         int count = 0;
@@ -100,23 +87,23 @@ TEST_F(PictureMemoryOfTheApp, APictureAskedAgainComesFromMemoryUntilTheSessionEn
     shell::prepareEngine(engine);  // the app's wiring of the memory to the session
     const QString path = QStringLiteral("/storage/users/ana-cruz.png");
     const QString address = server.root() + path;
-    const QImage first = picture(ui::PictureShape::AsIs, address, {40, 40});
+    const QImage first = providedPicture(ui::PictureShape::AsIs, address, {40, 40});
     ASSERT_FALSE(first.isNull());
     EXPECT_LE(qMin(first.width(), first.height()), 40) << "decoded at the size asked for";
     EXPECT_EQ(fetches(path), 1);
 
-    EXPECT_EQ(picture(ui::PictureShape::AsIs, address, {40, 40}), first);
+    EXPECT_EQ(providedPicture(ui::PictureShape::AsIs, address, {40, 40}), first);
     EXPECT_EQ(fetches(path), 1) << "a picture in memory was fetched again";
 
     // Another shape or size is another picture.
-    const QImage round = picture(ui::PictureShape::Circle, address, {40, 40});
+    const QImage round = providedPicture(ui::PictureShape::Circle, address, {40, 40});
     ASSERT_FALSE(round.isNull());
     EXPECT_EQ(round.size(), QSize(40, 40));
     EXPECT_EQ(fetches(path), 2);
 
     MemberSession::end();
     EXPECT_EQ(picture_memory::keptBytes(), 0) << "the member's pictures outlived the session";
-    ASSERT_FALSE(picture(ui::PictureShape::AsIs, address, {40, 40}).isNull());
+    ASSERT_FALSE(providedPicture(ui::PictureShape::AsIs, address, {40, 40}).isNull());
     EXPECT_EQ(fetches(path), 3);
 }
 

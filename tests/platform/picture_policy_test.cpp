@@ -8,6 +8,7 @@
 #include "platform/url_property_filter.h"
 #include "shell/root.h"
 #include "ui/picture_memory.h"
+#include "provided_picture.h"
 #include "ui/picture_provider.h"
 #include "wait.h"
 
@@ -17,7 +18,6 @@
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQuickImageResponse>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -104,18 +104,6 @@ protected:
     FakeHttpServer other;
 };
 test_support::DemoServer *PicturePolicyTest::s_demo = nullptr;
-
-QImage providedPicture(ui::PictureShape shape, const QString &id, QSize size = {40, 40})
-{
-    ui::PictureProvider provider(shape);
-    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, size));
-    bool done = false;
-    QObject::connect(response.get(), &QQuickImageResponse::finished, [&] { done = true; });
-    if (!test_support::waitUntil([&] { return done; }))
-        return QImage();
-    std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
-    return texture ? texture->image() : QImage();
-}
 
 TEST_F(PicturePolicyTest, ThePictureProviderOpensOnlyTheAppsPicturesAndWebAddresses)
 {
