@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics.h"
 #include "platform/secret_store.h"
+#include "platform/token_entry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ struct Store {
     QString directory;   // empty: the platform's settings location
     bool trySecretStore = true;
     Keyring keyring = Keyring::Off;
+    secret_store::Entry entry;  // this store's token in the keyring
     // With a keyring that answered: the file holds the token as well, because the keyring has not yet
     // confirmed the latest value. Whenever the file holds the token, its value wins at the next start.
     bool tokenInFile = false;
@@ -121,9 +123,9 @@ void sendToKeyring(const QString &token)
     };
     // An empty token is no token: a member who signed out leaves nothing in the keyring.
     if (token.isEmpty())
-        secret_store::remove(settle);
+        secret_store::remove(store().entry, settle);
     else
-        secret_store::write(token, settle);
+        secret_store::write(store().entry, token, settle);
 }
 
 void finishPendingWorkOnQuit()
@@ -154,12 +156,13 @@ void load()
     }
     s.keyring = Keyring::Off;
     s.tokenInFile = false;
+    s.entry = token_entry::forStore(directory(), token_entry::accountDefaultFolder());
     if (s.trySecretStore) {
         // A token in the file was written by a run the keyring did not answer, or not yet confirmed by
         // the keyring: it is newer than whatever the keyring holds, an empty one (signed out) included.
         const bool fileHasToken = s.values.contains(QLatin1String(kToken));
         const secret_store::ProbeResult probe =
-            secret_store::probe(fileHasToken ? kSecretProbeTimeoutMs : kSecretAnswerTimeoutMs);
+            secret_store::probe(s.entry, fileHasToken ? kSecretProbeTimeoutMs : kSecretAnswerTimeoutMs);
         if (probe.available) {
             s.keyring = Keyring::Answered;
             finishPendingWorkOnQuit();

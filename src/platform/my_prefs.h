@@ -7,7 +7,8 @@
 // Served from an in-memory copy loaded on first use, so every call completes before it returns: a read
 // issued after a write sees it even before the disk does, and a clear cannot reach back into a read that
 // already returned. Every write is saved at once, atomically, to an owner-only file under the platform's
-// settings location. The bearer token goes to the desktop's secret store instead when one answers. The
+// settings location. The bearer token goes to the desktop's secret store instead when one answers, under
+// an entry of this store's own (token_entry.h), so that two stores of one user are two members. The
 // file keeps it in a run the secret store does not answer, and until the secret store confirms a change;
 // a token in the file (an empty one too) outranks the secret store's at the next start.
 class MyPrefs {

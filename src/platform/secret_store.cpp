@@ -10,14 +10,16 @@
 
 namespace secret_store {
 namespace {
-const QString kService = QStringLiteral("market_client");
-const QString kKey = QStringLiteral("api_token");
+
+struct Change {
+    Entry entry;
+    std::optional<QString> value;  // nullopt: remove
+    Done done;
+};
 
 struct Writer {
     bool busy = false;
-    bool hasPending = false;
-    std::optional<QString> pending;  // nullopt: remove
-    Done pendingDone;
+    std::vector<Change> pending;        // at most one per entry, in the order first issued
     std::vector<QEventLoop *> flushes;  // innermost last
 };
 
@@ -30,30 +32,29 @@ Writer &writer()
 bool idle()
 {
     const Writer &w = writer();
-    return !w.busy && !w.hasPending;
+    return !w.busy && w.pending.empty();
 }
 
 void startNext()
 {
     Writer &w = writer();
-    if (w.busy || !w.hasPending)
+    if (w.busy || w.pending.empty())
         return;
-    const std::optional<QString> value = std::move(w.pending);
-    Done done = std::move(w.pendingDone);
-    w.hasPending = false;
+    Change change = std::move(w.pending.front());
+    w.pending.erase(w.pending.begin());
     w.busy = true;
     QKeychain::Job *job;
-    if (value) {
-        auto *writeJob = new QKeychain::WritePasswordJob(kService);
-        writeJob->setTextData(*value);
+    if (change.value) {
+        auto *writeJob = new QKeychain::WritePasswordJob(change.entry.service);
+        writeJob->setTextData(*change.value);
         job = writeJob;
     } else {
-        job = new QKeychain::DeletePasswordJob(kService);
+        job = new QKeychain::DeletePasswordJob(change.entry.service);
     }
-    job->setKey(kKey);
+    job->setKey(change.entry.key);
     job->setAutoDelete(true);
-    const bool removing = !value;
-    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done), removing](QKeychain::Job *job) {
+    const bool removing = !change.value;
+    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(change.done), removing](QKeychain::Job *job) {
         // Removing what is not there leaves the store as asked.
         const bool applied =
             job->error() == QKeychain::NoError || (removing && job->error() == QKeychain::EntryNotFound);
@@ -69,21 +70,25 @@ void startNext()
     job->start();
 }
 
-void enqueue(std::optional<QString> value, Done done)
+void enqueue(const Entry &entry, std::optional<QString> value, Done done)
 {
     Writer &w = writer();
-    w.pending = std::move(value);
-    w.pendingDone = std::move(done);
-    w.hasPending = true;
+    auto same = std::find_if(w.pending.begin(), w.pending.end(), [&](const Change &c) { return c.entry == entry; });
+    if (same != w.pending.end()) {
+        same->value = std::move(value);
+        same->done = std::move(done);
+    } else {
+        w.pending.push_back({entry, std::move(value), std::move(done)});
+    }
     startNext();
 }
 }  // namespace
 
-ProbeResult probe(int timeoutMs)
+ProbeResult probe(const Entry &entry, int timeoutMs)
 {
     ProbeResult result;
-    auto *job = new QKeychain::ReadPasswordJob(kService);
-    job->setKey(kKey);
+    auto *job = new QKeychain::ReadPasswordJob(entry.service);
+    job->setKey(entry.key);
     job->setAutoDelete(true);
     QEventLoop loop;
     bool done = false;
@@ -106,13 +111,13 @@ ProbeResult probe(int timeoutMs)
     return result;
 }
 
-void write(const QString &value, Done done)
+void write(const Entry &entry, const QString &value, Done done)
 {
-    enqueue(value, std::move(done));
+    enqueue(entry, value, std::move(done));
 }
-void remove(Done done)
+void remove(const Entry &entry, Done done)
 {
-    enqueue(std::nullopt, std::move(done));
+    enqueue(entry, std::nullopt, std::move(done));
 }
 
 bool flush(int timeoutMs)
@@ -133,12 +138,12 @@ bool flush(int timeoutMs)
 #else
 
 namespace secret_store {
-ProbeResult probe(int)
+ProbeResult probe(const Entry &, int)
 {
     return {};
 }
-void write(const QString &, Done) {}
-void remove(Done) {}
+void write(const Entry &, const QString &, Done) {}
+void remove(const Entry &, Done) {}
 bool flush(int)
 {
     return true;

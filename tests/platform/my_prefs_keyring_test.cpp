@@ -4,6 +4,7 @@
 // stands for a keyring that takes its time (locked, asking the member for its password).
 #include "platform/my_prefs.h"
 #include "platform/secret_store.h"
+#include "platform/token_entry.h"
 #include "wait.h"
 
 #include <QDBusConnection>
@@ -87,16 +88,25 @@ class KeyringTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The one entry the application uses is wiped below: never a member's own.
+        // The entries the application uses are wiped below: never a member's own.
         if (!qEnvironmentVariableIsSet("MARKET_TEST_KEYRING"))
             GTEST_SKIP() << "needs the private keyring that with_test_keyring.sh sets up";
         ASSERT_TRUE(dir.isValid());
-        secret_store::remove();
-        ASSERT_TRUE(test_support::waitUntil([] { return !secret_store::probe(5000).value; }, 10000));
+        ASSERT_TRUE(otherDir.isValid());
+        for (const secret_store::Entry &entry : {entryOf(dir), entryOf(otherDir), kOlderBuildsEntry}) {
+            secret_store::remove(entry);
+            ASSERT_TRUE(test_support::waitUntil([&] { return !secret_store::probe(entry, 5000).value; }, 10000));
+        }
+    }
+
+    static secret_store::Entry entryOf(const QTemporaryDir &folder)
+    {
+        return token_entry::forStore(folder.path(), token_entry::accountDefaultFolder());
     }
 
     // Starts the application's run in the test's folder and returns the token it started with.
-    std::string runApp(const AppRun &run)
+    std::string runApp(const AppRun &run) { return runAppIn(dir, run); }
+    std::string runAppIn(const QTemporaryDir &folder, const AppRun &run)
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -110,7 +120,7 @@ protected:
             stall.emplace();
             EXPECT_TRUE(stall->stalled()) << "no secret service to hold still";
         }
-        process.start(QStringLiteral(PREFS_RUN_PATH), QStringList{dir.path()} + run.actions);
+        process.start(QStringLiteral(PREFS_RUN_PATH), QStringList{folder.path()} + run.actions);
         if (stall) {
             process.waitForFinished(kStallMs);
             stall->resume();
@@ -127,9 +137,10 @@ protected:
         return {};
     }
 
-    std::optional<std::string> keyringEntry()
+    std::optional<std::string> keyringEntry() { return keyringEntry(entryOf(dir)); }
+    std::optional<std::string> keyringEntry(const secret_store::Entry &entry)
     {
-        const secret_store::ProbeResult probe = secret_store::probe(5000);
+        const secret_store::ProbeResult probe = secret_store::probe(entry, 5000);
         EXPECT_TRUE(probe.available);
         return probe.value ? std::optional(probe.value->toStdString()) : std::nullopt;
     }
@@ -143,6 +154,9 @@ protected:
     }
 
     QTemporaryDir dir;
+    QTemporaryDir otherDir;  // another store of the same user: another XDG_CONFIG_HOME, say
+    // Where every build before per-store entries kept the token of every store.
+    const secret_store::Entry kOlderBuildsEntry{QStringLiteral("market_client"), QStringLiteral("api_token")};
 };
 
 class KeyringRunsTest : public KeyringTest, public ::testing::WithParamInterface<Case> {};
@@ -195,6 +209,31 @@ TEST_P(KeyringRunsTest, NextRunWithTheKeyringStartsWithTheLastTokenAndSettlesIt)
 
 INSTANTIATE_TEST_SUITE_P(Runs, KeyringRunsTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+// One user, one keyring, two stores: each keeps its own member, and only the account's default store
+// answers to the entry older builds kept for all of them.
+TEST_F(KeyringTest, TwoStoresOfOneUserAreTwoMembers)
+{
+    EXPECT_EQ(runAppIn(dir, {Keyring::Answers, "", {setToken(kFirst)}}), "");
+    EXPECT_EQ(runAppIn(otherDir, {Keyring::Answers, "", {setToken(kSecond)}}), "");
+    EXPECT_EQ(runAppIn(dir, {Keyring::Answers, kFirst, {kClearAll}}), kFirst);
+    EXPECT_EQ(runAppIn(otherDir, {Keyring::Answers, kSecond, {}}), kSecond);
+    EXPECT_EQ(runAppIn(dir, {Keyring::Answers, "", {}}), "");
+    EXPECT_EQ(keyringEntry(entryOf(otherDir)), kSecond);
+    EXPECT_EQ(keyringEntry(kOlderBuildsEntry), std::nullopt);
+}
+
+TEST_F(KeyringTest, AStoreElsewhereIsNotSignedInByAnOlderBuildsEntry)
+{
+    bool applied = false;
+    secret_store::write(kOlderBuildsEntry, QString::fromStdString(kFirst), [&](bool ok) { applied = ok; });
+    ASSERT_TRUE(secret_store::flush(5000));
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(runApp({Keyring::Answers, "", {}}), "");
+    EXPECT_EQ(keyringEntry(kOlderBuildsEntry), kFirst);
+    secret_store::remove(kOlderBuildsEntry);
+    ASSERT_TRUE(secret_store::flush(5000));
+}
 
 // The application's own process from here on, with the changes it hands the keyring in flight.
 class KeyringInProcessTest : public KeyringTest {

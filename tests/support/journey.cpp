@@ -1,8 +1,8 @@
 #include "journey.h"
 
 #include <QMutex>
-#include <QProcessEnvironment>
 #include <QMutexLocker>
+#include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -88,7 +88,8 @@ void Journey::SetUp()
     if (childStore().isEmpty())  // a child shares the server its parent is using
         ASSERT_TRUE(s_server->resetControl());
     MyPrefs::useStorageDirectory(childStore().isEmpty() ? m_store.path() : childStore());
-    MyPrefs::clearAll();
+    if (childStore().isEmpty())  // a child starts on the store as its parent left it
+        MyPrefs::clearAll();
     m_problems = std::make_unique<QmlProblems>();
     loadRoot();
 }
