@@ -284,6 +284,47 @@ TEST_P(MemberJourney, FromTheIntroductionToSignOut)
     EXPECT_EQ(member().namesOf(QAccessible::TitleBar), QStringList());
 }
 
+// What a screen reader has of the password field: a password field by its label, whose text is as
+// hidden as on the screen, while what was typed still signs the member in.
+using SignInJourney = Journey;
+
+TEST_F(SignInJourney, ThePasswordFieldNeverGivesItsTextToAssistiveTechnology)
+{
+    ASSERT_TRUE(press(QAccessible::Button, "Lets Go"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Email", "buyer@demo.ph"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Password", password));
+
+    QAccessibleInterface *field = member().find(QAccessible::EditableText, "Password");
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->state().passwordEdit);
+    EXPECT_TRUE(field->state().focused);
+    const QString secret = QString::fromLatin1(password);
+    EXPECT_FALSE(field->text(QAccessible::Value).contains(secret)) << field->text(QAccessible::Value).toStdString();
+    EXPECT_FALSE(field->text(QAccessible::Description).contains(secret));
+    QAccessibleTextInterface *text = field->textInterface();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->characterCount(), secret.size());  // a screen reader can still tell how much was typed
+    EXPECT_EQ(text->cursorPosition(), secret.size());
+    const QString all = text->text(0, text->characterCount());
+    for (int i = 0; i < secret.size(); ++i)  // not one character of it, anywhere in the text
+        EXPECT_NE(all.at(i), secret.at(i)) << "character " << i << " of " << all.toStdString();
+    int start = 0;
+    int end = 0;
+    EXPECT_FALSE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).contains(secret));
+    EXPECT_TRUE(doesNotSee(secret));
+    // The e-mail field is an ordinary one.
+    QAccessibleInterface *email = member().find(QAccessible::EditableText, "Email");
+    ASSERT_TRUE(email);
+    EXPECT_FALSE(email->state().passwordEdit);
+    EXPECT_EQ(email->text(QAccessible::Value), "buyer@demo.ph");
+
+    ASSERT_TRUE(press(QAccessible::Button, "Login"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat", 10000));
+    const QList<ReceivedRequest> logins = received("POST", "/login");
+    ASSERT_EQ(logins.size(), 1);
+    EXPECT_EQ(logins[0].body.value("password").toString(), secret);
+}
+
 INSTANTIATE_TEST_SUITE_P(SampleMembers, MemberJourney, ::testing::ValuesIn(members),
                          [](const ::testing::TestParamInfo<MemberCase> &info) { return std::string(info.param.kind); });
 

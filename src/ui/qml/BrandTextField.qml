@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls
 import Market.Ui
 
 // A form input: leading icon, hint, white fill without a border, and its validation message below.
-// Assistive technology names it by its hint, a password field too; Enter hands `accepted` to the form.
+// Assistive technology names it by its hint, a password field too, and never reads a password's text;
+// Enter hands `accepted` to the form.
 Column {
     id: field
-    property alias text: input.text
+    readonly property string text: input.typed
     property string hint
     property string glyph
     property bool password: false
@@ -42,14 +42,14 @@ Column {
             color: Theme.grey600
             Accessible.ignored: true
         }
-        TextField {
+        GuardedTextField {
             id: input
             anchors.left: icon.right
             anchors.leftMargin: 8
             anchors.right: trailingSlot.left
             anchors.verticalCenter: parent.verticalCenter
             placeholderText: field.hint
-            echoMode: field.password ? TextInput.Password : TextInput.Normal
+            password: field.password
             inputMethodHints: field.inputHints
             font.family: Theme.fontFamily
             font.pixelSize: 16
@@ -59,13 +59,8 @@ Column {
             topPadding: 8
             bottomPadding: 8
             activeFocusOnTab: true
-            Accessible.role: Accessible.EditableText
             Accessible.name: field.hint
             Accessible.description: field.errorText
-            // Qt 6.4 reports no name at all for an item whose Accessible object carries the password
-            // flag, which TextField sets from its echo mode. The item's accessible state still reports a
-            // password field from the echo mode itself, so lifting the flag here keeps the name.
-            Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
             onAccepted: field.accepted()
         }
         Row {
