@@ -23,6 +23,22 @@ TestCase {
         }
     }
     Component { id: dialogComponent; BrandDialog { title: "Error!"; text: "Invalid credentials" } }
+    Component { id: spinnerComponent; ChasingDots { duration: 400 } }
+
+    // The round dots of a spinner, wherever they sit in it.
+    function dotsOf(item, out) {
+        out = out || []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.radius !== undefined && child.radius > 0)
+                out.push(child)
+            dotsOf(child, out)
+        }
+        return out
+    }
+    function largestDot(dots) {
+        return Math.max(dots[0].scale, dots[1].scale)
+    }
 
     function test_signInPromptLeavesOnlySignIn() {
         Navigator.replaceAll("BottomNavBar")
@@ -48,6 +64,25 @@ TestCase {
         host.overlay.running = false
         mouseClick(beneath)
         compare(host.taps, 2)
+    }
+
+    // A loading list must never look like an empty page: at every moment of the cycle one of the two dots
+    // is at least half its size, as the running spinner shows it frame after frame.
+    function test_spinnerNeverShowsNothing() {
+        const spinner = createTemporaryObject(spinnerComponent, test)
+        const dots = dotsOf(spinner)
+        compare(dots.length, 2)
+        let smallest = 1
+        for (let frame = 0; frame < 120; ++frame) {  // three cycles
+            wait(10)
+            smallest = Math.min(smallest, largestDot(dots))
+        }
+        verify(smallest >= 0.45, "both dots shrank to " + smallest)
+        for (let step = 0; step <= 40; ++step) {
+            spinner.phase = step / 40
+            verify(largestDot(dots) >= 0.5, "phase " + spinner.phase + ": " + dots[0].scale + ", " + dots[1].scale)
+            fuzzyCompare(dots[0].scale + dots[1].scale, 1, 1e-9)
+        }
     }
 
     function test_escapeClosesADialog() {

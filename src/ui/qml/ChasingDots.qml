@@ -1,16 +1,33 @@
 import QtQuick
 import Market.Ui
 
-// Two dots chasing round a circle, one cycle per two seconds.
+// Two dots chasing round a circle, one cycle per two seconds. Each dot swells from nothing to full size
+// and back once a cycle, half a cycle after the other, so one is shrinking while the other grows and
+// the spinner never shows nothing.
 Item {
     id: spinner
     property color color: Theme.indigo
     property int size: 50
     property int duration: 2000
+    // Where the cycle is, from 0 to 1.
+    property real phase
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.Animation
     Accessible.name: "Loading"
+
+    // A dot's size at a point of its own cycle: up over the first half, down over the second, eased in
+    // and out.
+    function swell(at) {
+        const p = at - Math.floor(at)
+        const x = p < 0.5 ? 2 * p : 2 - 2 * p
+        return x < 0.5 ? 2 * x * x : 1 - 2 * (1 - x) * (1 - x)
+    }
+
+    NumberAnimation on phase {
+        from: 0; to: 1; duration: spinner.duration; loops: Animation.Infinite
+        running: spinner.visible
+    }
 
     Item {
         id: ring
@@ -19,25 +36,22 @@ Item {
             from: 0; to: 360; duration: spinner.duration; loops: Animation.Infinite
             running: spinner.visible
         }
-        Repeater {
-            model: 2
-            Rectangle {
-                required property int index
-                width: spinner.size * 0.6
-                height: width
-                radius: width / 2
-                color: spinner.color
-                x: (spinner.size - width) / 2
-                y: index === 0 ? 0 : spinner.size - height
-                SequentialAnimation on scale {
-                    loops: Animation.Infinite
-                    running: spinner.visible
-                    PauseAnimation { duration: index * spinner.duration / 4 }
-                    NumberAnimation { from: 0; to: 1; duration: spinner.duration / 4; easing.type: Easing.InOutQuad }
-                    NumberAnimation { from: 1; to: 0; duration: spinner.duration / 4; easing.type: Easing.InOutQuad }
-                    PauseAnimation { duration: spinner.duration / 2 - index * spinner.duration / 4 }
-                }
-            }
+        Rectangle {
+            width: spinner.size * 0.6
+            height: width
+            radius: width / 2
+            color: spinner.color
+            x: (spinner.size - width) / 2
+            scale: spinner.swell(spinner.phase)
+        }
+        Rectangle {
+            width: spinner.size * 0.6
+            height: width
+            radius: width / 2
+            color: spinner.color
+            x: (spinner.size - width) / 2
+            y: spinner.size - height
+            scale: spinner.swell(spinner.phase + 0.5)
         }
     }
 }
