@@ -93,7 +93,8 @@ Item {
                         text: bubble.date
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.dateSize
-                        color: bubble.mine ? Theme.textOnBubbleMine : Theme.textOnBubbleTheirs
+                        // A removed message's card is see-through: white would vanish on the thread.
+                        color: bubble.deleted ? Theme.removedBubbleDate : bubble.mine ? Theme.textOnBubbleMine : Theme.textOnBubbleTheirs
                         Accessible.ignored: true
                     }
                 }

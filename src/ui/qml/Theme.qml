@@ -56,6 +56,7 @@ QtObject {
     readonly property color textOnBubbleTheirs: black
     readonly property color removedBubbleBorder: grey300
     readonly property color removedBubbleText: grey500
+    readonly property color removedBubbleDate: grey600   // readable on white at the date's small size
 
     readonly property string fontFamily: "Nunito Sans"
     readonly property string emojiFamily: "Noto Color Emoji"

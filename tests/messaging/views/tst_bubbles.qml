@@ -102,21 +102,35 @@ Item {
             compare(bubble.Accessible.name.length > 0, true)
         }
 
-        // The date under an ordinary bubble is white on the member's own messages, removed ones too.
+        // The date under an ordinary bubble: white on the member's own messages, black on the other's, and
+        // readable on every card, a removed message's transparent one over the white thread included.
         function test_date_colour_data() {
             return [
-                { tag: "mine", props: { mine: true }, white: true },
-                { tag: "mine removed", props: { mine: true, deleted: true }, white: true },
-                { tag: "theirs", props: {}, white: false },
-                { tag: "theirs removed", props: { deleted: true }, white: false },
+                { tag: "mine", props: { mine: true }, colour: "white" },
+                { tag: "mine removed", props: { mine: true, deleted: true } },
+                { tag: "theirs", props: {}, colour: "black" },
+                { tag: "theirs removed", props: { deleted: true } },
             ]
+        }
+        function luminance(c) {
+            const lin = (v) => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+            return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        }
+        function contrast(a, b) {
+            const la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
         }
         function test_date_colour(data) {
             const bubble = createTemporaryObject(bubbleComponent, root, data.props)
             waitForRendering(bubble)
             const stamp = findNamed(bubble, "stamp")
             verify(stamp)
-            verify(Qt.colorEqual(stamp.color, data.white ? "white" : "black"), String(stamp.color))
+            if (data.colour)
+                verify(Qt.colorEqual(stamp.color, data.colour), String(stamp.color))
+            const card = findNamed(bubble, "bubble").background.color
+            const behind = card.a === 0 ? Theme.white : card
+            const ratio = contrast(stamp.color, behind)
+            verify(ratio >= 4.5, "the date " + stamp.color + " on " + behind + ": contrast " + ratio.toFixed(2))
         }
 
         function test_tap_and_click_here() {
