@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the fuzz targets with clang in build-fuzz and runs them for N seconds in all (default 60):
-# half of it the decode fuzzer, a quarter each the message plain text and the description rich text.
+# Builds the fuzz targets with clang in build-fuzz and runs them for N seconds in all (default 60): a
+# third of it the decode fuzzer, a third the display fuzzer (every value shown, on deep and wide
+# bodies), a sixth each the message plain text and the description rich text.
 # Each input has a time limit, so an input that makes a rule slow fails the run like a crash.
 # Usage: fuzz/run.sh [SECONDS]
 set -eu
@@ -13,13 +14,13 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 # -O1 with line tables only: sanitizer builds of the template-heavy records are slow to compile, and
 # the fuzzer needs line numbers, not full debug information, to report a crash.
-cmake --build "$build" --target fuzz_decode fuzz_html_text fuzz_rich_text -j"$(nproc)" >/dev/null
+cmake --build "$build" --target fuzz_decode fuzz_display fuzz_html_text fuzz_rich_text -j"$(nproc)" >/dev/null
 mkdir -p "$build/fuzz-artifacts"
 
-quarter=$((seconds / 4))
-[ "$quarter" -ge 1 ] || quarter=1
-half=$((seconds - 2 * quarter))
-[ "$half" -ge 1 ] || half=1
+sixth=$((seconds / 6))
+[ "$sixth" -ge 1 ] || sixth=1
+third=$(((seconds - 2 * sixth) / 2))
+[ "$third" -ge 1 ] || third=1
 
 # fuzz DIR/TARGET SECONDS SEEDS: new inputs go to build-fuzz/fuzz-corpus/TARGET, the committed seeds
 # stay untouched.
@@ -30,6 +31,7 @@ fuzz() {
   "$build/fuzz/$1" -max_total_time="$2" -timeout=5 -max_len=8192 -print_final_stats=1 \
     -artifact_prefix="$build/fuzz-artifacts/$name-" "$work" "$3"
 }
-fuzz decode/fuzz_decode "$half" "$root/fuzz/corpus/decode"
-fuzz html/fuzz_html_text "$quarter" "$root/fuzz/corpus/html"
-fuzz html/fuzz_rich_text "$quarter" "$root/fuzz/corpus/html"
+fuzz decode/fuzz_decode "$third" "$root/fuzz/corpus/decode"
+fuzz display/fuzz_display "$third" "$root/fuzz/corpus/display"
+fuzz html/fuzz_html_text "$sixth" "$root/fuzz/corpus/html"
+fuzz html/fuzz_rich_text "$sixth" "$root/fuzz/corpus/html"

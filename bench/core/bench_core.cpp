@@ -3,6 +3,7 @@
 
 #include "../common/order_list_body.h"
 #include "core/html_text.h"
+#include "core/json_read.h"
 #include "model/message_detail_model.h"
 #include "model/my_order_model.h"
 
@@ -66,6 +67,32 @@ void BM_Conversation_BareParse(benchmark::State &state)
     state.counters["MB"] = static_cast<double>(body.size()) / 1e6;
 }
 
+// The reading every answer goes through, with its depth limit, against the bare parse above.
+void BM_Conversation_BoundedParse(benchmark::State &state)
+{
+    const std::string &body = conversation();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::parseJson(body));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
+}
+
+// A conversation answer whose first sender is nested half a million lists deep (1 MB more), read with the
+// limit: against BM_Conversation_BoundedParse, the price of the deep part alone.
+void BM_DeepSender_BoundedParse(benchmark::State &state)
+{
+    static const std::string body = [] {
+        std::string b = conversation();
+        const auto at = b.find("\"created_by\":") + 13;
+        const auto end = b.find(',', at);
+        return b.substr(0, at) + std::string(500000, '[') + b.substr(at, end - at) + std::string(500000, ']') +
+               b.substr(end);
+    }();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::parseJson(body));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
+    state.counters["MB"] = static_cast<double>(body.size()) / 1e6;
+}
+
 void BM_Conversation_Records(benchmark::State &state)
 {
     const std::string &body = conversation();
@@ -113,6 +140,8 @@ void BM_MessagePlainText(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(BM_Conversation_BareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Conversation_BoundedParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeepSender_BoundedParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Conversation_Records)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderList_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderList_Records)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 'use strict';
 // How an override reshapes an answer on its way out (test control only): headers of its own, texts
-// replaced inside a JSON body, a body padded to a size, and a body dripped out one byte at a time.
+// replaced inside a JSON body (inside its strings, or raw: any part of its text), a body padded to a size, and a body dripped out one byte at a time.
 // It applies to a canned answer and to the usual one alike.
 
 // A text as it is written inside a JSON string, so that a replacement keeps a JSON body valid.
@@ -11,6 +11,11 @@ function reshapeBody(body, o) {
   if (o.replace) {
     let text = out.toString('utf8');
     for (const [from, to] of o.replace) text = text.split(inJson(from)).join(inJson(to));
+    out = Buffer.from(text, 'utf8');
+  }
+  if (o.replaceRaw) {
+    let text = out.toString('utf8');
+    for (const [from, to] of o.replaceRaw) text = text.split(from).join(to);
     out = Buffer.from(text, 'utf8');
   }
   // Spaces after a JSON value leave it valid, so a padded answer still decodes when read whole.

@@ -52,15 +52,16 @@ function addShaping(entry, rule) {
     }
     entry.bodyBytes = rule.bodyBytes;
   }
-  if (rule.replace !== undefined) {
-    const pairs = rule.replace;
+  for (const key of ['replace', 'replaceRaw']) {
+    if (rule[key] === undefined) continue;
+    const pairs = rule[key];
     if (!Array.isArray(pairs) || !pairs.every((p) => Array.isArray(p) && p.length === 2 && typeof p[0] === 'string' &&
         p[0] !== '' && typeof p[1] === 'string')) {
-      throw new HttpError(400, 'replace must be a list of ["from", "to"] texts, "from" not empty');
+      throw new HttpError(400, `${key} must be a list of ["from", "to"] texts, "from" not empty`);
     }
-    entry.replace = pairs.map(([from, to]) => [from, to]);
+    entry[key] = pairs.map(([from, to]) => [from, to]);
   }
-  return ['headers', 'dripMs', 'bodyBytes', 'replace'].some((k) => entry[k] !== undefined);
+  return ['headers', 'dripMs', 'bodyBytes', 'replace', 'replaceRaw'].some((k) => entry[k] !== undefined);
 }
 
 class TestControl {

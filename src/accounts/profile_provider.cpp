@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "core/json_read.h"
 #include "platform/diagnostics.h"
 #include "platform/member_session.h"
 
@@ -17,8 +18,7 @@ core::Decoded<ProfileAnswer> profileAnswerFromJson(std::string_view body)
     auto decoded = profile_model::profileModelFromJson(body);
     if (!decoded.ok())
         return core::Decoded<ProfileAnswer>::failure(std::move(decoded.error));
-    return core::Decoded<ProfileAnswer>::success(
-        {std::move(*decoded.value), nlohmann::json::parse(body.begin(), body.end(), nullptr, false)});
+    return core::Decoded<ProfileAnswer>::success({std::move(*decoded.value), core::parseJson(body)});
 }
 }  // namespace
 

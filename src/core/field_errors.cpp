@@ -1,5 +1,6 @@
 #include "core/field_errors.h"
 
+#include "core/json_read.h"
 #include "core/text_form.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,7 @@ namespace core {
 
 std::optional<std::string> firstFieldError(std::string_view body, const std::string &field)
 {
-    const auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+    const auto json = parseJson(body);
     if (!json.is_object())
         return std::nullopt;
     const auto errors = json.find("errors");

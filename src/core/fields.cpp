@@ -1,6 +1,7 @@
 #include "core/fields.h"
 
 #include "core/display.h"
+#include "core/json_read.h"
 
 namespace core::detail {
 
@@ -20,6 +21,8 @@ std::string typeName(const nlohmann::json &j)
         return "an object";
     if (j.is_null())
         return "null";
+    if (isTooDeep(j))
+        return "a value nested too deep";
     return "another value";
 }
 

@@ -26,6 +26,7 @@
 #include "core/date_time.h"
 #include "core/decoded.h"
 #include "core/enum_values.h"
+#include "core/json_read.h"
 
 #include <cstdint>
 #include <optional>
@@ -338,7 +339,7 @@ Decoded<R> decodeJson(nlohmann::json value)
 template <FieldRecord R>
 Decoded<R> decodeBody(std::string_view body)
 {
-    nlohmann::json doc = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+    nlohmann::json doc = parseJson(body);
     if (doc.is_discarded())
         return Decoded<R>::failure("body is not JSON");
     if (!doc.is_object())

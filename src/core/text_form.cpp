@@ -52,42 +52,63 @@ std::string textForm(double value)
     return sign + out;
 }
 
-std::string textForm(const nlohmann::json &value)
+namespace {
+
+// Appends the text form of `value` to `out`; false when a part of it was nested too deep to read
+// (core::parseJson), and then the whole value shows as nothing rather than as a cut-off structure.
+bool appendText(const nlohmann::json &value, std::string &out)
 {
     using T = nlohmann::json::value_t;
     switch (value.type()) {
-    case T::null:
-    case T::discarded: return "null";
-    case T::boolean: return value.get<bool>() ? "true" : "false";
-    case T::number_integer: return std::to_string(value.get<std::int64_t>());
-    case T::number_unsigned: return std::to_string(value.get<std::uint64_t>());
-    case T::number_float: return textForm(value.get<double>());
-    case T::string: return value.get_ref<const std::string &>();
+    case T::null: out += "null"; return true;
+    case T::discarded: return false;
+    case T::boolean: out += value.get<bool>() ? "true" : "false"; return true;
+    case T::number_integer: out += std::to_string(value.get<std::int64_t>()); return true;
+    case T::number_unsigned: out += std::to_string(value.get<std::uint64_t>()); return true;
+    case T::number_float: out += textForm(value.get<double>()); return true;
+    case T::string: out += value.get_ref<const std::string &>(); return true;
     case T::array: {
-        std::string out = "[";
+        out += '[';
         bool first = true;
         for (const auto &item : value) {
             if (!first)
                 out += ", ";
             first = false;
-            out += textForm(item);
+            if (!appendText(item, out))
+                return false;
         }
-        return out + "]";
+        out += ']';
+        return true;
     }
     case T::object: {
-        std::string out = "{";
+        out += '{';
         bool first = true;
         for (const auto &[key, item] : value.items()) {
             if (!first)
                 out += ", ";
             first = false;
-            out += key + ": " + textForm(item);
+            out += key;
+            out += ": ";
+            if (!appendText(item, out))
+                return false;
         }
-        return out + "}";
+        out += '}';
+        return true;
     }
-    case T::binary: return "binary";
+    case T::binary: out += "binary"; return true;
     }
-    return "null";
+    out += "null";
+    return true;
+}
+
+}  // namespace
+
+std::string textForm(const nlohmann::json &value)
+{
+    std::string out;
+    if (!appendText(value, out))
+        return {};
+    return out;
 }
 
 std::string textForm(const Any &value)

@@ -1,5 +1,6 @@
 #include "model/registry.h"
 
+#include "core/shown_fields.h"
 #include "model/booked_schedules_model.h"
 #include "model/created_invoices_model.h"
 #include "model/delete_message_model.h"
@@ -39,12 +40,21 @@ core::Decoded<nlohmann::json> roundTrip(std::string_view body)
     return core::Decoded<nlohmann::json>::success(core::toJson(*decoded));
 }
 
+template <auto Decode>
+std::optional<std::size_t> showAll(std::string_view body)
+{
+    auto decoded = Decode(body);
+    if (!decoded)
+        return std::nullopt;
+    return core::showEveryField(*decoded);
+}
+
 // The first column is the name tools and stored corpora know a model file by; it stays as the server
 // side spells it even where the C++ namespace was named for what the records are.
 #define MODEL_ENTRY(name, file, fn)                                                                                    \
     ModelEntry                                                                                                         \
     {                                                                                                                  \
-        name, #fn, &roundTrip<&file::fn>                                                                               \
+        name, #fn, &roundTrip<&file::fn>, &showAll<&file::fn>                                                          \
     }
 
 const ModelEntry kModels[] = {

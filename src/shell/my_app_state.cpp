@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json_read.h"
 #include "core/text_form.h"
 #include "notifications/my_notification.h"
 #include "notifications/notification_api.h"
@@ -46,7 +47,7 @@ void MyAppState::onNotificationPayload(const std::optional<QString> &payload)
     if (!payload)
         return;
     diag(QStringLiteral("onNotification: ") + *payload);
-    const auto json = nlohmann::json::parse(payload->toStdString(), nullptr, false);
+    const auto json = core::parseJson(payload->toStdString());
     if (!json.is_object())
         return;
     const auto field = [&json](const char *key) {

@@ -133,6 +133,22 @@ TEST_F(HostileAnswersJourney, DeeplyNestedMarkupShowsAtOnce)
     EXPECT_TRUE(showsWithin(QStringLiteral("…"), 2000)) << member().dump().toStdString();
 }
 
+// A sender's id two hundred thousand lists deep (a 400 KB answer, under the size limit) opens the
+// thread: that message shows without a sender, the rest as usual.
+TEST_F(HostileAnswersJourney, AFieldNestedThousandsDeepShowsAsNothing)
+{
+    const QString deep = QString(200000, u'[') + QStringLiteral("1") + QString(200000, u']');
+    ASSERT_TRUE(server().overrideNext(
+        "GET", QStringLiteral("/api/v1/conversations/2"),
+        {{"replaceRaw", QJsonArray{QJsonArray{QStringLiteral("\"created_by\":1,"),
+                                              QStringLiteral("\"created_by\":") + deep + QStringLiteral(",")}}}}));
+    ASSERT_TRUE(signIn("buyer@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Jose Reyes"));
+    EXPECT_FALSE(nameStarting(QAccessible::Button, "Message: Sure, Maria.", 8000).isEmpty())
+        << member().dump().toStdString();
+    EXPECT_TRUE(showsWithin(QStringLiteral("Good afternoon!"))) << member().dump().toStdString();
+}
+
 // A redirect is a failed call: the page says so, and the other server never hears from the app.
 TEST_F(HostileAnswersJourney, RedirectsFailWithoutTheTokenLeaving)
 {
