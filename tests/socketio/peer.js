@@ -46,6 +46,8 @@ const commands = {
   emit: (c) => io.emit(c.name, ...(c.args || [])),
   // a whole Engine.IO text frame, or a binary frame given in base64, exactly as written
   frame: (c) => engines().forEach((conn) => wsOf(conn).send(c.binary !== undefined ? Buffer.from(c.binary, 'base64') : c.data)),
+  // one event of `bytes` bytes in a single text frame, made here: too large to pass through the commands
+  huge: (c) => engines().forEach((conn) => wsOf(conn).send('42["huge","' + 'x'.repeat(c.bytes) + '"]')),
   // a real binary event with two attachments
   binary: () => io.emit('bin', Buffer.from([1, 2, 3]), { nested: Buffer.from([4, 5]) }),
   // server-side disconnect (41) of one socket (by sid) or of all

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -305,6 +306,40 @@ TEST(SocketIoClient, OversizedEmitIsDroppedNotTheConnection)
     EXPECT_EQ(seen.count("disconnect"), 0);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains("exceeds the server's limit of 1000000")) << lines[0].toStdString();
+}
+
+// A chat server's one huge frame ends that connection as soon as it is announced, and the client comes
+// back: the frame is never held in memory, and what follows arrives as usual.
+TEST(SocketIoClient, AFrameOverTheLimitEndsTheConnectionUnreadAndTheClientReturns)
+{
+    // The process's high-water mark of resident memory, in MiB, from the moment it was last reset.
+    const auto peakMiB = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0.0;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        return 0.0;
+    };
+    const auto resetPeak = [] {
+        QFile refs(QStringLiteral("/proc/self/clear_refs"));
+        return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+    };
+    SocketIoPeer peer;
+    SocketIoClient client{QUrl(peer.url())};
+    Seen seen;
+    seen.watch(client, lifecycle + QStringList{QStringLiteral("huge"), QStringLiteral("small")});
+    ASSERT_TRUE(waitUntil([&] { return client.isConnected(); }));
+    ASSERT_TRUE(resetPeak());
+    const double before = peakMiB();
+    ASSERT_TRUE(peer.command({{"cmd", "huge"}, {"bytes", 400 * 1024 * 1024}}));
+    ASSERT_TRUE(waitUntil([&] { return seen.count("disconnect") == 1; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return seen.count("connect") == 2; }, 10000));
+    ASSERT_TRUE(peer.command({{"cmd", "emit"}, {"name", "small"}, {"args", QJsonArray{1}}}));
+    ASSERT_TRUE(waitUntil([&] { return seen.count("small") == 1; }));
+    EXPECT_EQ(seen.count("huge"), 0);
+    EXPECT_LT(peakMiB() - before, 64.0);
 }
 
 TEST(SocketIoClient, ConnectFailureIsOneDiagnosticLineAndAConnectError)

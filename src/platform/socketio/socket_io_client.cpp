@@ -137,6 +137,8 @@ void SocketIoClient::openTransport()
     m_pendingAttachments = 0;
     auto *ws = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     m_ws = ws;
+    ws->setMaxAllowedIncomingMessageSize(quint64(m_options.maxIncomingMessage));
+    ws->setMaxAllowedIncomingFrameSize(quint64(m_options.maxIncomingMessage));
     QObject::connect(ws, &QWebSocket::textMessageReceived, this, &SocketIoClient::onText);
     QObject::connect(ws, &QWebSocket::binaryMessageReceived, this, &SocketIoClient::onBinary);
     QObject::connect(ws, &QWebSocket::disconnected, this,

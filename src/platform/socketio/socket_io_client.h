@@ -30,6 +30,10 @@ struct SocketIoOptions {
     // stream the device must keep whatever happened at the other end (the push stream) comes back
     // after those too, with the same backoff as after any other loss.
     bool comeBackAfterServerEnd = false;
+    // The largest message taken from the server, in bytes (a frame or a fragmented message alike): one
+    // that announces more ends the connection before its payload is read, and the client reconnects
+    // with its backoff. The same as the REST answers' limit: no event the app handles comes near it.
+    qint64 maxIncomingMessage = 16 * 1024 * 1024;
 };
 
 // A Socket.IO v5 client (Engine.IO v4, WebSocket only) for one namespace, living on its thread's event
