@@ -1,7 +1,8 @@
 // Figures of the chat screens: a 5,000-message thread decoded and shown, filtering 1,000 conversations
 // per keystroke, a walk through 1,000 conversations' pictures and back, a live event applied to 1,000
-// conversations, and the latency from a server's "chat-message" emit to the thread's model change
-// against a Node socket.io-client receiving the same event in the same run.
+// conversations, the latency from a server's "chat-message" emit to the message in the thread's model
+// against a Node socket.io-client receiving the same event in the same run, and a flood of relayed
+// events on an open thread.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -265,84 +266,120 @@ void BM_ChatList1000PicturesScroll(benchmark::State &state)
 }
 BENCHMARK(BM_ChatList1000PicturesScroll)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The thread's handler A puts a "chat-message" of its conversation into the model: we time from the
-// server's emit to that model change, and a Node socket.io-client's receipt of the same event.
-void BM_ChatMessageToThreadModel(benchmark::State &state)
-{
+// The latency peer (bench/socketio/latency_peer.js): a chat server of its own with a Node receiver,
+// beside the demo server's REST, and a thread of conversation 1 open on it as the buyer.
+struct ThreadOnLatencyPeer {
     test_support::DemoServer rest;
     QTemporaryDir dir;
-    MyPrefs::useSecretStore(false);
-    MyPrefs::useStorageDirectory(dir.path());
-    setDiagnosticsSink([](const QString &) {});
     QProcess peer;
-    peer.setProgram(QStringLiteral("node"));
-    peer.setArguments({QStringLiteral(MARKET_BENCH_DIR "/../socketio/latency_peer.js"),
-                       QStringLiteral("--conversation"), QStringLiteral("1")});
-    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    peer.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    peer.start();
     QByteArray out;
     std::vector<double> node;
-    bool ready = false;
-    QString url;
-    QObject::connect(&peer, &QProcess::readyReadStandardOutput, [&] {
-        out += peer.readAllStandardOutput();
-        qsizetype end;
-        while ((end = out.indexOf('\n')) >= 0) {
-            const QByteArray line = out.left(end);
-            out.remove(0, end + 1);
-            if (line.startsWith("listening on "))
-                url = QString::fromUtf8(line.mid(13));
-            else if (line == "ready")
-                ready = true;
-            else if (line.startsWith("node "))
-                node.push_back(line.mid(5).toDouble());
-        }
-    });
-    if (!test_support::waitUntil([&] { return !url.isEmpty(); }, 15000) || !rest.isRunning()) {
-        state.SkipWithError("peer or demo server did not start");
+    bool ready = false, flooded = false;
+    QString url, providerToken;
+    std::unique_ptr<SendMessageState> thread;
+
+    bool start()
+    {
+        MyPrefs::useSecretStore(false);
+        MyPrefs::useStorageDirectory(dir.path());
+        setDiagnosticsSink([](const QString &) {});
+        peer.setProgram(QStringLiteral("node"));
+        peer.setArguments({QStringLiteral(MARKET_BENCH_DIR "/../socketio/latency_peer.js"),
+                           QStringLiteral("--conversation"), QStringLiteral("1")});
+        peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        peer.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        peer.start();
+        QObject::connect(&peer, &QProcess::readyReadStandardOutput, [this] {
+            out += peer.readAllStandardOutput();
+            qsizetype end;
+            while ((end = out.indexOf('\n')) >= 0) {
+                const QByteArray line = out.left(end);
+                out.remove(0, end + 1);
+                if (line.startsWith("listening on "))
+                    url = QString::fromUtf8(line.mid(13));
+                else if (line == "ready")
+                    ready = true;
+                else if (line == "flooded")
+                    flooded = true;
+                else if (line.startsWith("node "))
+                    node.push_back(line.mid(5).toDouble());
+            }
+        });
+        if (!test_support::waitUntil([&] { return !url.isEmpty(); }, 15000) || !rest.isRunning())
+            return false;
+        app_config::Addresses addresses = app_config::forServerRoot(rest.root());
+        addresses.chatServerUrl = url;
+        app_config::setAddresses(addresses);
+        providerToken = rest.signIn(QStringLiteral("provider@demo.ph"));
+        MyPrefs::setToken(rest.signIn(QStringLiteral("buyer@demo.ph")));
+        MyPrefs::setId(QStringLiteral("1"));
+        MyPrefs::setUserType(QStringLiteral("Buyer"));
+        thread = std::make_unique<SendMessageState>();
+        thread->setConversationId(QStringLiteral("1"));
+        thread->start();
+        return test_support::waitUntil(
+            [&] { return ready && thread->hasModel() && thread->connection()->isConnected(); }, 15000);
+    }
+    ~ThreadOnLatencyPeer()
+    {
+        thread.reset();
+        peer.closeWriteChannel();
+        peer.waitForFinished(3000);
+        setDiagnosticsSink({});
+    }
+};
+
+// A live message on the screen: the provider's post reaches the REST server, then the chat server
+// emits its event; we time from that emit until the thread's model holds the message (the event makes
+// the thread fetch the conversation, whose answer has it), and a Node socket.io-client's receipt of
+// the same event, which shows nothing.
+void BM_ChatMessageToThreadModel(benchmark::State &state)
+{
+    ThreadOnLatencyPeer s;
+    if (!s.start()) {
+        state.SkipWithError("peer, demo server or thread did not start");
         return;
     }
-    app_config::Addresses addresses = app_config::forServerRoot(rest.root());
-    addresses.chatServerUrl = url;
-    app_config::setAddresses(addresses);
-    MyPrefs::setToken(rest.signIn(QStringLiteral("buyer@demo.ph")));
-    MyPrefs::setId(QStringLiteral("1"));
-    MyPrefs::setUserType(QStringLiteral("Buyer"));
-
-    SendMessageState thread;
-    thread.setConversationId(QStringLiteral("1"));
-    thread.start();
+    SendMessageState &thread = *s.thread;
     std::vector<double> ours;
     bool changed = false;
-    // The stamp rides in the payload; this listener runs after handlers A and B of the same event.
     double lastStamp = 0;
+    // The stamp rides in the payload; this listener runs after the thread's own.
     thread.connection()->on(QStringLiteral("chat-message"), [&](const QJsonArray &args) {
         lastStamp = args.at(0).toObject().value(QLatin1String("t")).toDouble();
     });
-    if (!test_support::waitUntil([&] { return ready && thread.hasModel() && thread.connection()->isConnected(); },
-                                 15000)) {
-        state.SkipWithError("clients did not connect");
-        return;
-    }
     double changedAt = 0;
-    QObject::connect(thread.messages(), &QAbstractItemModel::rowsInserted, [&] {
-        changedAt = bench::nowNs();
-        changed = true;
-    });
+    int posted = 0;
+    const auto shown = [&] {
+        if (changed || lastStamp == 0)
+            return;
+        const ThreadModel &m = *thread.messages();
+        for (int i = 0; i < m.count(); ++i)
+            if (m.data(m.index(i), m.roleNames().key("text")).toString() == QStringLiteral("live %1").arg(posted)) {
+                changedAt = bench::nowNs();
+                changed = true;
+                return;
+            }
+    };
+    QObject::connect(thread.messages(), &QAbstractItemModel::rowsInserted, shown);
+    QObject::connect(thread.messages(), &QAbstractItemModel::modelReset, shown);
     // Wait in a real event loop (woken by either receiver), not by polling, so the harness adds no delay.
     QEventLoop loop;
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&peer, &QProcess::readyReadStandardOutput, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    thread.connection()->on(QStringLiteral("chat-message"), [&](const QJsonArray &) { loop.quit(); });
+    QObject::connect(&s.peer, &QProcess::readyReadStandardOutput, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QObject::connect(thread.messages(), &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
+    QObject::connect(thread.messages(), &QAbstractItemModel::rowsInserted, &loop, &QEventLoop::quit);
     auto once = [&] {
+        s.rest.postAs(s.providerToken, QStringLiteral("/conversations/message/send"),
+                      {{QStringLiteral("cid"), QStringLiteral("1")},
+                       {QStringLiteral("message"), QStringLiteral("<p>live %1</p>").arg(++posted)}});
         changed = false;
         lastStamp = 0;
-        const size_t before = node.size();
-        peer.write("emit\n");
-        auto done = [&] { return changed && lastStamp > 0 && node.size() > before; };
+        const size_t before = s.node.size();
+        s.peer.write("emit\n");
+        auto done = [&] { return changed && s.node.size() > before; };
         guard.start(5000);
         while (!done() && guard.isActive())
             loop.exec();
@@ -350,10 +387,10 @@ void BM_ChatMessageToThreadModel(benchmark::State &state)
             ours.push_back(changedAt - lastStamp);
         return done();
     };
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 20; ++i)
         once();
     ours.clear();
-    node.clear();
+    s.node.clear();
     for (auto _ : state) {
         if (!once()) {
             state.SkipWithError("an event was lost");
@@ -361,17 +398,56 @@ void BM_ChatMessageToThreadModel(benchmark::State &state)
         }
         state.SetIterationTime(ours.back() / 1e9);
     }
-    const double oursMedian = bench::percentile(ours, 0.5), nodeMedian = bench::percentile(node, 0.5);
+    const double oursMedian = bench::percentile(ours, 0.5), nodeMedian = bench::percentile(s.node, 0.5);
     state.counters["ours_p50_us"] = oursMedian / 1e3;
     state.counters["node_p50_us"] = nodeMedian / 1e3;
     state.counters["ours_p90_us"] = bench::percentile(ours, 0.9) / 1e3;
-    state.counters["node_p90_us"] = bench::percentile(node, 0.9) / 1e3;
+    state.counters["node_p90_us"] = bench::percentile(s.node, 0.9) / 1e3;
     state.counters["ratio_p50"] = nodeMedian > 0 ? oursMedian / nodeMedian : 0;
-    peer.closeWriteChannel();
-    peer.waitForFinished(3000);
-    setDiagnosticsSink({});
 }
-BENCHMARK(BM_ChatMessageToThreadModel)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatMessageToThreadModel)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+// Ten seconds of relayed events at 100 a second, 100 KB each, with the thread open: the longest the
+// interface thread went without running a 1 ms timer, the conversation reloads it cost, and the memory
+// it took.
+void BM_RelayFloodOnOpenThread(benchmark::State &state)
+{
+    ThreadOnLatencyPeer s;
+    if (!s.start()) {
+        state.SkipWithError("peer, demo server or thread did not start");
+        return;
+    }
+    for (auto _ : state) {
+        const auto gets = [&] {
+            int n = 0;
+            for (const auto &r : s.rest.receivedRequests())
+                n += r.method == "GET" && r.path == QStringLiteral("/api/v1/conversations/1");
+            return n;
+        };
+        const int getsBefore = gets();
+        const double rssBefore = rssMiB();
+        double peakRss = rssBefore, longestMs = 0, last = bench::nowNs();
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const double now = bench::nowNs();
+            longestMs = std::max(longestMs, (now - last) / 1e6);
+            last = now;
+            peakRss = std::max(peakRss, rssMiB());
+        });
+        s.flooded = false;
+        const double began = last;
+        tick.start(1);
+        s.peer.write("flood 1000 100000 10\n");
+        test_support::waitUntil([&] { return s.flooded; }, 60000);
+        test_support::waitUntil([] { return false; }, 1000);  // what the last events started
+        tick.stop();
+        state.SetIterationTime((bench::nowNs() - began) / 1e9);
+        state.counters["longest_stall_ms"] = longestMs;
+        state.counters["reloads"] = gets() - getsBefore;
+        state.counters["peak_rss_growth_MiB"] = peakRss - rssBefore;
+    }
+}
+BENCHMARK(BM_RelayFloodOnOpenThread)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // benchmark's own) are connected. Each "emit" line on stdin sends one "chat-message" to every client,
 // stamped with the monotonic clock in ns; the Node receiver's latency comes back as "node <ns>".
 // `--conversation ID` sets the messages' conversation_id (default "7"), so a thread benchmark can have
-// them land in the thread it has open.
+// them land in the thread it has open. "flood COUNT BYTES EVERY_MS" sends COUNT such events of BYTES bytes
+// each, one every EVERY_MS, and prints "flooded" after the last.
 'use strict';
 const path = require('path');
 const http = require('http');
@@ -33,7 +34,22 @@ io.on('connection', () => {
 });
 
 let n = 0;
+const flood = (count, bytes, everyMs) => {
+  let sent = 0;
+  const text = 'x'.repeat(bytes);
+  const timer = setInterval(() => {
+    io.emit('chat-message', { conversation_id: conversationId, id: 100000 + sent, message: text, created_by: '12' });
+    sent += 1;
+    if (sent === count) {
+      clearInterval(timer);
+      process.stdout.write('flooded\n');
+    }
+  }, everyMs);
+};
+
 readline.createInterface({ input: process.stdin }).on('line', (line) => {
+  const words = line.split(' ');
+  if (words[0] === 'flood') return flood(Number(words[1]), Number(words[2]), Number(words[3]));
   if (line !== 'emit') return;
   n += 1;
   // Alternate who is written to first, so that neither receiver always waits for the other's write.

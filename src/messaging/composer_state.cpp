@@ -66,6 +66,7 @@ void ComposerState::post(const QString &text, bool inquiry)
                                 }
                                 saveDraft();
                                 const QJsonValue message = answer->value(QLatin1String("message"));
+                                m_thread.showSent(message.toObject());
                                 if (const auto receivers = m_thread.receivers())
                                     SharedChatConnection::emitEventSend(*receivers, message);
                                 else

@@ -68,17 +68,19 @@ void SendMessageState::socketConnect()
     m_watch.watch(m_connection);
     diag(QStringLiteral("connected Val :") +
          (m_connection->isConnected() ? QStringLiteral("true") : QStringLiteral("false")));
-    // A: an event of this conversation shows at the head at once; B: the reload then replaces it (one
-    // reload after the running one, however many events come meanwhile).
-    m_connection->on(QStringLiteral("chat-message"), [this](const QJsonArray &args) {
-        const QJsonObject payload = args.isEmpty() ? QJsonObject() : args.first().toObject();
-        const auto conversation = eventText(payload.value(QLatin1String("conversation_id")));
-        if (!m_hasModel || !conversation || *conversation != m_conversationId)
-            return;
-        if (const auto message = threadMessageFromEvent(payload))
-            m_messages.prepend(*message);
-    });
+    // Anyone can have the chat server relay a "chat-message" naming this conversation, with any sender
+    // in it: an event shows nothing itself. It only makes the thread ask the REST server, whose answer
+    // is what the member reads (one reload after the running one, however many events come meanwhile).
     m_connection->on(QStringLiteral("chat-message"), [this](const QJsonArray &) { reloadQuietly(); });
+}
+
+void SendMessageState::showSent(const QJsonObject &message)
+{
+    // The REST server's own answer to this member's post to this conversation: shown at once.
+    if (!m_hasModel)
+        return;
+    if (const auto sent = threadMessageFromEvent(message))
+        m_messages.prepend(*sent);
 }
 
 void SendMessageState::start()

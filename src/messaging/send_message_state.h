@@ -110,6 +110,7 @@ private:
         m_load.reloadAfterRunning([this] { getMessageDetail(false); });
     }
     void showToast(const QString &text) override;
+    void showSent(const QJsonObject &message) override;
 
     QString m_conversationId, m_name, m_picture, m_subtitle;
     QString m_userId, m_userType;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,8 @@ public:
     // The members a live event goes to; nothing while the thread has not loaded yet.
     virtual std::optional<QJsonArray> receivers() const = 0;
     virtual void reloadQuietly() = 0;
+    // A message of this member's as the REST server answered their post with it.
+    virtual void showSent(const QJsonObject &message) = 0;
     virtual void showToast(const QString &text) = 0;
 
 protected:

@@ -269,6 +269,7 @@ struct NoThread final : ThreadLink {
     std::optional<QJsonArray> receivers() const override { return std::nullopt; }
     void reloadQuietly() override {}
     void showToast(const QString &) override {}
+    void showSent(const QJsonObject &) override {}
 };
 }  // namespace
 

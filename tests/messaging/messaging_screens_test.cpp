@@ -328,8 +328,7 @@ TEST_F(MessagingScreens, SendReachesBothMembersLiveAndReceivedMessagesShowAtOnce
     EXPECT_EQ(posts, 1);
     ASSERT_TRUE(waitUntil([&] { return hasText(*thread->messages(), sentText.trimmed()); }));
 
-    // The provider answers from their device; handler A shows it at the head before the reload.
-    QSignalSpy inserted(thread->messages(), &QAbstractItemModel::rowsInserted);
+    // The provider answers from their device; the thread shows it once the REST server has given it.
     const QJsonObject answer = postAs(provider, QStringLiteral("/conversations/message/send"),
                                       {{QStringLiteral("cid"), QStringLiteral("1")},
                                        {QStringLiteral("message"), QStringLiteral("<p>Noted, thanks</p>")}});
@@ -337,35 +336,55 @@ TEST_F(MessagingScreens, SendReachesBothMembersLiveAndReceivedMessagesShowAtOnce
                               QJsonValue(QJsonObject{{"receivers", QJsonArray{1, 3}},
                                                      {"name", "chat-message"},
                                                      {"data", answer.value(QLatin1String("message"))}}));
-    ASSERT_TRUE(waitUntil([&] { return inserted.count() == 1; }));
-    EXPECT_EQ(role(*thread->messages(), 0, "text").toString(), QStringLiteral("Noted, thanks"));
-    ASSERT_TRUE(waitUntil([&] { return findRow(*thread->messages(), "text", QStringLiteral("Noted, thanks")) > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return hasText(*thread->messages(), QStringLiteral("Noted, thanks")); }));
 }
 
-TEST_F(MessagingScreens, OnlyATextConversationIdOfThisThreadIsInsertedButEveryEventReloads)
+// A member outside the conversation has the chat server relay messages naming it, as the other party
+// and as the member themselves: nothing of theirs shows, however the events are typed, even while the
+// REST server does not answer; every event still makes the thread ask it again, one reload at a time.
+TEST_F(MessagingScreens, LiveEventsShowNothingThemselvesAndOnlyMakeTheThreadReload)
 {
-    signInAs(buyer, "1", "Buyer");
+    signInAs(buyer, "1", "Buyer");  // conversation 1: the buyer (1) and the provider (3)
     auto thread = openThread("1");
     waitAnnounced(thread->connection());
     QJsonArray unused;
-    auto device = peer(QStringLiteral("4"), &unused);
-    struct Case {
-        QJsonValue conversationId;
-        bool inserts;
-    };
-    const Case cases[] = {{QStringLiteral("1"), true}, {1, false}, {QStringLiteral("9"), false}};
-    for (const Case &c : cases) {
-        QSignalSpy inserted(thread->messages(), &QAbstractItemModel::rowsInserted);
-        QSignalSpy loaded(thread.get(), &SendMessageState::loaded);
+    auto outsider = peer(QStringLiteral("4"), &unused);
+    const QString path = QStringLiteral("/api/v1/conversations/1");
+    const auto forge = [&](const QJsonValue &conversationId, const QJsonValue &sender, const QString &text) {
         const QJsonObject data{
-            {"id", 999}, {"conversation_id", c.conversationId}, {"message", "<p>live</p>"}, {"created_by", 4}};
-        device->emitEvent(
+            {"id", 999}, {"conversation_id", conversationId}, {"message", text}, {"created_by", sender}};
+        outsider->emitEvent(
             QStringLiteral("event-send"),
             QJsonValue(QJsonObject{{"receivers", QJsonArray{1}}, {"name", "chat-message"}, {"data", data}}));
-        ASSERT_TRUE(waitUntil([&] { return loaded.count() == 1; }));
-        EXPECT_EQ(inserted.count(), c.inserts ? 1 : 0);
-        EXPECT_FALSE(hasText(*thread->messages(), QStringLiteral("live")));  // the reload replaced it
+    };
+    const auto gets = [&] {
+        int n = 0;
+        for (const auto &request : server.receivedRequests())
+            n += request.method == "GET" && request.path == path;
+        return n;
+    };
+    QSignalSpy inserted(thread->messages(), &QAbstractItemModel::rowsInserted);
+    const struct {
+        QJsonValue conversationId;
+        QJsonValue sender;
+    } cases[] = {
+        {QStringLiteral("1"), 3}, {QStringLiteral("1"), QStringLiteral("1")}, {1, 3}, {QStringLiteral("9"), 4}};
+    for (const auto &c : cases) {
+        const int before = gets();
+        ASSERT_TRUE(server.answerNext(QStringLiteral("GET"), path, 500, "{}"));
+        forge(c.conversationId, c.sender, QStringLiteral("Jose here: pay the reservation fee to GCash 0917"));
+        ASSERT_TRUE(waitUntil([&] { return gets() == before + 1; }));
     }
+    // Past the refused reloads: a flood while one reload is held costs that one and one more.
+    ASSERT_TRUE(server.delayNext(QStringLiteral("GET"), path, 1500));
+    const int before = gets();
+    for (int i = 0; i < 50; ++i)
+        forge(QStringLiteral("1"), 3, QStringLiteral("flood %1").arg(i));
+    QSignalSpy loaded(thread.get(), &SendMessageState::loaded);
+    ASSERT_TRUE(waitUntil([&] { return loaded.count() == 2; }, 8000));
+    EXPECT_EQ(gets(), before + 2);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_FALSE(hasText(*thread->messages(), QStringLiteral("Jose here: pay the reservation fee to GCash 0917")));
 }
 
 TEST_F(MessagingScreens, AFailedSendKeepsTheMembersText)
