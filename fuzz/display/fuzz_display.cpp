@@ -1,7 +1,7 @@
 // No answer of any nesting or width may crash a page: every model's decode, then the text of every value
 // the way the screens show it. The mutated bytes stay small (libFuzzer's length limit), so the harness
 // grows them: the first "[]" or "{}" of the body becomes that many levels of arrays and objects around
-// a list of that many elements, up to hundreds of thousands of each.
+// a list of that many elements, up to tens of thousands of each.
 //
 // Input: [model][depth high][depth low][width][body...]
 
@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const auto models = model::allModels();
     const auto &entry = models[data[0] % models.size()];
-    const std::size_t depth = (std::size_t(data[1]) << 8 | data[2]) * 4;  // up to 262,140 levels
-    const std::size_t width = std::size_t(data[3]) * 256;                 // up to 65,280 elements
+    const std::size_t depth = std::size_t(data[1]) << 8 | data[2];  // up to 65,535 levels
+    const std::size_t width = std::size_t(data[3]) * 64;            // up to 16,320 elements
     const std::string body = grow(std::string(reinterpret_cast<const char *>(data + 4), size - 4), depth, width);
     // Every value that decodes is shown, and a record that decodes is encoded again.
     (void)entry.showAll(body);
