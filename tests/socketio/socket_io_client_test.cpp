@@ -279,11 +279,11 @@ TEST(SocketIoClient, StaysAwayAfterServerDisconnectRefusalOrClose)
     serverReasons.sort();
     EXPECT_EQ(serverReasons, (QStringList{"client namespace disconnect", "server namespace disconnect"}));
 
-    // Longer than the largest first reconnection delay.
-    QTest::qWait(1700);
     EXPECT_EQ(peer.records(QStringLiteral("engine")).size(), 4u);
-    for (SocketIoClient *c : {&sentAway, &closed, &refused, &unknownNamespace})
+    for (SocketIoClient *c : {&sentAway, &closed, &refused, &unknownNamespace}) {
         EXPECT_FALSE(c->isConnected());
+        EXPECT_FALSE(c->reconnectionPlanned());
+    }
     EXPECT_EQ(seenSentAway.count("connect") + seenClosed.count("connect"), 2);
 }
 
@@ -362,7 +362,7 @@ TEST(SocketIoClient, ConnectFailureIsOneDiagnosticLineAndAConnectError)
     EXPECT_TRUE(lines[0].startsWith("socket.io: cannot connect to " + url)) << lines[0].toStdString();
     EXPECT_FALSE(lines[0].contains(u'\n'));
     EXPECT_TRUE(seen.last("connect_error").at(0).isString());
-    QTest::qWait(1600);  // closed while waiting: the planned attempt does not happen
+    EXPECT_FALSE(client.reconnectionPlanned());  // closed while waiting: the planned attempt is off
     EXPECT_EQ(seen.count("connect_error"), 1);
 }
 

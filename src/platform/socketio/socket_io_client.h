@@ -74,6 +74,9 @@ public:
 
     // Number of reconnection attempts made since the last successful connection.
     int reconnectAttempts() const { return m_backoff.attempts(); }
+    // Whether an attempt is due once the backoff's delay has passed: what staying away means, told
+    // without waiting out the delay.
+    bool reconnectionPlanned() const { return m_reconnectTimer.isActive(); }
 
 signals:
     void connected();
