@@ -3,11 +3,7 @@
 
 const { HttpError, intParam } = require('../http');
 const { ok, fullName, page } = require('../shapes');
-const { money, scheduleDate, scheduleTime, nowIso } = require('../format');
-
-function peso(amount) {
-  return '₱ ' + Number(amount).toLocaleString('en-US', { minimumFractionDigits: 2, maximumFractionDigits: 2 });
-}
+const { money, peso, scheduleDate, scheduleTime, nowIso } = require('../format');
 
 function propertyRow(ctx, store, p) {
   const owner = store.user(p.user_id);
