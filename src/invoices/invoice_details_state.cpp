@@ -43,30 +43,30 @@ QString paymentIdOf(const Model &model, const QString &asked)
 }  // namespace
 
 template <class Model>
-void InvoiceDetailsState::fetch(DecodeFunction<Model> decode,
+void InvoiceDetailsState::fetch(LoadMode mode, DecodeFunction<Model> decode,
                                 std::function<std::optional<ui::OrderPage>(const Model &)> pageOf)
 {
     fetchRecord<Model>(
         path(), this, std::move(decode),
         [this, pageOf = std::move(pageOf)](Model model) { show(pageOf(model), paymentIdOf(model, m_invoiceId)); },
-        [this](const LoadError &error) { failed(error); });
+        [this](const LoadError &error) { failed(error); }, mode);
 }
 
-void InvoiceDetailsState::load()
+void InvoiceDetailsState::load(LoadMode mode)
 {
     switch (m_page) {
     case OrderDetailsInvoice:
         fetch<my_services_detail_model::MyServicesDetailsModel>(
-            &my_services_detail_model::myServicesDetailsModelFromJson, &customerInvoicePage);
+            mode, &my_services_detail_model::myServicesDetailsModelFromJson, &customerInvoicePage);
         break;
     case MyNewInvoiceDetails:
         fetch<provider_invoice_details_model::MyInvoiceDetailsModel>(
-            &provider_invoice_details_model::myInvoiceDetailsModelFromJson, &providerInvoicePage);
+            mode, &provider_invoice_details_model::myInvoiceDetailsModelFromJson, &providerInvoicePage);
         break;
     case CustomerInvoice:
         // Whether the member may pay is decided by who is signed in when the answer arrives.
         fetch<my_services_detail_model::MyServicesDetailsModel>(
-            &my_services_detail_model::myServicesDetailsModelFromJson,
+            mode, &my_services_detail_model::myServicesDetailsModelFromJson,
             [](const my_services_detail_model::MyServicesDetailsModel &model) {
                 return createdInvoicePage(model, MyPrefs::getid());
             });

@@ -29,11 +29,12 @@ public:
     QString path() const;
 
 protected:
-    void load() override;
+    void load(LoadMode mode) override;
 
 private:
     template <class Model>
-    void fetch(DecodeFunction<Model> decode, std::function<std::optional<ui::OrderPage>(const Model &)> pageOf);
+    void fetch(LoadMode mode, DecodeFunction<Model> decode,
+               std::function<std::optional<ui::OrderPage>(const Model &)> pageOf);
 
     Page m_page = MyNewInvoiceDetails;
     QString m_invoiceId;

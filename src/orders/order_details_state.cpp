@@ -30,7 +30,7 @@ QString OrderDetailsState::path() const
     return base + server_access::encode(QString::number(m_orderId));
 }
 
-void OrderDetailsState::load()
+void OrderDetailsState::load(LoadMode mode)
 {
     diag(QStringLiteral("ID____") + QString::number(m_orderId));
     const QString paymentId = QString::number(m_orderId);
@@ -38,12 +38,13 @@ void OrderDetailsState::load()
     if (m_seller)
         fetchRecord<order_dm_model::OrderDModel>(
             path(), this, &order_dm_model::orderDModelFromJson,
-            [this, paymentId](order_dm_model::OrderDModel model) { show(sellerOrderPage(model), paymentId); }, fail);
+            [this, paymentId](order_dm_model::OrderDModel model) { show(sellerOrderPage(model), paymentId); }, fail,
+            mode);
     else
         fetchRecord<order_details_model::OrderDetailsModel>(
             path(), this, &order_details_model::orderDetailsModelFromJson,
             [this, paymentId](order_details_model::OrderDetailsModel model) { show(buyerOrderPage(model), paymentId); },
-            fail);
+            fail, mode);
 }
 
 }  // namespace orders

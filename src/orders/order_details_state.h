@@ -23,7 +23,7 @@ public:
     QString path() const;
 
 protected:
-    void load() override;
+    void load(LoadMode mode) override;
 
 private:
     bool m_seller = false;

@@ -1,5 +1,8 @@
 #include "ui/details_page_state.h"
 
+#include <QPointer>
+#include <utility>
+
 #include "platform/diagnostics.h"
 #include "ui/navigator.h"
 #include "ui/order_texts.h"
@@ -20,7 +23,7 @@ void DetailsPageState::start()
     if (m_started)
         return;
     m_started = true;
-    load();
+    load(LoadMode::Spinner);
 }
 
 void DetailsPageState::retry()
@@ -28,11 +31,12 @@ void DetailsPageState::retry()
     if (!m_started || loading() || m_page)
         return;
     m_reason.clear();
-    load();
+    load(LoadMode::Spinner);
 }
 
 void DetailsPageState::show(std::optional<OrderPage> page, const QString &paymentId)
 {
+    m_quiet = false;
     m_page = std::move(page);
     m_paymentId = paymentId;
     m_reason = m_page ? QString() : texts::noRecord.arg(m_noun);
@@ -41,6 +45,10 @@ void DetailsPageState::show(std::optional<OrderPage> page, const QString &paymen
 
 void DetailsPageState::failed(const LoadError &error)
 {
+    const bool keepPage = std::exchange(m_quiet, false) && m_page;
+    diag(QStringLiteral("Details not loaded: ") + error.text());
+    if (keepPage)
+        return;
     m_page.reset();
     m_ended = true;
     switch (error.kind) {
@@ -48,7 +56,6 @@ void DetailsPageState::failed(const LoadError &error)
     case LoadError::Status: m_reason = texts::refused.arg(m_noun, QString::number(error.status)); break;
     case LoadError::Decode: m_reason = texts::unreadable.arg(m_noun); break;
     }
-    diag(QStringLiteral("Details not loaded: ") + error.text());
 }
 
 void DetailsPageState::badgeTapped()
@@ -57,7 +64,13 @@ void DetailsPageState::badgeTapped()
         return;
     ui::Navigator::instance()->push(
         QStringLiteral("WebviewPaymentScreen"),
-        {{QStringLiteral("paymentId"), m_paymentId}, {QStringLiteral("paymentType"), QStringLiteral("order")}});
+        {{QStringLiteral("paymentId"), m_paymentId}, {QStringLiteral("paymentType"), QStringLiteral("order")}},
+        [self = QPointer<DetailsPageState>(this)](const QVariant &) {
+            if (!self)
+                return;
+            self->m_quiet = true;
+            self->load(LoadMode::Quiet);
+        });
 }
 
 }  // namespace ui

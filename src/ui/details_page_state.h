@@ -51,15 +51,16 @@ public:
     Q_INVOKABLE void start();
     // After a failed load: the member asks again.
     Q_INVOKABLE void retry();
-    // A payable badge opens the payment page for the record; any other badge does nothing.
+    // A payable badge opens the payment page for the record; any other badge does nothing. Coming back
+    // from the payment page loads the record again, quietly: what was paid there shows at once.
     Q_INVOKABLE void badgeTapped();
 
 protected:
     // `noun` names the record in the reasons: "order", "invoice".
     DetailsPageState(QString noun, QObject *parent) : LoadState(parent), m_noun(std::move(noun)) {}
 
-    // Sends the page's request; its answer ends in show() or failed().
-    virtual void load() = 0;
+    // Sends the page's request, with the spinner or quietly; its answer ends in show() or failed().
+    virtual void load(LoadMode mode) = 0;
     // A decoded answer; without a page (no record in it) the page says so. `paymentId` is what the
     // payment page is opened with.
     void show(std::optional<OrderPage> page, const QString &paymentId);
@@ -69,6 +70,7 @@ private:
     QString m_noun;
     bool m_started = false;
     bool m_ended = false;
+    bool m_quiet = false;  // a quiet load runs: a failure keeps the page shown
     std::optional<OrderPage> m_page;
     QString m_paymentId;
     QString m_reason;

@@ -2,14 +2,22 @@
 // payment page, and both sides from their hubs' "Services" tabs to an invoice.
 #include "journey.h"
 #include "wait.h"
+#include "web_page.h"
 
 using test_support::Journey;
 using test_support::ReceivedRequest;
+using test_support::WebPage;
 
 namespace {
 
 class InvoiceDetailsJourney : public Journey {
 protected:
+    // A journey pays an invoice: each starts from the sample data.
+    void SetUp() override
+    {
+        ASSERT_TRUE(server().reseed());
+        Journey::SetUp();
+    }
     // The requests of the web payment site for `path`.
     int webGets(const QString &path)
     {
@@ -43,15 +51,27 @@ TEST_F(InvoiceDetailsJourney, TheCustomerOpensTheInvoiceLinkOfAThreadAndPays)
     EXPECT_FALSE(member().visibleTexts().contains("Paid"));
     EXPECT_EQ(memberGets("/invoices/details/501"), 1);
 
-    // Its badge opens the payment page of the invoice, over it.
+    // Its badge opens the payment page of the invoice, over it. Paid there, the invoice shows it as soon
+    // as the member is back: the page loads again, once, quietly.
     ASSERT_TRUE(press(QAccessible::Button, "Pay Now"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Payment Screen"));
     EXPECT_TRUE(test_support::waitUntil([&] { return webGets("/order/501") > 0; }, 15000))
         << "the payment site was not asked for the invoice";
+    WebPage payment;
+    ASSERT_TRUE(payment);
+    ASSERT_TRUE(test_support::waitUntil([&] { return payment.text().contains("Pay ₱"); }, 15000))
+        << payment.text().toStdString();
+    payment.run(QStringLiteral("document.querySelector('button').click()"));
+    ASSERT_TRUE(test_support::waitUntil([&] { return payment.text().contains("Paid. Thank you!"); }, 15000))
+        << payment.text().toStdString();
     key(Qt::Key_Escape);
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Invoice Details"));
-    settle();
-    EXPECT_EQ(memberGets("/invoices/details/501"), 1) << "coming back does not reload";
+    EXPECT_TRUE(sees("Invoice#501", 0));
+    EXPECT_FALSE(member().namesOf(QAccessible::Animation).contains("Loading"));
+    EXPECT_TRUE(shows(QAccessible::Button, "Paid"));
+    EXPECT_TRUE(doesNotSee("Pay Now"));
+    quiet();
+    EXPECT_EQ(memberGets("/invoices/details/501"), 2) << "coming back loads the invoice again, once";
 }
 
 TEST_F(InvoiceDetailsJourney, TheCustomerOpensAnInvoiceFromMyOrdersServices)

@@ -1,13 +1,21 @@
 // The order hubs, the order lists of both sides and both order pages, as a member reaches them.
 #include "journey.h"
 #include "wait.h"
+#include "web_page.h"
 
 using test_support::Journey;
+using test_support::WebPage;
 
 namespace {
 
 class OrdersJourney : public Journey {
 protected:
+    // A journey pays an order: each starts from the sample data.
+    void SetUp() override
+    {
+        ASSERT_TRUE(server().reseed());
+        Journey::SetUp();
+    }
     bool asked(const QString &path, int times = 1)
     {
         return test_support::waitUntil([&] { return memberGets(path) >= times; }, 5000);
@@ -27,9 +35,9 @@ protected:
         const QRect barRect = bar->rect();
         if (barRect.contains(tabRect))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << tab->text(QAccessible::Name).toStdString() << " spans x "
-                                             << tabRect.left() << ".." << tabRect.right() << ", its bar x "
-                                             << barRect.left() << ".." << barRect.right();
+        return ::testing::AssertionFailure()
+               << tab->text(QAccessible::Name).toStdString() << " spans x " << tabRect.left() << ".." << tabRect.right()
+               << ", its bar x " << barRect.left() << ".." << barRect.right();
     }
 };
 
@@ -79,13 +87,25 @@ TEST_F(OrdersJourney, BuyerGoesThroughEveryStatusTabToAnOrderAndItsPayment)
     EXPECT_TRUE(sees(" qty 2"));
     EXPECT_TRUE(sees("List of Order(s)"));
 
-    // "Pay Now" opens the payment page over the order, which stays as it was below it.
+    // "Pay Now" opens the payment page over the order. Paid there, the order shows it as soon as the
+    // member is back: the page loads again, once, quietly (the order stays shown while it does).
     ASSERT_TRUE(press(QAccessible::Button, "Pay Now"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Payment Screen"));
+    WebPage payment;
+    ASSERT_TRUE(payment);
+    ASSERT_TRUE(test_support::waitUntil([&] { return payment.text().contains("Pay ₱"); }, 15000))
+        << payment.text().toStdString();
+    payment.run(QStringLiteral("document.querySelector('button').click()"));
+    ASSERT_TRUE(test_support::waitUntil([&] { return payment.text().contains("Paid. Thank you!"); }, 15000))
+        << payment.text().toStdString();
     key(Qt::Key_Escape);
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Order Details"));
+    EXPECT_TRUE(sees("Order#1", 0));
+    EXPECT_FALSE(member().namesOf(QAccessible::Animation).contains("Loading"));
+    EXPECT_TRUE(shows(QAccessible::Button, "Paid"));
+    EXPECT_TRUE(doesNotSee("Pay Now"));
     quiet();
-    EXPECT_EQ(memberGets("/my-orders/details/1"), 1) << "coming back does not reload";
+    EXPECT_EQ(memberGets("/my-orders/details/1"), 2) << "coming back loads the order again, once";
 
     // A paid order's badge does nothing.
     key(Qt::Key_Escape);

@@ -23,12 +23,12 @@
 #include "wait.h"
 
 using namespace orders;
-using ui::OrderListModel;
 using test_support::answeredLate;
 using test_support::answeredWith;
 using test_support::droppedWithoutAnswer;
 using test_support::failingWithStatus;
 using test_support::waitUntil;
+using ui::OrderListModel;
 
 namespace {
 const QString api = QStringLiteral("/api/v1");
@@ -327,5 +327,33 @@ TEST_F(OrderScreens, PayNowOpensThePaymentPageOfAnUnpaidOrderOnlyForTheBuyer)
             EXPECT_EQ(args.value("paymentType").toString(), "order");
         }
         EXPECT_EQ(gets(QStringLiteral("%1/details/%2").arg(c.seller ? "/orders" : "/my-orders").arg(c.id)), 1);
+    }
+}
+
+// Back from the payment page the order loads again without the spinner; a reload that fails keeps the
+// order shown as it was rather than turning the page into a failure.
+TEST_F(OrderScreens, BackFromThePaymentPageTheOrderLoadsAgainQuietly)
+{
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered" : "refused");
+        ASSERT_TRUE(server.resetControl());
+        signInAs("buyer@demo.ph");
+        ui::Navigator::instance()->replaceAll(QStringLiteral("BottomNavBar"));
+        OrderDetailsState page;
+        page.setOrderId(1);
+        page.start();
+        ASSERT_TRUE(waitUntil([&] { return page.view() == QLatin1String("page"); }));
+        page.badgeTapped();
+        ASSERT_EQ(ui::Navigator::instance()->top(), "WebviewPaymentScreen");
+        if (!answered)
+            ASSERT_TRUE(server.answerNext("GET", api + "/my-orders/details/1", 500, "{}"));
+        bool spinner = false;
+        QObject::connect(&page, &OrderDetailsState::changed, [&] { spinner = spinner || page.loading(); });
+        ui::Navigator::instance()->pop();
+        ASSERT_TRUE(waitUntil([&] { return gets("/my-orders/details/1") == 2; }));
+        waitUntil([] { return false; }, 300);
+        EXPECT_FALSE(spinner);
+        EXPECT_EQ(page.view(), "page");
+        EXPECT_EQ(page.title(), "Order#1");
     }
 }
