@@ -1,6 +1,7 @@
 #include "shell/root.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QQmlComponent>
@@ -27,8 +28,15 @@ void loadFontsOnce()
 {
     static const bool once = [] {
         for (const char *file : {"NunitoSans_400Regular.ttf", "NunitoSans_500Medium.ttf", "NunitoSans_600SemiBold.ttf",
-                                 "NunitoSans_700Bold.ttf", "MaterialIcons-Regular.ttf"})
-            QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + QLatin1String(file));
+                                 "NunitoSans_700Bold.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + QLatin1String(file));
+            // The text font has no emoji. A character it lacks is looked for in its substitutes before
+            // the system's fallbacks, whose first pick for emoji is a monochrome outline font; so emoji
+            // in member text (bubbles, inputs, lists) come in colour, as the emoji picker draws them.
+            for (const QString &family : QFontDatabase::applicationFontFamilies(id))
+                QFont::insertSubstitution(family, QStringLiteral("Noto Color Emoji"));
+        }
+        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/MaterialIcons-Regular.ttf"));
         return true;
     }();
     Q_UNUSED(once);

@@ -42,6 +42,7 @@ Item {
         }
     }
     Component { id: deleteComponent; DeleteDialog {} }
+    Component { id: inputComponent; BrandTextField { width: 300; hint: "Message" } }
     Component { id: emojiComponent; EmojiPanel { width: 400; model: EmojiPanelModel {} } }
 
     function findWhere(item, test) {
@@ -131,6 +132,29 @@ Item {
             const behind = card.a === 0 ? Theme.white : card
             const ratio = contrast(stamp.color, behind)
             verify(ratio >= 4.5, "the date " + stamp.color + " on " + behind + ": contrast " + ratio.toFixed(2))
+        }
+
+        // Emoji in member text come in colour, as the picker shows them, not as the outline of a
+        // monochrome fallback: in a bubble (the other member's, on grey) and in an input.
+        function colouredPixels(item) {
+            const grabbed = grabImage(item)
+            let count = 0
+            for (let y = 0; y < grabbed.height; ++y)
+                for (let x = 0; x < grabbed.width; ++x) {
+                    const c = grabbed.pixel(x, y)
+                    if (Math.max(c.r, c.g, c.b) - Math.min(c.r, c.g, c.b) > 0.25)
+                        ++count
+                }
+            return count
+        }
+        function test_emoji_in_colour() {
+            const bubble = createTemporaryObject(bubbleComponent, root, { text: "Haha \u{1F602}" })
+            waitForRendering(bubble)
+            verify(colouredPixels(findNamed(bubble, "bubble")) > 20, "the bubble's emoji has no colour")
+            const input = createTemporaryObject(inputComponent, root)
+            input.input.insert(0, "Haha \u{1F602}")  // no focus: the caret is in colour too
+            waitForRendering(input)
+            verify(colouredPixels(input.input) > 20, "the input's emoji has no colour")
         }
 
         function test_tap_and_click_here() {
