@@ -183,9 +183,9 @@ TEST_F(MessagingJourney, SearchKeepsItsTextFocusAndPlaceWhileLiveEventsArrive)
     EXPECT_EQ(focusedName(), "Search People");
 }
 
-// The chat server drops every connection while the member sends: the REST post goes through, and
-// once the connection is back the member is announced before the waiting "event-send", so their own
-// message comes back to them and shows.
+// The chat server drops every connection while the member sends: the REST post goes through and the
+// message shows from its answer, and once the connection is back the member is announced before the
+// waiting "event-send", so the other member hears of it.
 TEST_F(MessagingJourney, AMessageSentWhileTheChatServerIsAwayShowsOnceItReturns)
 {
     ASSERT_TRUE(signIn("buyer@demo.ph"));
@@ -201,6 +201,7 @@ TEST_F(MessagingJourney, AMessageSentWhileTheChatServerIsAwayShowsOnceItReturns)
     ASSERT_TRUE(waitUntil([&] { return received("POST", "/conversations/message/send").size() == 1; }));
     ASSERT_FALSE(nameStarting(QAccessible::Button, "My message: Are you still there?", 15000).isEmpty())
         << member().dump().toStdString();
+    ASSERT_EQ(server().waitForChat("event-send", 1, 15000).size(), 1);
 
     QString sender;
     QStringList order;  // what the sending connection told the server, in order
