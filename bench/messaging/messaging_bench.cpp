@@ -407,9 +407,9 @@ void BM_ChatMessageToThreadModel(benchmark::State &state)
 }
 BENCHMARK(BM_ChatMessageToThreadModel)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
-// Ten seconds of relayed events at 100 a second, 100 KB each, with the thread open: the longest the
-// interface thread went without running a 1 ms timer, the conversation reloads it cost, and the memory
-// it took.
+// Ten seconds of relayed events at 100 a second, 100 KB each, with the thread on screen: the longest
+// the interface thread went without running a 1 ms timer, the conversation reloads it cost, and the
+// memory it took.
 void BM_RelayFloodOnOpenThread(benchmark::State &state)
 {
     ThreadOnLatencyPeer s;
@@ -417,6 +417,28 @@ void BM_RelayFloodOnOpenThread(benchmark::State &state)
         state.SkipWithError("peer, demo server or thread did not start");
         return;
     }
+    QQmlApplicationEngine engine;
+    shell::prepareEngine(engine);
+    engine.rootContext()->setContextProperty(QStringLiteral("threadModel"), s.thread->messages());
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Market.Messaging
+        ApplicationWindow {
+            width: 400; height: 800; visible: true
+            ListView {
+                id: list
+                anchors.fill: parent
+                model: threadModel
+                delegate: ThreadBubble { width: list.width }
+            }
+        })");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window) {
+        state.SkipWithError("thread view did not load");
+        return;
+    }
+    bench::waitForFrame(window);
     for (auto _ : state) {
         const auto gets = [&] {
             int n = 0;
