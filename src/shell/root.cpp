@@ -13,6 +13,7 @@
 #include "platform/member_session.h"
 #include "platform/picture_network.h"
 #include "platform/url_property_filter.h"
+#include "shell/own_look.h"
 #include "shell/pages.h"
 #include "shell/prepare_start.h"
 #include "ui/navigator.h"
@@ -80,6 +81,7 @@ void prepareViews(QQmlEngine &engine)
 
 void prepareEngine(QQmlEngine &engine)
 {
+    applyOwnLook();
     prepareViews(engine);
     loadFontsOnce();
 }
@@ -87,6 +89,7 @@ void prepareEngine(QQmlEngine &engine)
 QQuickWindow *loadRoot(QQmlEngine &engine)
 {
     prepareStart();
+    applyOwnLook();
     prepareViews(engine);
     // The root's url properties hold addresses servers name, so no local file. Only here: views tested
     // alone under Qt Quick Test come from test files on disk, and may name what lies beside them.
