@@ -59,14 +59,25 @@ int main(int argc, char *argv[])
 
     SingleInstance instance;
     switch (instance.claim(MyPrefs::storagePath(), app.arguments())) {
-    case SingleInstance::Claim::First:
-        break;
+    case SingleInstance::Claim::First: break;
     case SingleInstance::Claim::HandedOver:
         diag(QStringLiteral("The app already runs for these preferences; its window was brought to the front."));
         return 0;
     case SingleInstance::Claim::NoAnswer:
-        std::fprintf(stderr, "market-client: another run holds %s and does not answer.\n",
-                     qPrintable(MyPrefs::storagePath()));
+        if (instance.problem().isEmpty())
+            std::fprintf(stderr, "market-client: another run holds %s and does not answer.\n",
+                         qPrintable(MyPrefs::storagePath()));
+        else
+            std::fprintf(stderr, "market-client: another run holds %s and did not take this launch: %s.\n",
+                         qPrintable(MyPrefs::storagePath()), qPrintable(instance.problem()));
+        return 1;
+    case SingleInstance::Claim::Refused:
+        std::fprintf(stderr,
+                     "market-client: another run holds %s, but this launch cannot reach it safely: %s. Nothing "
+                     "was sent and no window was brought to the front. Remove what is not yours there (or set "
+                     "XDG_RUNTIME_DIR to a folder of your own, mode 0700), then switch to the running window or "
+                     "launch again.\n",
+                     qPrintable(MyPrefs::storagePath()), qPrintable(instance.problem()));
         return 1;
     }
 
