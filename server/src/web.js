@@ -65,10 +65,40 @@ function findPayable(store, type, id) {
   return null;
 }
 
+// A page of the site that tries each way a page has to leave the web: a script sending the browser to a
+// custom scheme after a click, mailto: and tel: links, a pop-up of a custom scheme and a download. The
+// client's web view must keep to http(s): none of these may reach a desktop handler or the disk. Every
+// click counts in "Clicks: N", so a test can tell a click that came from one that did nothing.
+const LEAVE_THE_WEB = 'leave-the-web';
+const RECEIPT = `${LEAVE_THE_WEB}/receipt.txt`;
+
+function leaveTheWeb(res, rest) {
+  if (rest === RECEIPT) {
+    const body = Buffer.from('Kolvane Pay receipt (demo)\n', 'utf8');
+    res.writeHead(200, {
+      'Content-Type': 'text/plain; charset=utf-8', 'Content-Disposition': 'attachment; filename="receipt.txt"',
+      'Content-Length': body.length,
+    });
+    return res.end(body);
+  }
+  const block = 'display:block;width:100%;margin:8px 0;text-align:center;box-sizing:border-box';
+  return send(res, 200, 'Other ways to pay', `<div class="card"><h3>Other ways to pay</h3><p id="clicks">Clicks: 0</p>
+<button style="${block}" onclick="location.href='kolvanepay://pay?order=1'">Open the Kolvane app</button>
+<button style="${block}" onclick="window.open('kolvanepay://wallet')">Open the wallet in a new window</button>
+<a style="${block};padding:12px" href="mailto:pay@kolvane.example?subject=Payment">Pay by e-mail</a>
+<a style="${block};padding:12px" href="tel:+639171234567">Pay by phone</a>
+<a style="${block};padding:12px" href="${RECEIPT}">Download the receipt</a>
+</div><script>
+let clicks = 0;
+document.addEventListener('click', () => { document.getElementById('clicks').textContent = 'Clicks: ' + (++clicks); }, true);
+</script>`);
+}
+
 function handleWeb(ctx, store) {
   const { res, method } = ctx;
   const rest = ctx.path.slice('/web/api/v1/'.length);
   if (method !== 'GET' && method !== 'POST') return send(res, 405, 'Not allowed', '<p class="err">Method not allowed.</p>');
+  if (method === 'GET' && (rest === LEAVE_THE_WEB || rest === RECEIPT)) return leaveTheWeb(res, rest);
 
   if (rest === 'cash-in') {
     const raw = method === 'POST' ? ctx.body.user_id : ctx.query.get('user_id');

@@ -155,6 +155,19 @@ test('a schedule posted as multipart shows in the property\'s schedules', async 
   }
 });
 
+test('the payment site has a page trying each way out of the web, its download an attachment', async () => {
+  const page = await call(server, 'GET', server.root + '/web/api/v1/leave-the-web');
+  assert.equal(page.status, 200);
+  assert.match(page.type, /^text\/html/);
+  for (const way of [/location\.href='kolvanepay:/, /window\.open\('kolvanepay:/, /href="mailto:/, /href="tel:/,
+    /href="leave-the-web\/receipt\.txt"/]) {
+    assert.match(page.text, way);
+  }
+  const receipt = await fetch(server.root + '/web/api/v1/leave-the-web/receipt.txt');
+  assert.equal(receipt.status, 200);
+  assert.match(receipt.headers.get('content-disposition'), /^attachment/);
+});
+
 test('payment pages mark orders and invoices paid and cash-in raises the balance', async () => {
   const web = (p, form) => call(server, form ? 'POST' : 'GET', server.root + '/web/api/v1/' + p, form ? { form } : {});
   for (const [path, detailsPath] of [['order/1', '/my-orders/details/1'], ['order/505', '/my-invoices/details/505']]) {
