@@ -7,7 +7,7 @@ const { Store } = require('./store');
 const { Auth } = require('./auth');
 const { Chat } = require('./chat');
 const { Pictures } = require('./images');
-const { TestControl } = require('./test_control');
+const { TestControl, MAX_BODY_BYTES } = require('./test_control');
 const { sendShaped, reshapeUsualAnswer } = require('./answer_shaping');
 const { handleWeb } = require('./web');
 
@@ -95,7 +95,7 @@ function createApp(options) {
       }
       if (path === '/__test/override' || path === '/__test/reset') {
         if (method !== 'POST') return sendJson(res, 405, errorBody(405, 'Use POST'));
-        const raw = await readBody(req);
+        const raw = await readBody(req, MAX_BODY_BYTES);
         if (path === '/__test/reset') control.reset();
         else control.add(parseJson(raw));
         return sendJson(res, 200, { ok: true });

@@ -34,13 +34,14 @@ function errorBody(status, msg, extra) {
   return Object.assign({ status, msg, description: msg }, extra || {});
 }
 
-function readBody(req) {
+// `limit` is the most bytes read; a longer body answers 413.
+function readBody(req, limit = MAX_BODY) {
   return new Promise((resolve, reject) => {
     const chunks = [];
     let size = 0;
     req.on('data', (chunk) => {
       size += chunk.length;
-      if (size > MAX_BODY) {
+      if (size > limit) {
         reject(new HttpError(413, 'Request body too large'));
         req.destroy();
         return;

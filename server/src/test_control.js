@@ -19,6 +19,7 @@ function loggedBody(req, raw) {
   return out;
 }
 
+// The largest answer an override makes, and the largest override itself (a canned body of a large list).
 const MAX_BODY_BYTES = 64 * 1024 * 1024;
 
 // Copies the fields that reshape an answer (see answer_shaping.js) into the override, checked; true
@@ -143,4 +144,4 @@ class TestControl {
   }
 }
 
-module.exports = { TestControl };
+module.exports = { TestControl, MAX_BODY_BYTES };

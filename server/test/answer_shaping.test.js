@@ -87,6 +87,15 @@ test('bodyBytes pads a body with spaces to that size, so JSON stays JSON', async
   assert.equal((await raw('/profile')).body.toString(), '     ', 'no body: filler alone');
 });
 
+test('a canned body may be far larger than other requests may be', async () => {
+  const rows = Array.from({ length: 40000 }, (_, i) => ({ id: i + 1, title: `Member ${i}` }));
+  const body = JSON.stringify({ status: 200, conversations: rows });
+  assert.ok(body.length > 1024 * 1024);
+  assert.equal((await override({ method: 'GET', path: '/api/v1/conversations/index', status: 200, body })).status, 200);
+  const canned = await raw('/conversations/index');
+  assert.equal(canned.body.toString(), body);
+});
+
 test('replace puts any text into the usual answer as JSON-escaped text', async () => {
   const markup = '<b>"Ana"</b> & \\ \n<img src=x>';
   await override({ method: 'GET', path: '/api/v1/profile', replace: [['Ana Cruz', markup], ['Pasig City', 'Pasig']] });
