@@ -29,6 +29,29 @@ void diag(const QString &given)
     std::fflush(stdout);
 }
 
+void diagHead(const QString &prefix, QByteArrayView text, qsizetype limit)
+{
+    if (text.size() <= limit) {
+        diag(prefix + QString::fromUtf8(text));
+        return;
+    }
+    qsizetype cut = limit;
+    while (cut > 0 && (uchar(text[cut]) & 0xC0) == 0x80)  // not inside a character
+        --cut;
+    QString head = QString::fromUtf8(text.first(cut));
+    // diag hides the whole secrets; the start of one running past the cut would stay.
+    for (const QString &secret : MyPrefs::secrets()) {
+        for (qsizetype k = secret.size() - 1; k > 0; --k) {
+            if (head.endsWith(QStringView(secret).first(k))) {
+                head.chop(k);
+                head += QStringLiteral("<hidden>");
+                break;
+            }
+        }
+    }
+    diag(prefix + head + QStringLiteral("… (%1 bytes in all)").arg(text.size()));
+}
+
 void setDiagnosticsSink(std::function<void(const QString &)> s)
 {
     sink() = std::move(s);

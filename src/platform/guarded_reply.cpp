@@ -3,7 +3,9 @@
 #include <cstring>
 
 GuardedReply::GuardedReply(QNetworkReply *inner, AnswerLimits limits, QObject *parent)
-        : QNetworkReply(parent), m_inner(inner), m_limits(limits)
+        : QNetworkReply(parent),
+          m_inner(inner),
+          m_limits(limits)
 {
     setRequest(inner->request());
     setOperation(inner->operation());
@@ -56,7 +58,8 @@ GuardedReply::GuardedReply(const QNetworkRequest &request, QNetworkAccessManager
     setOperation(operation);
     setUrl(request.url());
     open(QIODevice::ReadOnly);
-    QMetaObject::invokeMethod(this, [this, why] { failWith(ProtocolUnknownError, why); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, why] { failWith(ProtocolUnknownError, why); }, Qt::QueuedConnection);
 }
 
 GuardedReply::~GuardedReply()
@@ -98,10 +101,13 @@ void GuardedReply::copyMetaData()
     const QVariant announced = m_inner->header(QNetworkRequest::ContentLengthHeader);
     if (announced.isValid() && announced.toLongLong() > m_limits.maxBytes) {
         failWith(UnknownNetworkError, QStringLiteral("The answer is too large (%1 bytes announced, at most %2)")
-                                              .arg(announced.toLongLong())
-                                              .arg(m_limits.maxBytes));
+                                          .arg(announced.toLongLong())
+                                          .arg(m_limits.maxBytes));
         return;
     }
+    // Room for all of an announced body at once: a large one is not copied again each time it grows.
+    if (announced.isValid() && m_body.isEmpty())
+        m_body.reserve(qsizetype(announced.toLongLong()));
     emit metaDataChanged();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include "platform/answer_reader.h"
 #include "platform/controller_registry.h"
 #include "platform/screen_load.h"
 
 #include <QObject>
 #include <optional>
+#include <utility>
 
 // What views of a controller-held list bind to: `loading` (from LoadState) and `hasRecord`. The record
 // itself is reached through the typed ListController<Model>; screens expose its display values.
@@ -70,7 +72,7 @@ protected:
             if (!counts(ticket))
                 return;
             if (loaded.record)
-                m_record = std::move(loaded.record);
+                answer_reader::releaseAway(std::exchange(m_record, std::move(loaded.record)));
             m_lastError = std::move(loaded.error);
             endLoad();
         });

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/decoded.h"
+#include "platform/answer_reader.h"
 #include "platform/load_error.h"
 #include "platform/server_access.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -41,13 +43,33 @@ Loaded<Model> readReply(const ServerReply &reply, const DecodeFunction<Model> &d
     return Loaded<Model>::success(std::move(*decoded.value));
 }
 
+// The same away from the interface thread (decode functions are pure): `done` runs on the interface
+// thread once the body is decoded, unless `context` is destroyed first. Answers are handed on in the
+// order they came, so the last to arrive is still the last handled.
+template <class Model>
+void readReplyAway(ServerReply reply, QObject *context, DecodeFunction<Model> decode, LoadedHandler<Model> done)
+{
+    answer_reader::read<Loaded<Model>>(
+        context,
+        [reply = std::move(reply), decode = std::move(decode)]() -> Loaded<Model> {
+            try {
+                return readReply(reply, decode);
+            } catch (const std::exception &e) {
+                // Out of memory, say: the load must still end, as one whose body did not decode.
+                return Loaded<Model>::failure({LoadError::Decode, reply.status, QString::fromUtf8(e.what())});
+            }
+        },
+        std::move(done));
+}
+
 // An authorised GET of `path` read as above. `done` runs once, unless `context` is destroyed first.
 template <class Model>
 void getRecord(const QString &path, QObject *context, DecodeFunction<Model> decode, LoadedHandler<Model> done)
 {
-    server_access::get(path, context, [decode = std::move(decode), done = std::move(done)](const ServerReply &reply) {
-        done(readReply(reply, decode));
-    });
+    server_access::get(path, context,
+                       [context, decode = std::move(decode), done = std::move(done)](const ServerReply &reply) {
+                           readReplyAway<Model>(reply, context, decode, done);
+                       });
 }
 
 // The same for the anonymous form POST of sign-in and password reset, which read their real outcome from
@@ -56,8 +78,8 @@ template <class Model>
 void postAnonymousRecord(const QString &path, const FormFields &fields, QObject *context, DecodeFunction<Model> decode,
                          LoadedHandler<Model> done)
 {
-    server_access::postAnonymousForm(path, fields, context,
-                                     [decode = std::move(decode), done = std::move(done)](const ServerReply &reply) {
-                                         done(readReply(reply, decode));
-                                     });
+    server_access::postAnonymousForm(
+        path, fields, context, [context, decode = std::move(decode), done = std::move(done)](const ServerReply &reply) {
+            readReplyAway<Model>(reply, context, decode, done);
+        });
 }

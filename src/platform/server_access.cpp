@@ -1,8 +1,10 @@
 #include "platform/server_access.h"
 
+#include "platform/answer_reader.h"
 #include "platform/app_config.h"
 #include "platform/diagnostics.h"
 #include "platform/guarded_network_access_manager.h"
+#include "platform/guarded_reply.h"
 #include "platform/my_prefs.h"
 
 #include <QCoreApplication>
@@ -97,7 +99,8 @@ ServerReply toServerReply(QNetworkReply *reply)
         return result;
     }
     result.status = status.toInt();
-    result.body = reply->readAll();
+    auto *guarded = qobject_cast<GuardedReply *>(reply);
+    result.body = guarded ? guarded->takeBody() : reply->readAll();
     return result;
 }
 
@@ -119,7 +122,7 @@ void track(QNetworkReply *reply, const QString &path, QObject *context, ReplyHan
                          if (answer.networkError)
                              diag(QStringLiteral("Request failed: ") + answer.errorText);
                          else if (logBody)
-                             diag(QStringLiteral("Response.body======") + QString::fromUtf8(answer.body));
+                             diagHead(QStringLiteral("Response.body======"), answer.body);
                          else
                              diag(QStringLiteral("Response status ") + QString::number(answer.status));
                          handler(answer);
@@ -249,7 +252,7 @@ void setMaxAnswerBytes(qint64 bytes)
 
 int callsInFlight()
 {
-    int calls = 0;
+    int calls = answer_reader::pending();
     for (const QNetworkReply *reply : manager().findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly))
         calls += reply->isRunning();
     return calls;

@@ -54,8 +54,8 @@ void setDeadlineMs(int ms);
 // arrives, and the call ends as a network error saying the answer was too large.
 void setMaxAnswerBytes(qint64 bytes);
 
-// Calls sent and not yet answered or ended (tests wait for none before asserting that nothing more
-// was asked).
+// Calls sent and not yet answered or ended, and answers still being read into records (tests wait for
+// none before asserting that nothing more was asked, or that a late answer changed nothing).
 int callsInFlight();
 
 // The urlencoded form body ("a=1&b=x%2By"), UTF-8, every reserved character percent-encoded.

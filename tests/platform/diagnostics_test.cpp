@@ -65,4 +65,24 @@ TEST_F(DiagnosticsTest, SignInAndAuthorisedCallsNeverWriteSecrets)
             EXPECT_FALSE(line.contains(secret)) << line.toStdString();
 }
 
+// A long answer is written only in part; a stored secret that the cut splits is hidden all the same.
+TEST_F(DiagnosticsTest, ALongAnswerIsCutWithoutShowingASecretsStart)
+{
+    const QString apiToken = QStringLiteral("T0KEN-9f8e7d6c5b4a");
+    MyPrefs::setToken(apiToken + QStringLiteral("&&q7x2k"));
+    const qsizetype limit = 64 * 1024;
+    for (const qsizetype before : {qsizetype(limit - 6), qsizetype(limit - 1), qsizetype(100)}) {
+        const QByteArray body =
+            "{\"a\":\"" + QByteArray(before - 6, 'x') + apiToken.toUtf8() + "\"," + QByteArray(200000, ' ') + "}";
+        server.answerNext(200, body);
+        lines.clear();
+        callAndWait([](ReplyHandler h) { server_access::get("/profile", nullptr, h); });
+        const QStringList answers = lines.filter(QStringLiteral("Response.body======"));
+        ASSERT_EQ(answers.size(), 1) << before;
+        EXPECT_LT(answers.first().size(), limit + 200) << before;
+        EXPECT_TRUE(answers.first().endsWith(QStringLiteral("(%1 bytes in all)").arg(body.size()))) << before;
+        EXPECT_FALSE(answers.first().contains(apiToken.left(6))) << before;
+    }
+}
+
 }  // namespace

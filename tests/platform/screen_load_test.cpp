@@ -1,10 +1,15 @@
 #include "platform/controller_registry.h"
+#include "platform/diagnostics.h"
 #include "platform/list_controller.h"
 #include "platform/member_session.h"
 #include "platform/screen_load.h"
 #include "platform_fixture.h"
 
 #include <QSignalSpy>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <new>
 
 namespace {
 
@@ -207,8 +212,7 @@ TEST_F(ScreenLoadTest, AResetControllerDropsTheAnswersAskedForBefore)
         NoteController controller(RecordService<Note>(QStringLiteral("/conversations/index"), &noteFromJson));
         server.answerNext(200, "{\"first\":1}");
         controller.getDataCalling();
-        ASSERT_TRUE(test_support::waitUntil([&] { return controller.hasRecord() && !controller.loading(); }))
-            << o.name;
+        ASSERT_TRUE(test_support::waitUntil([&] { return controller.hasRecord() && !controller.loading(); })) << o.name;
 
         server.forgetPlans();
         o.arrange(server);
@@ -252,6 +256,141 @@ TEST_F(ScreenLoadTest, TheEndOfAMembersSessionResetsTheRegisteredControllers)
     EXPECT_FALSE(MemberSession::isCurrent(session));
     EXPECT_EQ(ControllerRegistry::find<NoteController>(), controller);
     ControllerRegistry::clear();
+}
+
+// Holds the reading of an answer that says "held" until the test lets it go, or a long while has passed
+// (a reading done on the interface thread must not hang the test for good).
+class ReadingGate {
+public:
+    void wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_opened.wait_for(lock, std::chrono::seconds(10), [this] { return m_open; });
+    }
+    void open()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+    void close()
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = false;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
+ReadingGate &gate()
+{
+    static ReadingGate g;
+    return g;
+}
+
+core::Decoded<Note> gatedNoteFromJson(std::string_view body)
+{
+    if (body.find("held") != std::string_view::npos)
+        gate().wait();
+    if (body.find("no memory") != std::string_view::npos)
+        throw std::bad_alloc();
+    return noteFromJson(body);
+}
+
+// Answers are read away from the interface thread: it goes on (calls are made and answered) while one
+// is read, and what it gets back keeps the rules of loads read where they arrive.
+class ReadingAwayTest : public ScreenLoadTest {
+protected:
+    void SetUp() override
+    {
+        ScreenLoadTest::SetUp();
+        gate().close();
+        setDiagnosticsSink([this](const QString &line) { arrived += line.startsWith("Response.body======"); });
+    }
+    void TearDown() override
+    {
+        gate().open();
+        test_support::waitUntil([] { return server_access::callsInFlight() == 0; });
+        setDiagnosticsSink({});
+    }
+    // Waits until `count` answers have reached the app.
+    bool answersArrived(int count)
+    {
+        return test_support::waitUntil([&] { return arrived >= count; });
+    }
+    bool allHandled()
+    {
+        return test_support::waitUntil([] { return server_access::callsInFlight() == 0; });
+    }
+    int arrived = 0;
+};
+
+TEST_F(ReadingAwayTest, TheLastAnswerToArriveIsHandledLastWhileAnEarlierOneIsStillRead)
+{
+    LoadState state;
+    std::vector<std::string> handled;
+    auto load = [&] {
+        fetchRecord<Note>(QStringLiteral("/profile"), &state, &gatedNoteFromJson,
+                          [&](Note n) { handled.push_back(n.text); });
+    };
+    server.answerNext(200, R"({"held":1})");
+    load();
+    ASSERT_TRUE(answersArrived(1));
+    server.answerNext(200, R"({"next":1})");
+    load();
+    ASSERT_TRUE(answersArrived(2));
+    EXPECT_TRUE(handled.empty()) << "an answer was read on the interface thread";
+    EXPECT_TRUE(state.loading());
+    gate().open();
+    ASSERT_TRUE(allHandled());
+    EXPECT_EQ(handled, (std::vector<std::string>{R"({"held":1})", R"({"next":1})"}));
+    EXPECT_FALSE(state.loading());
+}
+
+// A screen closed, or a controller reset, while its answer is read gets nothing from it; a reading that
+// throws still ends the load.
+TEST_F(ReadingAwayTest, WhatHappensBeforeTheReadingEndsDecidesWhatItCountsFor)
+{
+    {
+        bool called = false;
+        auto *state = new LoadState;
+        server.answerNext(200, R"({"held":1})");
+        fetchRecord<Note>(QStringLiteral("/profile"), state, &gatedNoteFromJson, [&](Note) { called = true; });
+        ASSERT_TRUE(answersArrived(1));
+        delete state;
+        gate().open();
+        ASSERT_TRUE(allHandled());
+        EXPECT_FALSE(called) << "closed screen";
+    }
+    {
+        gate().close();
+        NoteController controller(RecordService<Note>(QStringLiteral("/conversations/index"), &gatedNoteFromJson));
+        server.answerNext(200, R"({"held":1})");
+        controller.getDataCalling();
+        ASSERT_TRUE(answersArrived(2));
+        controller.resetRecord();
+        gate().open();
+        ASSERT_TRUE(allHandled());
+        EXPECT_FALSE(controller.hasRecord()) << "reset controller";
+        EXPECT_TRUE(controller.loading()) << "reset controller";
+    }
+    {
+        LoadState state;
+        std::optional<LoadError> failure;
+        server.answerNext(200, R"({"no memory":1})");
+        fetchRecord<Note>(
+            QStringLiteral("/profile"), &state, &gatedNoteFromJson, [](Note) {},
+            [&](const LoadError &why) { failure = why; });
+        ASSERT_TRUE(allHandled());
+        EXPECT_FALSE(state.loading()) << "reading that threw";
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->kind, LoadError::Decode);
+    }
 }
 
 struct OtherController : QObject {};
