@@ -2,10 +2,11 @@
 // from the demo server: the tab shows the sample member's few conversations, then reloads (as after a
 // thread closes) and gets the large list, then reloads again with one conversation moved to the top (as
 // after a live event). For each load, from the reload until the rows show in a presented frame: the
-// longest the interface thread went without turning its event loop (a 1 ms timer on it), in ms and in
-// frames of 60 Hz; the load's own time; and the peak resident memory over the resident size before,
-// in MiB and per MiB of the answer. Each iteration is a new tab and list controller; the figures are
-// the worst of the iterations.
+// longest the interface thread went without turning its event loop (a 1 ms timer on it), in ms, in
+// frames of 60 Hz and over the longest stall of the tab at rest drawing frame after frame (measured just
+// before, so a loaded machine weighs on both); the load's own time; and the peak resident memory over
+// the resident size before, in MiB and per MiB of the answer. Each iteration is a new tab and list controller; the
+// figures are the worst of the iterations.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -88,9 +89,23 @@ void resetPeakMemory()
 
 struct LoadFigures {
     double stallMs = 0;
+    double restStallMs = 0;
     double loadMs = 0;
     double peakMiB = 0;
 };
+
+// The longest stall of the tab at rest over `ms`, drawing a frame each time it can: what one frame costs
+// the interface thread on this machine, the measure a load's stalls are taken against.
+double restStallMs(QQuickWindow *window, int ms)
+{
+    const QMetaObject::Connection again = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [window] { window->update(); }, Qt::QueuedConnection);
+    window->update();
+    StallWatch stalls;
+    test_support::waitUntil([] { return false; }, ms);
+    QObject::disconnect(again);
+    return stalls.longestMs();
+}
 
 // One reload of the tab answered with `body`, until its rows show.
 bool measureLoad(test_support::DemoServer &server, ChatScreenState *chat, QQuickWindow *window, const std::string &body,
@@ -100,6 +115,7 @@ bool measureLoad(test_support::DemoServer &server, ChatScreenState *chat, QQuick
     if (!server.answerNext(QStringLiteral("GET"), path, 200, QByteArray::fromStdString(body)))
         return false;
     test_support::waitUntil([] { return server_access::callsInFlight() == 0; });
+    worst.restStallMs = std::max(worst.restStallMs, restStallMs(window, 500));
     const double rssBefore = procMiB(getpid(), "status", "VmRSS:");
     resetPeakMemory();
     QElapsedTimer load;
@@ -129,6 +145,7 @@ void report(benchmark::State &state, const char *name, const LoadFigures &f, dou
     const std::string n(name);
     state.counters[n + "_longest_stall_ms"] = f.stallMs;
     state.counters[n + "_longest_stall_frames"] = f.stallMs / kFrameMs;
+    state.counters[n + "_longest_stall_over_rest"] = f.stallMs / f.restStallMs;
     state.counters[n + "_load_ms"] = f.loadMs;
     state.counters[n + "_peak_MiB"] = f.peakMiB;
     state.counters[n + "_peak_per_answer_MiB"] = f.peakMiB / answerMiB;

@@ -3,7 +3,6 @@
 #include "messaging/chat_connection.h"
 #include "messaging/chat_list_controller.h"
 #include "messaging/push_registration.h"
-#include "messaging/record_adapters.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/socketio/socket_io_client.h"
@@ -72,9 +71,9 @@ void ChatScreenState::refresh()
     if (m_controller->loading())
         return;
     const auto &record = m_controller->record();
-    std::vector<ConversationRow> rows = record ? conversationRows(*record) : std::vector<ConversationRow>{};
+    const ConversationRows rows = record ? record->rows : ConversationRows();
     m_recent.setRows(rows);
-    m_rows.setRows(std::move(rows));
+    m_rows.setRows(rows);
 }
 
 void ChatScreenState::socketConnect()

@@ -1,47 +1,74 @@
 #include "messaging/conversation_list_model.h"
 
+#include "platform/answer_reader.h"
+
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 
 namespace messaging {
 
+ConversationRowSet::ConversationRowSet(std::vector<ConversationRow> given) : rows(std::move(given))
+{
+    idDigests.reserve(rows.size());
+    shownDigests.reserve(rows.size());
+    rowOfId.reserve(qsizetype(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ConversationRow &r = rows[i];
+        idDigests.push_back(qHash(r.id));
+        shownDigests.push_back(qHashMulti(0, r.id, r.title.has_value(), r.title.value_or(QString()), r.subTitle,
+                                          r.lastMessage, r.formattedDate, r.updatedAtJm, r.seen, r.pictureUrl));
+        if (idsUnique) {
+            idsUnique = !r.id.isEmpty() && !rowOfId.contains(idDigests.back());
+            rowOfId.insert(idDigests.back(), int(i));
+        }
+    }
+}
+
 ConversationListModel::ConversationListModel(bool followsKeyword, QObject *parent)
         : QAbstractListModel(parent),
-          m_followsKeyword(followsKeyword)
+          m_followsKeyword(followsKeyword),
+          m_rows(std::make_shared<const ConversationRowSet>())
 {}
 
 namespace {
-// Whether every row has an id of its own, so that a row of one answer can be found in the next.
-bool idsAreUnique(const std::vector<ConversationRow> &rows)
+// Separate steps (runs removed, rows moved, runs inserted) past which a new answer resets the list.
+constexpr size_t kMostSteps = 48;
+
+std::vector<QString> lowerTitlesOf(const std::vector<ConversationRow> &rows)
 {
-    QSet<QString> seen;
-    seen.reserve(qsizetype(rows.size()));
-    for (const ConversationRow &row : rows) {
-        if (row.id.isEmpty() || seen.contains(row.id))
-            return false;
-        seen.insert(row.id);
-    }
-    return true;
+    std::vector<QString> lower;
+    lower.reserve(rows.size());
+    for (const ConversationRow &row : rows)
+        lower.push_back(row.title ? row.title->toLower() : QString());
+    return lower;
 }
 }  // namespace
 
-void ConversationListModel::setRows(std::vector<ConversationRow> rows)
+void ConversationListModel::setRows(ConversationRows rows)
 {
-    std::vector<QString> lowerTitles;
-    lowerTitles.reserve(rows.size());
-    for (const ConversationRow &row : rows)
-        lowerTitles.push_back(row.title ? row.title->toLower() : QString());
-    if (!m_rows.empty() && idsAreUnique(m_rows) && idsAreUnique(rows)) {
-        updateInPlace(std::move(rows), std::move(lowerTitles));
+    if (!rows)
+        rows = std::make_shared<const ConversationRowSet>();
+    if (rows == m_rows)
         return;
+    // This list's hold on the rows it showed may be the last on a long answer's texts: it is let go of
+    // away from the interface thread.
+    ConversationRows previous = m_rows;
+    if (m_shown.empty() || !updateInPlace(rows)) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        m_lowerTitles.clear();
+        fillShown();
+        endResetModel();
+        emit countChanged();
     }
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_lowerTitles = std::move(lowerTitles);
-    fillShown();
-    endResetModel();
-    emit countChanged();
+    answer_reader::releaseAway(std::move(previous));
+}
+
+const std::vector<QString> &ConversationListModel::lowerTitles()
+{
+    if (m_lowerTitles.size() != m_rows->rows.size())
+        m_lowerTitles = lowerTitlesOf(m_rows->rows);
+    return m_lowerTitles;
 }
 
 std::vector<int> ConversationListModel::visibleOf(const std::vector<ConversationRow> &rows,
@@ -63,6 +90,8 @@ namespace {
 // stay where they are while the others move around them.
 std::vector<bool> longestIncreasing(const std::vector<int> &seq)
 {
+    if (std::is_sorted(seq.begin(), seq.end()))  // nothing moved, as after most answers
+        return std::vector<bool>(seq.size(), true);
     std::vector<int> tails;  // indices into seq: the smallest tail of a run of each length
     std::vector<int> previous(seq.size(), -1);
     for (size_t i = 0; i < seq.size(); ++i) {
@@ -84,21 +113,58 @@ std::vector<bool> longestIncreasing(const std::vector<int> &seq)
 
 // Turns the shown rows into the new answer's shown rows with as few steps as it takes: removals, then
 // moves of the rows that are out of order (a conversation with a new message going to the top is one
-// move), then insertions and changed texts.
-void ConversationListModel::updateInPlace(std::vector<ConversationRow> rows, std::vector<QString> lowerTitles)
+// move), then insertions and changed texts, each run of neighbours as one step. The steps are counted
+// before any is taken; each pass over the rows is a plain one, so that a long list costs little.
+bool ConversationListModel::updateInPlace(const ConversationRows &next)
 {
-    const std::vector<int> newVisible = visibleOf(rows, lowerTitles);
-    const size_t countBefore = m_shown.size();
-    QHash<QString, int> newPosition;
-    newPosition.reserve(qsizetype(newVisible.size()));
-    for (size_t i = 0; i < newVisible.size(); ++i)
-        newPosition.insert(rows[size_t(newVisible[i])].id, int(i));
+    if (!m_rows->idsUnique || !next->idsUnique)
+        return false;  // a row of one answer could not be found in the next
+    const auto rowOf = [this](const ConversationRow *shown) { return size_t(shown - m_rows->rows.data()); };
+    const std::vector<ConversationRow> &rows = next->rows;
+    std::vector<QString> newLowerTitles;
+    if (searchMode())
+        newLowerTitles = lowerTitlesOf(rows);
+    const std::vector<int> newVisible = visibleOf(rows, newLowerTitles);
+    std::vector<int> placeOfRow;  // row of the answer -> its place in the view, -1 when filtered out
+    if (newVisible.size() != rows.size()) {
+        placeOfRow.assign(rows.size(), -1);
+        for (size_t place = 0; place < newVisible.size(); ++place)
+            placeOfRow[size_t(newVisible[place])] = int(place);
+    }
 
+    // Where each shown row goes in the new view, -1 when it goes; a repeated id among the shown rows
+    // would take one place twice.
+    std::vector<int> target(m_shown.size(), -1);
+    std::vector<int> keptAt(newVisible.size(), -1);  // place -> index among the kept rows
+    std::vector<int> order;                          // the kept rows' places, in their present order
+    order.reserve(m_shown.size());
+    size_t removedRuns = 0;
+    for (size_t j = 0; j < m_shown.size(); ++j) {
+        const int row = next->rowOfId.value(m_rows->idDigests[rowOf(m_shown[j])], -1);
+        const int place = row < 0 ? -1 : placeOfRow.empty() ? row : placeOfRow[size_t(row)];
+        if (place >= 0) {
+            if (keptAt[size_t(place)] >= 0)
+                return false;
+            keptAt[size_t(place)] = int(order.size());
+            order.push_back(place);
+        }
+        target[j] = place;
+        removedRuns += place < 0 && (j == 0 || target[j - 1] >= 0);
+    }
+    size_t insertedRuns = 0;
+    for (size_t place = 0; place < keptAt.size(); ++place)
+        insertedRuns += keptAt[place] < 0 && (place == 0 || keptAt[place - 1] >= 0);
+    const std::vector<bool> stays = longestIncreasing(order);
+    const size_t moving = size_t(std::count(stays.begin(), stays.end(), false));
+    if (removedRuns + moving + insertedRuns > kMostSteps)
+        return false;
+
+    const size_t countBefore = m_shown.size();
     for (int last = int(m_shown.size()) - 1; last >= 0; --last) {
-        if (newPosition.contains(m_shown[size_t(last)]->id))
+        if (target[size_t(last)] >= 0)
             continue;
         int first = last;
-        while (first > 0 && !newPosition.contains(m_shown[size_t(first - 1)]->id))
+        while (first > 0 && target[size_t(first - 1)] < 0)
             --first;
         beginRemoveRows({}, first, last);
         m_shown.erase(m_shown.begin() + first, m_shown.begin() + last + 1);
@@ -108,60 +174,74 @@ void ConversationListModel::updateInPlace(std::vector<ConversationRow> rows, std
 
     // The rows that stay, in their new order; each one that is out of order goes right after the one
     // before it in that order, taken in that order.
-    std::vector<int> order;
-    order.reserve(m_shown.size());
-    for (const ConversationRow *row : m_shown)
-        order.push_back(newPosition.value(row->id));
-    const std::vector<bool> stays = longestIncreasing(order);
-    std::vector<QString> keptInNewOrder;
-    std::vector<bool> keptStays;
-    {
-        std::vector<std::pair<int, size_t>> byTarget;
-        for (size_t j = 0; j < order.size(); ++j)
-            byTarget.emplace_back(order[j], j);
-        std::sort(byTarget.begin(), byTarget.end());
-        for (const auto &[target, j] : byTarget) {
-            keptInNewOrder.push_back(m_shown[j]->id);
-            keptStays.push_back(stays[j]);
+    if (moving > 0) {
+        std::vector<const ConversationRow *> keptInNewOrder;
+        std::vector<bool> keptStays;
+        for (int kept : keptAt) {
+            if (kept < 0)
+                continue;
+            keptInNewOrder.push_back(m_shown[size_t(kept)]);
+            keptStays.push_back(stays[size_t(kept)]);
         }
-    }
-    auto positionOf = [&](const QString &id) {
-        return int(std::find_if(m_shown.begin(), m_shown.end(), [&](const ConversationRow *r) { return r->id == id; }) -
-                   m_shown.begin());
-    };
-    for (size_t t = 0; t < keptInNewOrder.size(); ++t) {
-        if (keptStays[t])
-            continue;
-        const int from = positionOf(keptInNewOrder[t]);
-        const int to = t == 0 ? 0 : positionOf(keptInNewOrder[t - 1]) + 1;  // the row it goes before
-        if (to == from || to == from + 1)
-            continue;
-        beginMoveRows({}, from, from, {}, to);
-        if (from < to)
-            std::rotate(m_shown.begin() + from, m_shown.begin() + from + 1, m_shown.begin() + to);
-        else
-            std::rotate(m_shown.begin() + to, m_shown.begin() + from, m_shown.begin() + from + 1);
-        endMoveRows();
+        auto positionOf = [&](const ConversationRow *row) {
+            return int(std::find(m_shown.begin(), m_shown.end(), row) - m_shown.begin());
+        };
+        for (size_t t = 0; t < keptInNewOrder.size(); ++t) {
+            if (keptStays[t])
+                continue;
+            const int from = positionOf(keptInNewOrder[t]);
+            const int to = t == 0 ? 0 : positionOf(keptInNewOrder[t - 1]) + 1;  // the row it goes before
+            if (to == from || to == from + 1)
+                continue;
+            beginMoveRows({}, from, from, {}, to);
+            if (from < to)
+                std::rotate(m_shown.begin() + from, m_shown.begin() + from + 1, m_shown.begin() + to);
+            else
+                std::rotate(m_shown.begin() + to, m_shown.begin() + from, m_shown.begin() + from + 1);
+            endMoveRows();
+        }
     }
 
-    for (size_t i = 0; i < newVisible.size(); ++i) {
-        const ConversationRow &row = rows[size_t(newVisible[i])];
-        if (i >= m_shown.size() || m_shown[i]->id != row.id) {
-            beginInsertRows({}, int(i), int(i));
-            m_shown.insert(m_shown.begin() + qsizetype(i), &row);
+    // Every shown row now reads the new answer, which becomes m_rows below; runs of new rows go in
+    // together, and so do runs of changed ones.
+    int changedFrom = -1;
+    auto endChangedRun = [&](int end) {
+        if (changedFrom >= 0)
+            emit dataChanged(index(changedFrom), index(end - 1));
+        changedFrom = -1;
+    };
+    for (size_t place = 0; place < newVisible.size();) {
+        const ConversationRow &row = rows[size_t(newVisible[place])];
+        if (keptAt[place] < 0) {
+            endChangedRun(int(place));
+            size_t end = place + 1;
+            while (end < newVisible.size() && keptAt[end] < 0)
+                ++end;
+            beginInsertRows({}, int(place), int(end) - 1);
+            std::vector<const ConversationRow *> run;
+            run.reserve(end - place);
+            for (size_t k = place; k < end; ++k)
+                run.push_back(&rows[size_t(newVisible[k])]);
+            m_shown.insert(m_shown.begin() + qsizetype(place), run.begin(), run.end());
             endInsertRows();
-        } else {
-            // Every shown row now reads the new answer, which becomes m_rows below (its elements stay put).
-            const bool changed = !(*m_shown[i] == row);
-            m_shown[i] = &row;
-            if (changed)
-                emit dataChanged(index(int(i)), index(int(i)));
+            place = end;
+            continue;
         }
+        const bool changed =
+            m_rows->shownDigests[rowOf(m_shown[place])] != next->shownDigests[size_t(newVisible[place])];
+        m_shown[place] = &row;
+        if (!changed)
+            endChangedRun(int(place));
+        else if (changedFrom < 0)
+            changedFrom = int(place);
+        ++place;
     }
-    m_rows = std::move(rows);
-    m_lowerTitles = std::move(lowerTitles);
+    endChangedRun(int(m_shown.size()));
+    m_rows = next;
+    m_lowerTitles = std::move(newLowerTitles);
     if (m_shown.size() != countBefore)
         emit countChanged();
+    return true;
 }
 
 void ConversationListModel::setKeyword(const QString &keyword)
@@ -185,11 +265,12 @@ void ConversationListModel::refilter()
 
 void ConversationListModel::fillShown()
 {
-    const std::vector<int> visible = visibleOf(m_rows, m_lowerTitles);
+    static const std::vector<QString> none;
+    const std::vector<int> visible = visibleOf(m_rows->rows, searchMode() ? lowerTitles() : none);
     m_shown.clear();
     m_shown.reserve(visible.size());
     for (int index : visible)
-        m_shown.push_back(&m_rows[size_t(index)]);
+        m_shown.push_back(&m_rows->rows[size_t(index)]);
 }
 
 QVariantMap ConversationListModel::threadArgs(int row) const

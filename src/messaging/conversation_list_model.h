@@ -1,7 +1,9 @@
 #pragma once
 #include <QAbstractListModel>
+#include <QHash>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,20 @@ struct ConversationRow {
 
     bool operator==(const ConversationRow &) const = default;
 };
+
+// One answer's rows, made where the answer is read (away from the interface thread) and shared by the
+// lists that show them. Matching two answers' rows reads only the digests worked out here with the
+// rows, never their texts, so that it stays cheap for a long list: a digest of each id, and one of
+// everything each row shows.
+struct ConversationRowSet {
+    explicit ConversationRowSet(std::vector<ConversationRow> rows = {});
+    std::vector<ConversationRow> rows;
+    std::vector<size_t> idDigests;
+    std::vector<size_t> shownDigests;
+    QHash<size_t, int> rowOfId;  // id digest -> row; complete only when idsUnique
+    bool idsUnique = true;       // every row has an id, and a digest, of its own
+};
+using ConversationRows = std::shared_ptr<const ConversationRowSet>;
 
 // The conversation rows of the chat tab. The "Messages" list filters by the keyword and switches to
 // the search form while one is set; the "Recent" strip ignores the keyword.
@@ -50,9 +66,15 @@ public:
     ConversationListModel(bool followsKeyword, QObject *parent = nullptr);
 
     // A new answer for the list. Rows are matched by conversation id and updated in place (moved,
-    // inserted, removed, changed), so a live reload keeps the view's scroll position and the focus of
-    // whatever the member is using; only ids that are missing or repeated fall back to a reset.
-    void setRows(std::vector<ConversationRow> rows);
+    // inserted, removed and changed, neighbours together), so a live reload keeps the view's scroll
+    // position and the focus of whatever the member is using. Ids that are missing or repeated, or a
+    // change of more than a few dozen separate steps (a wholesale new list, where the place would mean
+    // little), fall back to one reset: a long list is never filled row by row.
+    void setRows(ConversationRows rows);
+    void setRows(std::vector<ConversationRow> rows)
+    {
+        setRows(std::make_shared<const ConversationRowSet>(std::move(rows)));
+    }
     void setKeyword(const QString &keyword);
     bool searchMode() const { return m_followsKeyword && !m_keyword.isEmpty(); }
 
@@ -69,13 +91,16 @@ signals:
 private:
     void refilter();
     void fillShown();
+    // The lower-cased titles of m_rows, worked out when a keyword first needs them.
+    const std::vector<QString> &lowerTitles();
     std::vector<int> visibleOf(const std::vector<ConversationRow> &rows, const std::vector<QString> &lowerTitles) const;
-    void updateInPlace(std::vector<ConversationRow> rows, std::vector<QString> lowerTitles);
+    // False, having changed nothing, when the rows cannot be matched or the change has too many steps.
+    bool updateInPlace(const ConversationRows &rows);
 
     bool m_followsKeyword;
     QString m_keyword;  // lower-cased
-    std::vector<ConversationRow> m_rows;
-    std::vector<QString> m_lowerTitles;
+    ConversationRows m_rows;
+    std::vector<QString> m_lowerTitles;            // empty until needed
     std::vector<const ConversationRow *> m_shown;  // the rows the view reads (in m_rows), in view order
 };
 

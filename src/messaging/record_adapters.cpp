@@ -35,10 +35,10 @@ QString plainText(const QString &html)
 
 namespace {
 // Every live event reloads the whole list and brings back the same bodies: each one's plain text is
-// worked out once (on the interface thread, where every answer is handled).
+// worked out once by the thread that reads the answers (each thread keeps its own).
 QString lastMessageText(const QString &html)
 {
-    static QHash<QString, QString> known;
+    thread_local QHash<QString, QString> known;
     if (const auto found = known.constFind(html); found != known.constEnd())
         return *found;
     if (known.size() > 4096)

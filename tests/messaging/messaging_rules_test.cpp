@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <algorithm>
 
 #include "messaging/chat_connection.h"
 #include "messaging/composer_state.h"
@@ -219,6 +220,65 @@ TEST(ConversationList, ANewAnswerUpdatesTheRowsInPlace)
         EXPECT_EQ(resets.count(), 0) << c.name;
         EXPECT_EQ(moves.count(), c.moves) << c.name;
         EXPECT_EQ(changes.count(), c.changes) << c.name;
+    }
+}
+
+// A long answer goes in as few steps as it takes: neighbouring new rows as one insertion, and a change of
+// many separate steps as one reset, never row by row.
+TEST(ConversationList, ALongAnswerGoesInRunsOrAtOnce)
+{
+    auto rowsOf = [](const std::vector<int> &ids) {
+        std::vector<ConversationRow> out;
+        for (int id : ids) {
+            ConversationRow row = conversation("Ann", true);
+            row.id = QString::number(id);
+            row.title = QStringLiteral("Ann %1").arg(id);
+            out.push_back(row);
+        }
+        return out;
+    };
+    auto range = [](int from, int to) {
+        std::vector<int> ids;
+        for (int id = from; id < to; ++id)
+            ids.push_back(id);
+        return ids;
+    };
+    std::vector<int> grownAround = range(100, 2100);  // the two old rows among new ones
+    grownAround.insert(grownAround.begin() + 1000, 1);
+    grownAround.push_back(2);
+    std::vector<int> reversed = range(0, 300);
+    std::reverse(reversed.begin(), reversed.end());
+    struct Case {
+        const char *name;
+        std::vector<int> before, after;
+        int resets, insertions;
+    };
+    const Case cases[] = {
+        {"grown after the old rows",
+         {1, 2},
+         [&] {
+             std::vector<int> ids{1, 2};
+             const auto more = range(100, 5100);
+             ids.insert(ids.end(), more.begin(), more.end());
+             return ids;
+         }(),
+         0,
+         1},
+        {"grown around the old rows", {1, 2}, grownAround, 0, 2},
+        {"reversed", range(0, 300), reversed, 1, 0},
+    };
+    for (const Case &c : cases) {
+        ConversationListModel rows(true);
+        rows.setRows(rowsOf(c.before));
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy insertions(&rows, &QAbstractItemModel::rowsInserted);
+        rows.setRows(rowsOf(c.after));
+        ConversationListModel fresh(true);
+        fresh.setRows(rowsOf(c.after));
+        EXPECT_EQ(titles(rows), titles(fresh)) << c.name;
+        EXPECT_EQ(resets.count(), c.resets) << c.name;
+        EXPECT_EQ(insertions.count(), c.insertions) << c.name;
     }
 }
 

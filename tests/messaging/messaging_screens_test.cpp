@@ -562,13 +562,14 @@ TEST_F(MessagingScreens, AfterAnOutageTheThreadAndTheListCatchUpOnce)
     ASSERT_TRUE(server.interruptChat(2500));
     ASSERT_TRUE(waitUntil([&] { return thread->connectionAway() && chat.connectionAway(); }));
     postAs(provider, QStringLiteral("/conversations/message/send"),
-           {{QStringLiteral("cid"), QStringLiteral("1")}, {QStringLiteral("message"), QStringLiteral("<p>while away</p>")}});
+           {{QStringLiteral("cid"), QStringLiteral("1")},
+            {QStringLiteral("message"), QStringLiteral("<p>while away</p>")}});
     ASSERT_TRUE(waitUntil([&] { return !thread->connectionAway() && !chat.connectionAway(); }, 10000));
     ASSERT_TRUE(waitUntil([&] { return hasText(*thread->messages(), QStringLiteral("while away")); }));
     ASSERT_TRUE(waitUntil([&] { return live.count() == 1; }));
     EXPECT_EQ(live.at(0).at(0).toString(), QStringLiteral("reconnect"));
     EXPECT_EQ(caughtUp.count(), 1);
-    EXPECT_FALSE(spinner);  // quiet
+    EXPECT_FALSE(spinner);             // quiet
     EXPECT_EQ(threadAway.count(), 2);  // away once however many tries it took, then back
     EXPECT_EQ(thread->composer()->messageText(), QStringLiteral("half typed"));
     const auto listShowsIt = [&] {
@@ -638,4 +639,59 @@ TEST_F(MessagingScreens, TypedAndUnansweredTextsOutliveTheAppAndGoOutOnlyOnResen
     EXPECT_TRUE(sent.at(0).at(0).toBool());
     third->composer()->dismissUnsent(0);
     EXPECT_TRUE(drafts::read(QStringLiteral("conversation"), QStringLiteral("1")).isEmpty());
+}
+
+namespace {
+// A conversation list of `count` rows, each with a message of its own; the conversation `newest` leads.
+QByteArray longList(int count, int newest)
+{
+    QByteArray body = R"({"status":200,"msg":"Conversations","conversations":[)";
+    for (int k = 0; k < count; ++k) {
+        const int i = k == 0 ? newest : (k <= newest ? k - 1 : k);
+        if (k)
+            body += ',';
+        body += R"({"id":)" + QByteArray::number(i + 1) + R"(,"created_by":1,"title":"Member )" +
+                QByteArray::number(i) + R"(","sub_title":"Aircon Cleaning","last_message":"<p>Message )" +
+                QByteArray::number(i) +
+                R"(</p>","formatted_last_message_date":"2 days ago","updated_at":"2024-05-01T09:00:00.000000Z",)"
+                R"("seen":1})";
+    }
+    return body + "]}";
+}
+QString titleAt(const ConversationListModel &rows, int row)
+{
+    return rows.data(rows.index(row), ConversationListModel::TitleRole).toString();
+}
+}  // namespace
+
+// A list as long as the answer cap allows arrives whole, read away from the interface thread, and a
+// reload of it changes the rows in place.
+TEST_F(MessagingScreens, ALongListArrivesWholeAndReloadsInPlace)
+{
+    signInAs(buyer, "1", "Buyer");
+    ChatScreenState chat;
+    chat.start();
+    ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }));
+    const QString path = QStringLiteral("/api/v1/conversations/index");
+    constexpr int count = 60000;
+    const QByteArray body = longList(count, 0);
+    ASSERT_GT(body.size(), 10 * 1000 * 1000);
+    ASSERT_TRUE(server.answerNext(QStringLiteral("GET"), path, 200, body));
+    chat.reload();
+    ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }, 30000));
+    ASSERT_EQ(chat.rows()->rowCount(), count);
+    EXPECT_EQ(chat.recent()->rowCount(), count);
+    EXPECT_EQ(titleAt(*chat.rows(), 0), QStringLiteral("Member 0"));
+    EXPECT_EQ(titleAt(*chat.rows(), count - 1), QStringLiteral("Member 59999"));
+    EXPECT_EQ(chat.rows()->data(chat.rows()->index(count - 1), ConversationListModel::LastMessageRole).toString(),
+              QStringLiteral("Message 59999"));
+
+    QSignalSpy resets(chat.rows(), &QAbstractItemModel::modelReset);
+    ASSERT_TRUE(server.answerNext(QStringLiteral("GET"), path, 200, longList(count, 30000)));
+    chat.reload();
+    ASSERT_TRUE(waitUntil([&] { return !chat.loading(); }, 30000));
+    EXPECT_EQ(titleAt(*chat.rows(), 0), QStringLiteral("Member 30000"));
+    EXPECT_EQ(titleAt(*chat.rows(), 30000), QStringLiteral("Member 29999"));
+    EXPECT_EQ(titleAt(*chat.rows(), 30001), QStringLiteral("Member 30001"));
+    EXPECT_EQ(resets.count(), 0);
 }
