@@ -2,8 +2,8 @@
 
 #include "accounts/logout.h"
 #include "accounts/menu_entries.h"
-#include "platform/app_config.h"
 #include "platform/my_prefs.h"
+#include "platform/root_picture.h"
 #include "ui/navigator.h"
 
 CustomDrawerState::CustomDrawerState(QObject *parent)
@@ -15,9 +15,8 @@ CustomDrawerState::CustomDrawerState(QObject *parent)
 
 QString CustomDrawerState::imageUrl() const
 {
-    if (m_image.isEmpty())
-        return QStringLiteral("qrc:/assets/images/person_no_pic.png");
-    return app_config::serverRoot() + m_image;
+    const QString address = root_picture::address(m_image);
+    return address.isEmpty() ? QStringLiteral("qrc:/assets/images/person_no_pic.png") : address;
 }
 
 QVariantList CustomDrawerState::entries() const

@@ -5,9 +5,9 @@
 #include "core/display.h"
 #include "core/text_form.h"
 #include "model/user_type.h"
-#include "platform/app_config.h"
 #include "platform/my_prefs.h"
 #include "platform/qstring_text.h"
+#include "platform/root_picture.h"
 #include "ui/navigator.h"
 
 using qstring_text::q;
@@ -67,9 +67,8 @@ QString ProfileScreenState::joined() const
 QString ProfileScreenState::imageUrl() const
 {
     const auto image = PROFILE_FIELD(image);
-    if (image && image->empty())
-        return QStringLiteral("qrc:/assets/images/person_no_pic.png");
-    return app_config::serverRoot() + QStringLiteral("/") + q(core::textForm(image));
+    const QString address = root_picture::address(image ? q(*image) : QString(), u"/");
+    return address.isEmpty() ? QStringLiteral("qrc:/assets/images/person_no_pic.png") : address;
 }
 
 QString ProfileScreenState::fullName() const

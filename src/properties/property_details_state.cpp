@@ -4,6 +4,7 @@
 #include "platform/app_config.h"
 #include "platform/diagnostics.h"
 #include "platform/qstring_text.h"
+#include "platform/root_picture.h"
 #include "platform/server_access.h"
 #include "properties/phone_call.h"
 #include "properties/property_texts.h"
@@ -25,8 +26,9 @@ PropertyDetailsView propertyDetailsView(const property_details_model::Property &
     view.area = (unit ? shown(unit->sqft) : QString()) + texts::sqFit;
     for (const property_details_model::PropertyPhoto &photo :
          p.property_photo.value_or(std::vector<property_details_model::PropertyPhoto>{}))
-        if (photo.image && !photo.image->empty())
-            view.photos << serverRoot + q(*photo.image);
+        if (const QString address = root_picture::address(photo.image ? q(*photo.image) : QString(), {}, serverRoot);
+            !address.isEmpty())
+            view.photos << address;
     if (p.added_by) {
         view.address = q(p.added_by->address);
         view.ownerName = q(p.added_by->name);

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "accounts/custom_drawer_state.h"
 #include "accounts/forgot_password_screen_state.h"
 #include "accounts/login_screen_state.h"
 #include "accounts/logout.h"
@@ -480,6 +481,38 @@ TEST_F(Accounts, ProfileDisplayOfAbsentAndEmptyFields)
     EXPECT_EQ(page.address(), "Address : ");
     EXPECT_EQ(page.joined(), "Joined ");
     EXPECT_FALSE(page.showProviderCards());
+}
+
+// A picture named by a path from the server root is asked for only when there is a path: an absent,
+// empty or null one is the default avatar, in the profile (before its answer too) and in the menu alike.
+TEST_F(Accounts, OnlyAPathNamesAPictureToAskFor)
+{
+    const QString avatar = QStringLiteral("qrc:/assets/images/person_no_pic.png");
+    MyPrefs::setToken("t&&ab12c");
+    ProfileProvider holder(nullptr);
+    ProfileScreenState page;
+    page.setProvider(&holder);
+    EXPECT_EQ(page.imageUrl(), avatar) << "before the answer";
+    const std::pair<const char *, QString> profiles[] = {
+        {R"({"image":""})", avatar},
+        {R"({})", avatar},
+        {R"({"image":null})", avatar},
+        {R"({"image":"/storage/m.png"})", server->root() + "//storage/m.png"},
+    };
+    for (const auto &[profile, expected] : profiles) {
+        server->answerNext("GET", "/api/v1/profile", 200, QByteArray(R"({"status":200,"profile":)") + profile + "}");
+        holder.fetchData();
+        ASSERT_TRUE(waitUntil([&] { return !holder.loading(); })) << profile;
+        ASSERT_TRUE(holder.hasProfile()) << profile;
+        EXPECT_EQ(page.imageUrl(), expected) << profile;
+    }
+    // What sign-in stored: a missing path is stored as "null".
+    const std::pair<const char *, QString> storedPaths[] = {
+        {"", avatar}, {"null", avatar}, {"/storage/m.png", server->root() + "/storage/m.png"}};
+    for (const auto &[path, expected] : storedPaths) {
+        MyPrefs::setImage(QString::fromUtf8(path));
+        EXPECT_EQ(CustomDrawerState().imageUrl(), expected) << path;
+    }
 }
 
 TEST_F(Accounts, LogoutEmptiesTheStoreAndLeavesSignInAlone)

@@ -1,5 +1,7 @@
 // Each sample member, from the introduction to sign-out, through the accessibility tree: what they see,
 // every control they press, and what the server received.
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <vector>
 
@@ -323,6 +325,33 @@ TEST_F(SignInJourney, ThePasswordFieldNeverGivesItsTextToAssistiveTechnology)
     const QList<ReceivedRequest> logins = received("POST", "/login");
     ASSERT_EQ(logins.size(), 1);
     EXPECT_EQ(logins[0].body.value("password").toString(), secret);
+}
+
+// A member the server knows no picture of (its answers leave the key out): the profile and the menu
+// show the default avatar, and the server is asked for no picture that is not there.
+using NoPictureJourney = Journey;
+
+TEST_F(NoPictureJourney, NothingIsAskedForAnAbsentPicture)
+{
+    const QJsonObject renamed{{"replace", QJsonArray{QJsonArray{"image", "no_picture"}}}};
+    ASSERT_TRUE(server().overrideNext("POST", "/api/v1/login", renamed));
+    ASSERT_TRUE(signIn("buyer@demo.ph"));
+    EXPECT_EQ(MyPrefs::getImage(), "null");
+    QJsonObject everyProfile = renamed;
+    everyProfile.insert("count", 50);  // the profile page asks again on its rebuilds
+    ASSERT_TRUE(server().overrideNext("GET", "/api/v1/profile", everyProfile));
+    ASSERT_TRUE(press(QAccessible::Button, "Menu"));
+    ASSERT_TRUE(shows(QAccessible::Graphic, "Member picture"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(press(QAccessible::PageTab, "Profile"));
+    ASSERT_TRUE(sees("Maria Santos", 10000));
+    ASSERT_TRUE(shows(QAccessible::Graphic, "Profile picture"));
+    quiet();
+    QStringList asked;
+    for (const ReceivedRequest &request : server().receivedRequests())
+        asked << request.path;
+    EXPECT_EQ(asked.filter("null"), QStringList()) << asked.join(' ').toStdString();
+    EXPECT_TRUE(asked.contains("/api/v1/profile"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleMembers, MemberJourney, ::testing::ValuesIn(members),
