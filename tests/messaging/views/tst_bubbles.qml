@@ -150,7 +150,7 @@ Item {
         function test_emoji_in_colour() {
             const bubble = createTemporaryObject(bubbleComponent, root, { text: "Haha \u{1F602}" })
             waitForRendering(bubble)
-            verify(colouredPixels(findNamed(bubble, "bubble")) > 20, "the bubble's emoji has no colour")
+            verify(colouredPixels(root.findNamed(bubble, "bubble")) > 20, "the bubble's emoji has no colour")
             const input = createTemporaryObject(inputComponent, root)
             input.input.insert(0, "Haha \u{1F602}")  // no focus: the caret is in colour too
             waitForRendering(input)
