@@ -85,6 +85,9 @@ const MEMBERS = {
   provider: 'provider@demo.ph',
   admin: 'admin@demo.ph',
   customer2: 'customer2@demo.ph',
+  longBuyer: 'long-buyer@demo.ph',
+  longAgent: 'long-agent@demo.ph',
+  longProvider: 'long-provider@demo.ph',
 };
 
 module.exports = { startServer, call, signIn, MEMBERS, DEVICE };

@@ -13,7 +13,8 @@ test.after(() => server.stop());
 const login = (form) => call(server, 'POST', '/login', { form, headers: { Accept: 'application/json' } });
 
 test('each sample member signs in with the user type that picks their tabs', async () => {
-  const expected = { buyer: 'Buyer', agent: 'Agent', provider: 'Services Provider', admin: 'Admin', customer2: 'Buyer' };
+  const expected = { buyer: 'Buyer', agent: 'Agent', provider: 'Services Provider', admin: 'Admin', customer2: 'Buyer',
+    longBuyer: 'Buyer', longAgent: 'Agent', longProvider: 'Services Provider' };
   for (const [kind, email] of Object.entries(MEMBERS)) {
     const r = await login({ email, password: 'demo1234', device_id: 'k3x9q' });
     assert.equal(r.status, 200);
