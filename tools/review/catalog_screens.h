@@ -6,7 +6,8 @@ class QQuickWindow;
 
 namespace review {
 
-// The provider's catalog pages: "services-list", "service-details", "products-list", "product-details".
+// The provider's catalog pages: "services-list", "service-details", "products-list", "product-details",
+// each also with "-long": the provider with the longest names and texts.
 QStringList catalogScreenNames();
 
 // Signs the provider in (with `signIn`) and presses through to the named catalog page.

@@ -10,7 +10,8 @@ QStringList invoiceCreationScreenNames()
 {
     return {QStringLiteral("invoice-create"),         QStringLiteral("invoice-create-lines"),
             QStringLiteral("invoice-service-choice"), QStringLiteral("invoice-create-errors"),
-            QStringLiteral("invoices-created"),       QStringLiteral("invoices-created-empty")};
+            QStringLiteral("invoices-created"),       QStringLiteral("invoices-created-empty"),
+            QStringLiteral("invoices-created-long")};
 }
 
 bool openInvoiceCreationScreen(QQuickWindow *window, const QString &name,
@@ -18,8 +19,10 @@ bool openInvoiceCreationScreen(QQuickWindow *window, const QString &name,
 {
     driver::Member member(window);
     // The admin has created none.
-    if (!signIn(window,
-                name == QLatin1String("invoices-created-empty") ? QStringLiteral("admin") : QStringLiteral("provider")))
+    const QString who = name == QLatin1String("invoices-created-empty")  ? QStringLiteral("admin")
+                        : name == QLatin1String("invoices-created-long") ? QStringLiteral("long-provider")
+                                                                         : QStringLiteral("provider");
+    if (!signIn(window, who))
         return false;
     if (name.startsWith(QLatin1String("invoices-created")))
         return activate(member, QAccessible::Button, QStringLiteral("Menu")) &&
@@ -30,7 +33,7 @@ bool openInvoiceCreationScreen(QQuickWindow *window, const QString &name,
                activate(member, QAccessible::Button, QStringLiteral("Create New")) &&
                member.find(QAccessible::Button, QStringLiteral("Selected Services"), 8000) &&
                member.press(QAccessible::Button, QStringLiteral("Save"));
-    if (!activate(member, QAccessible::ListItem, QStringLiteral("Maria Santos")) ||
+    if (!activateReading(member, QAccessible::ListItem, QStringLiteral("Maria Santos")) ||
         !member.press(QAccessible::Button, QStringLiteral("Create Invoice"), 8000) ||
         !member.find(QAccessible::Button, QStringLiteral("Selected Services"), 8000))
         return fail(member.lastError());

@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -15,18 +16,26 @@
 #include "review_screens.h"
 #include "shell/root.h"
 
+namespace {
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+}  // namespace
+
 int main(int argc, char *argv[])
 {
-    // The payment pages' web engine shares the application's OpenGL context, which Qt makes only when
-    // asked before the application object exists. The engine itself loads with the first payment page.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("market-review"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QCoreApplication::setApplicationName(QStringLiteral("market-review"));
 
+    // Read before the application object, which connects to the window system: --help, --list and a
+    // wrong option work without a display.
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Opens the member client at a named screen for reviews."));
-    parser.addHelpOption();
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
     const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Server root (the demo server)."),
                                     QStringLiteral("ROOT"));
     const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("The named screen to open."),
@@ -39,12 +48,34 @@ int main(int argc, char *argv[])
         QStringLiteral("screenshot-delay"),
         QStringLiteral("Milliseconds the screen settles before the screenshot (default 1500)."), QStringLiteral("MS"),
         QStringLiteral("1500"));
-    parser.addOptions({server, screen, list, screenshot, delay});
-    parser.process(app);
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("The window's size, WIDTHxHEIGHT (default the app's 400x800)."),
+                                  QStringLiteral("SIZE"));
+    parser.addOptions({help, server, screen, list, screenshot, delay, size});
+    // Qt's own options (-platform offscreen) are the application object's to take.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.parse(argumentsOf(argc, argv));
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
     if (parser.isSet(list)) {
         std::printf("%s\n", qPrintable(review::screenNames().join(u'\n')));
         return 0;
     }
+    const QStringList sizeParts = parser.value(size).split(u'x');
+    const QSize windowSize = sizeParts.size() == 2 ? QSize(sizeParts[0].toInt(), sizeParts[1].toInt()) : QSize();
+    if (parser.isSet(size) && (windowSize.width() <= 0 || windowSize.height() <= 0)) {
+        std::fprintf(stderr, "market-review: --size takes WIDTHxHEIGHT, say 320x640\n");
+        return 1;
+    }
+
+    // The payment pages' web engine shares the application's OpenGL context, which Qt makes only when
+    // asked before the application object exists. The engine itself loads with the first payment page.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    parser.process(app);  // a wrong option ends here, with what is wrong; Qt's own are gone by now
     if (parser.isSet(server))
         app_config::setAddresses(app_config::forServerRoot(parser.value(server)));
 
@@ -56,6 +87,8 @@ int main(int argc, char *argv[])
     QQuickWindow *window = shell::loadRoot(engine);
     if (!window)
         return 1;
+    if (windowSize.isValid())
+        window->resize(windowSize);
 
     const QString name = parser.value(screen);
     const QString file = parser.value(screenshot);

@@ -43,7 +43,7 @@ const OrderScreen screens[] = {
     {"order-details-paid", "buyer", false, "Processing", "", true},
     {"order-details-failed", "buyer", false, "",
      R"({"method":"GET","path":"/api/v1/my-orders/details/1","status":500,"body":"oops"})", true},
-    {"order-d", "provider", true, "", "", true},
+    {"order-details-seller", "provider", true, "", "", true},
     {"invoices-buyer-all", "buyer", false, "Services", "", false},
     {"invoices-buyer-confirmed", "buyer", false, "Services/Confirmed Invoices", "", false},
     {"invoices-buyer-completed", "buyer", false, "Services/Completed  Invoices", "", false},
@@ -56,6 +56,15 @@ const OrderScreen screens[] = {
     {"invoice-details-provider", "provider", true, "Services/Confirmed Invoices", "", true},
     {"invoice-details-failed", "buyer", false, "Services/Processing Invoices",
      R"({"method":"GET","path":"/api/v1/my-invoices/details/502","status":500,"body":"oops"})", true},
+    // The members with the longest names, items and amounts.
+    {"orders-buyer-long", "long-buyer", false, "", "", false},
+    {"order-details-long", "long-buyer", false, "", "", true},
+    {"orders-seller-long", "long-provider", true, "", "", false},
+    {"order-details-seller-long", "long-provider", true, "", "", true},
+    {"invoices-buyer-long", "long-buyer", false, "Services", "", false},
+    {"invoices-provider-long", "long-provider", true, "Services", "", false},
+    {"invoice-details-customer-long", "long-buyer", false, "Services/Processing Invoices", "", true},
+    {"invoice-details-provider-long", "long-provider", true, "Services/Processing Invoices", "", true},
 };
 
 bool post(const QString &path, const QByteArray &json)

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 
 #include "item_search.h"
@@ -62,6 +63,28 @@ bool activate(driver::Member &member, QAccessible::Role role, const QString &nam
 {
     QAccessibleInterface *node = member.find(role, name, timeoutMs);
     return node ? member.tap(node) : fail(member.lastError());
+}
+
+bool activateReading(driver::Member &member, QAccessible::Role role, const QString &reading, int timeoutMs)
+{
+    // A reading may hold a comma itself, so it is matched whole between the separators.
+    const auto reads = [&](const QString &name) {
+        const QString separator = QStringLiteral(", ");
+        return (separator + name + separator).contains(separator + reading + separator);
+    };
+    QString found;
+    waitFor(
+        [&] {
+            const QStringList names = member.namesOf(role);
+            const auto at = std::find_if(names.begin(), names.end(), reads);
+            found = at == names.end() ? QString() : *at;
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    if (found.isEmpty())
+        return fail(QStringLiteral("no %1 reads \"%2\"; the screen shows:\n%3")
+                        .arg(driver::roleName(role), reading, member.dump()));
+    return activate(member, role, found, 1000);
 }
 
 bool waitUntilTrue(QQuickItem *page, const QString &condition, int timeoutMs)

@@ -80,7 +80,8 @@ QString threadScript(const QString &action)
     return {};
 }
 
-bool openChat(QQuickWindow *window, const QString &action)
+// `with`: the conversation's name in the list (empty: the one every bubble kind is in).
+bool openChat(QQuickWindow *window, const QString &action, const QString &with = {})
 {
     QQuickItem *chat = waitForPage(window, QStringLiteral("ChatScreen"), true);
     if (!chat || !waitUntilTrue(chat, QStringLiteral("!chatState.loading && chatState.rows.count > 0")))
@@ -92,8 +93,9 @@ bool openChat(QQuickWindow *window, const QString &action)
     }
     // The thread with the provider shows every bubble kind; the one with the agent holds the other
     // member's removed message.
-    const QString wanted =
-        action == QLatin1String("delete-removed") ? QStringLiteral("Jose Reyes") : QStringLiteral("Ana Cruz");
+    const QString wanted = !with.isEmpty()                             ? with
+                           : action == QLatin1String("delete-removed") ? QStringLiteral("Jose Reyes")
+                                                                       : QStringLiteral("Ana Cruz");
     run(chat, QStringLiteral("(function() { let row = 0;"
                              "  for (let i = 0; i < chatState.rows.count; ++i)"
                              "    if (chatState.rows.threadArgs(i).name === '%1') row = i;"
@@ -109,10 +111,10 @@ bool openChat(QQuickWindow *window, const QString &action)
 }
 
 // The agent's wallet tab, and from it the history, the cash-in page or an order's payment page.
-bool openWallet(QQuickWindow *window, const QString &name)
+bool openWallet(QQuickWindow *window, const QString &name, const QString &who)
 {
     driver::Member member(window);
-    if (!signIn(window, QStringLiteral("agent")) || !activate(member, QAccessible::PageTab, QStringLiteral("Wallet")))
+    if (!signIn(window, who) || !activate(member, QAccessible::PageTab, QStringLiteral("Wallet")))
         return false;
     QQuickItem *wallet = waitForPage(window, QStringLiteral("WalletScreen"), true);
     if (!wallet || !waitUntilTrue(wallet, QStringLiteral("!wallet.waiting && !wallet.loading")))
@@ -127,6 +129,50 @@ bool openWallet(QQuickWindow *window, const QString &name)
         run(wallet, QStringLiteral("Navigator.push('WebviewPaymentScreen', {paymentId: '1', paymentType: 'order'})"));
         return waitForPage(window, QStringLiteral("WebviewPaymentScreen"));
     }
+    return true;
+}
+
+const QString longAgentName = QStringLiteral("Ñiño Bartolomé Emmanuel Macaraeg-Villaroman de la Paz Jr.");
+const QString longBuyerName = QStringLiteral("Ma. Concepción Esperanza Villaseñor-Dimaculangan de los Santos");
+const QString longProviderName = QStringLiteral("Maria Fe Esperanza Luningning Bautista-Dimaculangan del Rosario");
+
+// The shell, accounts, chat and wallet screens of the members with the longest names and texts: each
+// with the member who signs in and, for a thread, the conversation's name in their list.
+struct LongScreen {
+    const char *name;
+    const char *member;
+    QString thread;
+};
+const LongScreen longScreens[] = {
+    {"home-long-buyer", "long-buyer", {}},
+    {"home-long-provider", "long-provider", {}},
+    {"menu-long-agent", "long-agent", {}},
+    {"menu-long-provider", "long-provider", {}},
+    {"profile-long", "long-provider", {}},
+    {"wallet-long", "long-agent", {}},
+    {"wallet-history-long", "long-agent", {}},
+    // The agent's name with a property's long name under it, and a conversation of three.
+    {"chat-long-buyer-thread", "long-buyer", longAgentName},
+    {"chat-long-agent-thread", "long-agent", longBuyerName},
+    {"chat-long-buyer-group", "long-buyer", longAgentName + QStringLiteral(", ") + longProviderName},
+};
+
+bool openLongScreen(QQuickWindow *window, const LongScreen &screen)
+{
+    driver::Member member(window);
+    const QString name = QString::fromUtf8(screen.name);
+    const QString who = QString::fromLatin1(screen.member);
+    if (name.startsWith(QLatin1String("wallet")))
+        return openWallet(window, name.chopped(5), who);
+    if (!signIn(window, who))
+        return false;
+    if (name.startsWith(QLatin1String("menu-")))
+        return activate(member, QAccessible::Button, QStringLiteral("Menu"));
+    if (name.startsWith(QLatin1String("chat-")))
+        return openChat(window, QStringLiteral("thread"), screen.thread);
+    if (name == QLatin1String("profile-long"))
+        return activate(member, QAccessible::PageTab, QStringLiteral("Profile")) &&
+               waitForPage(window, QStringLiteral("ProfileScreen"), true);
     return true;
 }
 
@@ -146,6 +192,8 @@ QStringList screenNames()
     for (const QString &role : roles)
         for (const QString &action : chatActions)
             names << QStringLiteral("chat-%1-%2").arg(role, action);
+    for (const LongScreen &screen : longScreens)
+        names << QString::fromUtf8(screen.name);
     names << orderScreenNames() << propertyScreenNames() << catalogScreenNames() << invoiceCreationScreenNames();
     return names;
 }
@@ -156,6 +204,9 @@ bool openScreen(QQuickWindow *window, const QString &name)
         return fail(QStringLiteral("unknown screen ") + name + QStringLiteral("; known: ") + screenNames().join(u' '));
     if (orderScreenNames().contains(name))
         return openOrderScreen(window, name);
+    for (const LongScreen &screen : longScreens)
+        if (name == QLatin1String(screen.name))
+            return openLongScreen(window, screen);
     driver::Member member(window);
     if (name == QLatin1String("intro"))
         return waitForPage(window, QStringLiteral("IntroductionPage")) != nullptr;
@@ -184,7 +235,7 @@ bool openScreen(QQuickWindow *window, const QString &name)
     if (name.startsWith(QLatin1String("chat-")))
         return signIn(window, role) && openChat(window, name.section(u'-', 2));
     if (name.startsWith(QLatin1String("wallet")))
-        return openWallet(window, name);
+        return openWallet(window, name, QStringLiteral("agent"));
     if (name == QLatin1String("logout-menu"))
         return signIn(window, QStringLiteral("agent")) &&
                activate(member, QAccessible::Button, QStringLiteral("Menu")) &&
