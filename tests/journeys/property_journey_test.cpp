@@ -141,6 +141,29 @@ TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
 }
 
+// A row's menu opens at its button, right-aligned with it and just below it, whichever row it is.
+TEST_F(PropertyJourney, TheRowMenuOpensAtItsButton)
+{
+    ASSERT_TRUE(signIn("agent@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "Property"));
+    for (const QString name : {"Avida Towers 2BR Condo", "Studio near UP Diliman"}) {
+        QAccessibleInterface *button = member().find(QAccessible::Button, "Options for " + name, 8000);
+        ASSERT_TRUE(button) << member().lastError().toStdString();
+        const QRect opener = button->rect();
+        ASSERT_TRUE(press(QAccessible::Button, "Options for " + name));
+        QAccessibleInterface *menu = member().find(QAccessible::Dialog, "Property actions");
+        ASSERT_TRUE(menu) << member().lastError().toStdString();
+        // What a screen reader knows of the menu: its entries' box, inside the menu's padding.
+        const QRect entries = menu->rect();
+        EXPECT_NEAR(entries.right(), opener.right(), 2) << name.toStdString();
+        EXPECT_GE(entries.top(), opener.bottom()) << name.toStdString();
+        EXPECT_LE(entries.top(), opener.bottom() + 24) << name.toStdString();
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(
+            test_support::waitUntil([&] { return !member().find(QAccessible::Dialog, "Property actions", 0); }));
+    }
+}
+
 TEST_F(PropertyJourney, AgentSeesTheBookedViewings)
 {
     ASSERT_TRUE(signIn("agent@demo.ph"));

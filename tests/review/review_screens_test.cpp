@@ -1,6 +1,8 @@
 // Every screen the review program lists opens the way it says and draws, at the narrowest window the
 // app allows, with no text running off the window: a screen whose rows are named otherwise today, or
 // that no longer opens, fails here instead of in a review, and so does a long name that spills.
+#include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,54 +29,94 @@ struct Walk {
     QQuickWindow *window;
     QStringList found;
 
-    // `shown`: the stretch where lists that scroll sideways let the item show; `unclipped`: the
-    // stretch where no clipping item cuts it off.
-    void visit(QQuickItem *item, Span shown, Span unclipped, bool scrollsDown)
+    // What holds an item as it is drawn: the stretch where lists that scroll sideways let it show, the
+    // stretch it can be scrolled to, the stretch where no clipping item cuts it off, and the card (a
+    // filled rectangle) it is drawn on.
+    struct Room {
+        Span shown;
+        Span reachable;
+        Span unclipped;
+        bool scrollsDown = false;
+        QRectF card;
+        const QQuickItem *cardItem = nullptr;
+    };
+    // The texts drawn on each card so far, to tell two that cover each other.
+    QHash<const QQuickItem *, QList<QPair<QString, QRectF>>> onCard;
+
+    void visit(QQuickItem *item, Room room)
     {
         if (!item->isVisible() || item->opacity() <= 0)
             return;
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const bool sideways =
-            item->inherits("QQuickFlickable") && item->property("contentWidth").toReal() > item->width() + slack;
-        if (sideways)
-            shown = shown.within(box.left(), box.right());
-        else if (item->clip())
-            unclipped = unclipped.within(box.left(), box.right());
-        scrollsDown = scrollsDown || item->inherits("QQuickFlickable");
+        const bool flickable = item->inherits("QQuickFlickable");
+        if (flickable && item->property("contentWidth").toReal() > item->width() + slack) {
+            room.shown = room.shown.within(box.left(), box.right());
+            const qreal start = box.left() - item->property("contentX").toReal() + item->property("originX").toReal();
+            // The innermost list that scrolls sideways decides how far: its content scrolls within another's.
+            room.reachable = {start, start + item->property("contentWidth").toReal()};
+        } else if (item->clip()) {
+            room.unclipped = room.unclipped.within(box.left(), box.right());
+        }
+        room.scrollsDown = room.scrollsDown || flickable;
+        if (flickable) {
+            room.card = {};  // what scrolls in a card leaves it as it scrolls
+            room.cardItem = nullptr;
+        }
+        if (item->inherits("QQuickRectangle") && !box.isEmpty() &&
+            item->property("color").value<QColor>().alpha() > 0) {
+            room.card = box;
+            room.cardItem = item;
+        }
         if (item->inherits("QQuickText"))
-            check(item, shown, unclipped, scrollsDown);
+            check(item, room);
         for (QQuickItem *child : item->childItems())
-            visit(child, shown, unclipped, scrollsDown);
+            visit(child, room);
     }
 
-    void check(QQuickItem *text, Span shown, Span unclipped, bool scrollsDown)
+    void check(QQuickItem *text, const Room &room)
     {
         const QString content = text->property("text").toString();
         if (content.trimmed().isEmpty())
             return;
         const QRectF painted = text->mapRectToScene(text->boundingRect());
-        const Span visible = shown.within(painted.left(), painted.right());
+        const Span visible = room.shown.within(painted.left(), painted.right());
         if (visible.empty())
             return;  // scrolled out of sight
-        const Span room = unclipped.within(0, window->width());
-        const bool offSideways = visible.left < room.left - slack || visible.right > room.right + slack;
-        const bool offTop = !scrollsDown && painted.top() < -slack;
-        if (offSideways || offTop)
-            found << QStringLiteral("\"%1\" drawn at %2..%3 x %4..%5 where %6..%7 shows")
+        const Span inWindow = room.unclipped.within(0, window->width());
+        const bool offSideways = visible.left < inWindow.left - slack || visible.right > inWindow.right + slack ||
+                                 painted.left() < room.reachable.left - slack ||
+                                 painted.right() > room.reachable.right + slack;
+        const bool offTop = !room.scrollsDown && painted.top() < -slack;
+        const bool offCard = !room.card.isNull() && !room.card.adjusted(-slack, -slack, slack, slack).contains(painted);
+        if (room.cardItem) {
+            const QRectF inner = painted.adjusted(slack, slack, -slack, -slack);
+            for (const auto &[other, otherPainted] : onCard[room.cardItem])
+                if (inner.intersects(otherPainted))
+                    found << QStringLiteral("\"%1\" drawn over \"%2\"").arg(content.left(60), other.left(60));
+            onCard[room.cardItem] << qMakePair(content, inner);
+        }
+        if (offSideways || offTop || offCard)
+            found << QStringLiteral("\"%1\" drawn at %2..%3 x %4..%5 where %6..%7 shows%8")
                          .arg(content.left(60))
                          .arg(painted.left())
                          .arg(painted.right())
                          .arg(painted.top())
                          .arg(painted.bottom())
-                         .arg(std::max<qreal>(room.left, 0))
-                         .arg(room.right);
+                         .arg(std::max<qreal>(inWindow.left, 0))
+                         .arg(inWindow.right)
+                         .arg(offCard ? QStringLiteral(", off its card at %1..%2 x %3..%4")
+                                            .arg(room.card.left())
+                                            .arg(room.card.right())
+                                            .arg(room.card.top())
+                                            .arg(room.card.bottom())
+                                      : QString());
     }
 };
 
-QStringList textsOffWindow(QQuickWindow *window)
+QStringList textsOffTheirPlaces(QQuickWindow *window)
 {
-    Walk walk{window, {}};
-    walk.visit(window->contentItem(), {}, {}, false);
+    Walk walk{window, {}, {}};
+    walk.visit(window->contentItem(), {});
     return walk.found;
 }
 
@@ -88,8 +130,8 @@ TEST_P(ReviewScreen, OpensAndDrawsWithinTheNarrowestWindow)
     const QImage shot = window()->grabWindow();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.width(), narrowest.width() * window()->devicePixelRatio());
-    const QStringList off = textsOffWindow(window());
-    EXPECT_TRUE(off.isEmpty()) << "texts off the window:\n" << off.join(QLatin1Char('\n')).toStdString();
+    const QStringList off = textsOffTheirPlaces(window());
+    EXPECT_TRUE(off.isEmpty()) << "texts off the window or their cards:\n" << off.join(QLatin1Char('\n')).toStdString();
 }
 
 std::string screenName(const ::testing::TestParamInfo<QString> &info)

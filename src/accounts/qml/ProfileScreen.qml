@@ -19,6 +19,38 @@ BrandPage {
     }
     CustomDrawer { id: drawer }
 
+    component InfoCard: Rectangle {
+        id: card
+        property string title
+        property string value
+        readonly property real contentHeight: cardColumn.implicitHeight
+        radius: 25
+        color: Theme.white
+        border.color: Theme.divider
+        Column {
+            id: cardColumn
+            anchors.centerIn: parent
+            width: parent.width - 20
+            spacing: 6
+            BrandText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: card.title
+                color: Theme.blue
+                font.pixelSize: 16
+            }
+            BrandText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: card.value
+                color: Theme.grey500
+                font.pixelSize: 14
+            }
+        }
+    }
+
     Flickable {
         anchors.fill: parent
         contentHeight: Math.max(height, body.height + 40)
@@ -50,10 +82,11 @@ BrandPage {
                 color: Theme.grey600
                 font.pixelSize: 16
             }
+            // The card grows with a long name (wrapped, at most three lines) instead of letting it spill.
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 300
-                height: 110
+                width: Math.min(300, parent.width)
+                height: Math.max(110, nameColumn.implicitHeight + 28)
                 radius: 10
                 color: Theme.grey200
                 Row {
@@ -72,6 +105,7 @@ BrandPage {
                         }
                     }
                     Column {
+                        id: nameColumn
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 94
                         BrandText {
@@ -80,12 +114,15 @@ BrandPage {
                             font.pixelSize: 18
                             font.weight: Font.DemiBold
                             wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
                         }
                         BrandText {
                             width: parent.width
                             text: profile.userType
                             font.pixelSize: 16
                             font.weight: Font.Medium
+                            elide: Text.ElideRight
                         }
                     }
                 }
@@ -98,43 +135,30 @@ BrandPage {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            BrandText { text: profile.email; font.pixelSize: 17; font.weight: Font.Medium }
-            BrandText { text: profile.phone; font.pixelSize: 17; font.weight: Font.Medium }
+            BrandText { width: parent.width; text: profile.email; font.pixelSize: 17; font.weight: Font.Medium; elide: Text.ElideRight }
+            BrandText { width: parent.width; text: profile.phone; font.pixelSize: 17; font.weight: Font.Medium; elide: Text.ElideRight }
+            // Side by side, narrower on a narrow window; both grow alike with a long agency name.
             Row {
+                id: providerCards
                 visible: profile.showProviderCards
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
-                Repeater {
-                    model: [{ title: "Property owner", value: profile.storedUserType },
-                            { title: "Agency Name", value: profile.agencyName }]
-                    delegate: Rectangle {
-                        required property var modelData
-                        width: 150
-                        height: 150
-                        radius: 25
-                        color: Theme.white
-                        border.color: Theme.divider
-                        Column {
-                            anchors.centerIn: parent
-                            width: parent.width - 20
-                            spacing: 6
-                            BrandText {
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                text: modelData.title
-                                color: Theme.blue
-                                font.pixelSize: 16
-                            }
-                            BrandText {
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                text: modelData.value
-                                color: Theme.grey500
-                                font.pixelSize: 14
-                            }
-                        }
-                    }
+                readonly property real cardWidth: Math.min(150, (body.width - spacing) / 2)
+                readonly property real cardHeight: Math.max(150, ownerCard.contentHeight + 40,
+                                                            agencyCard.contentHeight + 40)
+                InfoCard {
+                    id: ownerCard
+                    width: providerCards.cardWidth
+                    height: providerCards.cardHeight
+                    title: "Property owner"
+                    value: profile.storedUserType
+                }
+                InfoCard {
+                    id: agencyCard
+                    width: providerCards.cardWidth
+                    height: providerCards.cardHeight
+                    title: "Agency Name"
+                    value: profile.agencyName
                 }
             }
             Button {

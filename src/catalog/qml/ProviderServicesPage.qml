@@ -54,8 +54,9 @@ BrandPage {
             readings: [modelData.name, modelData.price]
             onClicked: Navigator.push("ServicesDetailsScrenn22", { serviceId: modelData.id, picture: modelData.picture })
             background: null
+            // The row grows with a long name, which ends in an ellipsis after three lines.
             contentItem: Rectangle {
-                implicitHeight: 80
+                implicitHeight: Math.max(80, serviceName.implicitHeight + 28)
                 radius: 10
                 color: Theme.grey100
                 border.color: row.visualFocus ? Theme.focusRing : Theme.grey200
@@ -72,6 +73,7 @@ BrandPage {
                     Accessible.ignored: true
                 }
                 BrandText {
+                    id: serviceName
                     anchors.left: picture.right
                     anchors.leftMargin: 28
                     anchors.right: price.left
@@ -81,6 +83,8 @@ BrandPage {
                     font.pixelSize: 16
                     font.weight: Font.Medium
                     wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
                 }
                 BrandText {
                     id: price

@@ -99,21 +99,27 @@ BrandPage {
             }
             Repeater {
                 model: screenState.features
+                // A long feature wraps beside its box.
                 Row {
+                    id: featureRow
                     required property string modelData
                     x: 18
+                    width: parent.width - 36
                     spacing: 18
                     CheckBox {
+                        id: featureBox
                         checked: true
                         // The features are the service's own; the box stays ticked.
                         onToggled: checked = true
-                        Accessible.name: parent.modelData
+                        Accessible.name: featureRow.modelData
                     }
                     BrandText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: parent.modelData
+                        width: featureRow.width - featureBox.width - featureRow.spacing
+                        text: featureRow.modelData
                         font.pixelSize: 20
                         font.weight: Font.DemiBold
+                        wrapMode: Text.Wrap
                     }
                 }
             }
@@ -152,8 +158,10 @@ BrandPage {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 5
-                    BrandText { text: screenState.ownerName; font.pixelSize: 18; font.weight: Font.Medium }
-                    BrandText { text: screenState.ownerEmail; font.pixelSize: 18; font.weight: Font.Medium }
+                    anchors.rightMargin: 8
+                    // One line each in the card's fixed height.
+                    BrandText { width: parent.width; text: screenState.ownerName; font.pixelSize: 18; font.weight: Font.Medium; elide: Text.ElideRight }
+                    BrandText { width: parent.width; text: screenState.ownerEmail; font.pixelSize: 18; font.weight: Font.Medium; elide: Text.ElideRight }
                 }
             }
         }

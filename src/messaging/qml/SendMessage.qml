@@ -50,8 +50,10 @@ BrandPage {
         deleteDialog.open()
     }
 
+    // The name and the line under it take at most two lines each; the bar grows to hold them (a long
+    // name above a long subtitle is taller than the usual 75).
     header: Rectangle {
-        height: threadState.subtitle.length > 0 ? 75 : 60
+        height: Math.max(threadState.subtitle.length > 0 ? 75 : 60, titleColumn.implicitHeight + 12)
         color: Theme.white
         Accessible.role: Accessible.TitleBar
         Accessible.name: page.name
@@ -73,6 +75,7 @@ BrandPage {
             description: page.name
         }
         Column {
+            id: titleColumn
             anchors.left: headerPicture.right
             anchors.leftMargin: 10
             anchors.right: parent.right

@@ -52,19 +52,22 @@ BrandPage {
             required property var modelData
             width: list.width
             height: 120
-            contentWidth: 720
+            contentWidth: card.width + 20
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            // 700 wide, wider when its texts need more: the strip scrolls sideways to the card's end.
             Rectangle {
+                id: card
                 x: 10
                 y: 10
-                width: 700
+                width: Math.max(700, columns.implicitWidth + 24)
                 height: 100
                 radius: 10
                 color: Theme.grey100
                 border.color: Theme.grey300
                 Row {
+                    id: columns
                     anchors.fill: parent
                     anchors.margins: 12
                     spacing: 24

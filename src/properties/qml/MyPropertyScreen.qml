@@ -50,22 +50,29 @@ BrandPage {
         delegate: PropertyRow {
             width: list.width
             onOpened: (index) => listState.openDetails(index)
-            onMenuRequested: (index) => {
-                page.actionsPropertyId = listState.openMenu(index)
-                page.actionsWanted = true
-            }
+            onMenuRequested: (index, opener) => page.openActions(index, opener)
         }
+    }
+
+    function openActions(index, opener) {
+        actionsPropertyId = listState.openMenu(index)
+        actionsOpener = opener.mapToItem(null, 0, 0, opener.width, opener.height)
+        actionsWanted = true
     }
 
     // The action dialog and the sheet exist only while wanted and while the list is the page on top: a
     // page pushed over them (the schedule list) hides them, and coming back shows them as they were.
     property bool actionsWanted: false
     property string actionsPropertyId
+    // Where the menu button that opened the dialog is, in the window.
+    property rect actionsOpener
     property bool sheetWanted: false
     property string sheetPropertyId
 
     Loader {
         active: page.actionsWanted && page.visible
+        // Placed before it opens, which is once it is completed.
+        onLoaded: (item as PropertyActionDialog).opener = page.actionsOpener
         sourceComponent: PropertyActionDialog {
             screenState: listState
             propertyId: page.actionsPropertyId

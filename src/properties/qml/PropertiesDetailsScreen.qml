@@ -189,7 +189,7 @@ BrandPage {
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
                     }
-                    BrandText { text: "Property owner"; color: Theme.grey600 }
+                    BrandText { width: parent.width; text: "Property owner"; color: Theme.grey600; elide: Text.ElideRight }
                 }
                 Row {
                     id: actions

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Market.Ui
 import Market.Properties
 
-// The row menu's dialog at the bottom right: the status switch, "View Schedule" and "Add Schedule".
+// The row menu's dialog, at the menu button that opened it: right-aligned with it, below it where
+// there is room and above it otherwise. The status switch, "View Schedule" and "Add Schedule".
 Popup {
     id: dialog
     required property MyPropertyScreenState screenState
@@ -15,8 +16,18 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: Math.min(260, parent ? parent.width - 32 : 260)
-    x: parent ? parent.width - width - 16 : 0
-    y: parent ? parent.height - height - 16 : 0
+    // The opener's place in the window (the overlay fills the window).
+    property rect opener
+    readonly property real margin: 8
+    x: parent ? Math.max(margin, Math.min(opener.x + opener.width - width, parent.width - width - margin)) : 0
+    y: {
+        if (!parent)
+            return 0
+        const below = opener.y + opener.height
+        if (below + height + margin <= parent.height)
+            return below
+        return Math.max(margin, opener.y - height)
+    }
     padding: 12
     background: Rectangle { radius: 16; color: Theme.white }
 

@@ -17,7 +17,8 @@ ListRow {
     required property string area
     required property bool menuOpened
     signal opened(int index)
-    signal menuRequested(int index)
+    // `opener`: the menu button, where the menu opens.
+    signal menuRequested(int index, Item opener)
 
     padding: 8
     leftInset: 10
@@ -55,13 +56,16 @@ ListRow {
                 visible: row.inquiry.length > 0
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
-                width: label.implicitWidth + 12
+                // A long offer kind ends in an ellipsis on the photo.
+                width: Math.min(label.implicitWidth, photoBox.width - 20) + 12
                 height: label.implicitHeight + 6
                 radius: 4
                 color: Theme.indigo
                 BrandText {
                     id: label
                     anchors.centerIn: parent
+                    width: Math.min(implicitWidth, photoBox.width - 20)
+                    elide: Text.ElideRight
                     text: row.inquiry
                     color: Theme.white
                     font.pixelSize: 13
@@ -104,10 +108,14 @@ ListRow {
                 }
             }
             Rectangle { width: parent.width; height: 1; color: Theme.divider }
+            // Bed and bath share what the area's 40 leave, each cut with an ellipsis when too long.
             Row {
+                id: unitFacts
+                width: parent.width
                 spacing: 10
-                BrandText { text: row.bed; color: Theme.grey600 }
-                BrandText { text: row.bath; color: Theme.grey600 }
+                readonly property real share: (width - 40 - 2 * spacing) / 2
+                BrandText { width: Math.min(implicitWidth, unitFacts.share); text: row.bed; color: Theme.grey600; elide: Text.ElideRight }
+                BrandText { width: Math.min(implicitWidth, unitFacts.share); text: row.bath; color: Theme.grey600; elide: Text.ElideRight }
                 BrandText { width: 40; text: row.area; color: Theme.grey600; elide: Text.ElideRight }
             }
         }
@@ -120,7 +128,7 @@ ListRow {
             glyph: Icons.moreVert
             text: "Options for " + row.name
             color: row.menuOpened ? Theme.blue : Theme.grey600
-            onClicked: row.menuRequested(row.index)
+            onClicked: row.menuRequested(row.index, menuButton)
         }
     }
 }

@@ -53,7 +53,8 @@ Rectangle {
     Column {
         id: texts
         anchors { left: frame.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
-        width: Window.window ? Window.window.width * 0.35 : 140
+        // Never under the line total: a long total takes from the texts, which end in an ellipsis.
+        width: Math.min(Window.window ? Window.window.width * 0.35 : 140, lineTotal.x - x - 8)
         spacing: 2
         topPadding: line.created ? 5 : 0
         bottomPadding: line.look === "customerInvoice" ? 4 : 0
@@ -97,6 +98,7 @@ Rectangle {
         }
     }
     BrandText {
+        id: lineTotal
         anchors { right: parent.right; rightMargin: line.buyer || line.look === "seller" ? 10 : 20; verticalCenter: parent.verticalCenter }
         text: line.modelData.total
         color: Theme.indigo

@@ -82,8 +82,13 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
                         BrandText { anchors.horizontalCenter: parent.horizontalCenter; text: "Payment" }
+                        // A long amount or status is drawn smaller to fit its third of the band.
                         BrandText {
+                            width: parent.width - 6
                             anchors.horizontalCenter: parent.horizontalCenter
+                            horizontalAlignment: Text.AlignHCenter
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 10
                             text: body.page.payment
                             font.pixelSize: 18
                             font.weight: Font.DemiBold
@@ -113,7 +118,11 @@ Item {
                         spacing: 4
                         BrandText { anchors.horizontalCenter: parent.horizontalCenter; text: "Order Status" }
                         BrandText {
+                            width: parent.width - 6
                             anchors.horizontalCenter: parent.horizontalCenter
+                            horizontalAlignment: Text.AlignHCenter
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 10
                             text: body.page.statusText
                             color: body.statusColor
                             font.pixelSize: 18

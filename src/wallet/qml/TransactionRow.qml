@@ -9,7 +9,10 @@ Rectangle {
     property string date
     property string credit
     property string peso
-    implicitHeight: 74
+    // The amounts stand beside the method while that leaves it 80; longer ones go under it, the row
+    // growing to hold them.
+    readonly property bool amountsBeside: amounts.implicitWidth + 20 <= width - 60 - 30 - 80
+    implicitHeight: amountsBeside ? 74 : leading.implicitHeight + amounts.implicitHeight + 30
     radius: 10
     color: Theme.grey100
     Accessible.role: Accessible.ListItem
@@ -19,7 +22,7 @@ Rectangle {
         id: leading
         anchors.left: parent.left
         anchors.leftMargin: 10
-        anchors.verticalCenter: parent.verticalCenter
+        y: row.amountsBeside ? (row.height - height) / 2 : 10
         spacing: 10
         RemotePicture {
             width: 60
@@ -32,7 +35,8 @@ Rectangle {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(80, row.width - 60 - 10 - 10 - amounts.width - 20)
+            // What the amounts leave; long amounts go to a second line below instead (see amounts).
+            width: row.width - 60 - 10 - 10 - (row.amountsBeside ? amounts.width + 20 : 10)
             BrandText {
                 width: parent.width
                 text: row.method
@@ -42,9 +46,11 @@ Rectangle {
                 elide: Text.ElideRight
             }
             BrandText {
+                width: parent.width
                 text: row.date
                 color: Theme.black
                 font.pixelSize: 14
+                elide: Text.ElideRight
             }
         }
     }
@@ -52,7 +58,7 @@ Rectangle {
         id: amounts
         anchors.right: parent.right
         anchors.rightMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
+        y: row.amountsBeside ? (row.height - height) / 2 : row.height - height - 10
         spacing: 16
         Column {
             BrandText { text: "K. Amount"; font.pixelSize: 13 }

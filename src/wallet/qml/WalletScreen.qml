@@ -64,7 +64,10 @@ BrandPage {
                         color: Theme.white
                         font.pixelSize: 20
                         font.bold: true
+                        // The card's picture has a fixed height and a chip above the texts.
                         wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
                     }
                 }
             }
