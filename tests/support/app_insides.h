@@ -63,6 +63,13 @@ inline QColor colourAt(QQuickWindow *window, QQuickItem *item, QPointF point)
     return window->grabWindow().pixelColor(item->mapToScene(point).toPoint());
 }
 
+// Whether a control draws its focus ring now: the app's controls draw it while the focus is theirs by
+// the keyboard (Qt's visual focus), which the accessibility tree does not tell.
+inline bool drawsFocus(QObject *control)
+{
+    return control && control->property("visualFocus").toBool();
+}
+
 // A tap on a point of an item where no control is (the accessibility tree has nothing to press there).
 inline void tapAt(QQuickWindow *window, QQuickItem *item, QPointF point)
 {

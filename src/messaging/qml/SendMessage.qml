@@ -14,12 +14,13 @@ BrandPage {
     property alias sheet: actionsSheet
     property alias deleteDialog: deleteDialog
     property alias inquiryDialog: inquiryDialog
+    property bool inputFocusedOnce: false
     background: Rectangle { color: Theme.white }
     Accessible.role: Accessible.Pane
     Accessible.name: name
     focus: true
-    Keys.onEscapePressed: threadState.close()
-    Keys.onBackPressed: threadState.close()
+    // Its back arrow is its own, not a title bar's.
+    function goBackByKey(event) { threadState.close() }
 
     SendMessageState {
         id: threadState
@@ -27,7 +28,15 @@ BrandPage {
         name: page.name
         picture: page.picture
         subtitle: page.subtitle
-        onLoaded: Qt.callLater(function() { if (messageList.visible) messageList.positionViewAtEnd() })
+        // The first load shows the input, which then takes the focus: the member types at once.
+        onLoaded: Qt.callLater(function() {
+            if (messageList.visible)
+                messageList.positionViewAtEnd()
+            if (!page.inputFocusedOnce && inputRow.visible) {
+                page.inputFocusedOnce = true
+                inputRow.focusInput()
+            }
+        })
         // A reader at the newest messages sees what came while the connection was away; one who
         // scrolled back keeps their place.
         onCaughtUp: Qt.callLater(function() {

@@ -34,6 +34,8 @@ BrandPage {
         objectName: "pageLoader"
         anchors.fill: parent
         asynchronous: true
+        // The keyboard goes with the tab's page, as with a page on the stack: Tab starts there, not in the bar.
+        onLoaded: if (home.activeFocus) (item as Item).forceActiveFocus()
     }
     Connections {
         target: homeState

@@ -71,10 +71,20 @@ Dialog {
             }
         }
     }
-    // The first button answers Return and Space at once; Escape still closes.
+    // The first button answers Return and Space at once, and shows its focus ring, as if Tab had brought
+    // the focus there; Escape still closes.
     onOpened: {
         const first = buttonRepeater.itemAt(0)
         if (first)
-            first.forceActiveFocus()
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Once closed, the focus goes back where it was before, so the member goes on there (Qt would leave it
+    // with the window's content, where no control has it).
+    property Item focusBefore: null
+    onAboutToShow: focusBefore = parent && parent.Window.window ? parent.Window.window.activeFocusItem : null
+    onClosed: {
+        if (focusBefore && focusBefore.visible)
+            focusBefore.forceActiveFocus(Qt.PopupFocusReason)
+        focusBefore = null
     }
 }

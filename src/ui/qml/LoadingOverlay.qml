@@ -20,7 +20,19 @@ Item {
         onWheel: (wheel) => wheel.accepted = true
     }
     Keys.onPressed: (event) => event.accepted = true
-    onVisibleChanged: if (visible) forceActiveFocus()
+    // It holds the keys while it shows and hands them back once gone: Qt leaves the focus with a hidden
+    // item, where no key does anything.
+    property Item focusBefore: null
+    onVisibleChanged: {
+        if (visible) {
+            focusBefore = Window.activeFocusItem
+            forceActiveFocus()
+        } else {
+            if (focusBefore && focusBefore.visible)
+                focusBefore.forceActiveFocus()
+            focusBefore = null
+        }
+    }
 
     // Built on first use: start-up does not pay for a spinner it does not show.
     Loader {

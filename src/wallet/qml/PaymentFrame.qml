@@ -42,6 +42,20 @@ BrandPage {
             }
         }
     }
+    // The web view takes every key while it has the focus, Escape too; the shortcut comes first, so
+    // Escape is the platform's back from the site as from the rest of the page.
+    Shortcut {
+        sequence: "Escape"
+        enabled: page.visible && page.holdsFocus(webLoader, page.Window.activeFocusItem)
+        onActivated: Navigator.depth > 1 ? Navigator.pop() : page.leave()
+    }
+    function holdsFocus(item, focused) {
+        for (let at = focused; at; at = at.parent)
+            if (at === item)
+                return true
+        return false
+    }
+
     Connections {
         target: webLoader.item
         ignoreUnknownSignals: true
