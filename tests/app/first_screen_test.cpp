@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "item_search.h"
@@ -42,5 +43,22 @@ TEST(FirstScreen, AFreshInstallationShowsTheIntroductionScreen)
         << shownScreen(root).toStdString();
     test_support::waitUntil([] { return false; }, 300);
     EXPECT_TRUE(shownScreen(root).startsWith("IntroductionPage")) << shownScreen(root).toStdString();
+}
+// The product has one name: the window's title is the one the desktop lists the app under.
+TEST(FirstScreen, TheWindowIsTitledWithTheDesktopEntrysName)
+{
+    QSettings entry(QStringLiteral(MARKET_DESKTOP_ENTRY), QSettings::IniFormat);
+    entry.beginGroup(QStringLiteral("Desktop Entry"));
+    const QString name = entry.value(QStringLiteral("Name")).toString();
+    ASSERT_FALSE(name.isEmpty()) << MARKET_DESKTOP_ENTRY;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    MyPrefs::useStorageDirectory(dir.path());
+    MyPrefs::useSecretStore(false);
+    QQmlApplicationEngine engine;
+    auto *window = qobject_cast<QQuickWindow *>(shell::loadRoot(engine));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title().toStdString(), name.toStdString());
 }
 }  // namespace

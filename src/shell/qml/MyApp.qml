@@ -15,7 +15,7 @@ T.ApplicationWindow {
     minimumWidth: 320
     minimumHeight: 560
     visible: true
-    title: "Marketplace"
+    title: "Kolvane"
     font.family: Theme.fontFamily
     color: Theme.white
 
