@@ -56,7 +56,10 @@ int main(int argc, char *argv[])
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.parse(argumentsOf(argc, argv));
     if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        // Without the application object Qt does not know the program's name.
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                        QCoreApplication::applicationName())),
+                   stdout);
         return 0;
     }
     if (parser.isSet(list)) {
