@@ -1,0 +1,42 @@
+# market-decode prints every sample in decode_samples/ exactly as its .expected file says, and every
+# model file the tool knows has a sample. A sample is MODEL.json or MODEL.WHAT.json; the expected
+# output was written by the tool when the sample was added, so a change to any record shows here.
+# Run as: cmake -DDECODE=path/to/market-decode -DSAMPLES=dir -P decode_output.cmake
+execute_process(COMMAND ${DECODE} ERROR_VARIABLE usage OUTPUT_QUIET RESULT_VARIABLE ignored)
+string(REGEX REPLACE ".*one of: *([^)]*)\\).*" "\\1" names "${usage}")
+string(STRIP "${names}" names)
+separate_arguments(names UNIX_COMMAND "${names}")
+list(LENGTH names count)
+if(count LESS 1)
+  message(FATAL_ERROR "market-decode named no model files: ${usage}")
+endif()
+
+set(failures 0)
+foreach(name ${names})
+  if(NOT EXISTS ${SAMPLES}/${name}.json)
+    message(SEND_ERROR "no sample for ${name}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+
+file(GLOB samples ${SAMPLES}/*.json)
+foreach(sample ${samples})
+  get_filename_component(file ${sample} NAME)
+  string(REGEX REPLACE "\\..*" "" model "${file}")
+  string(REGEX REPLACE "\\.json$" ".expected" expected_file "${sample}")
+  file(READ ${expected_file} expected)
+  execute_process(COMMAND ${DECODE} ${model} INPUT_FILE ${sample} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
+  # The tool's own promise: 0 with the record printed back, 1 with one line saying why.
+  string(REGEX MATCH "^[A-Za-z]+ failed: " refused "${expected}")
+  if(refused)
+    set(wanted 1)
+  else()
+    set(wanted 0)
+  endif()
+  if(NOT actual STREQUAL expected OR NOT status EQUAL wanted)
+    message(SEND_ERROR "${file} as ${model}: exit ${status} (expected ${wanted}), output differs from ${expected_file}:\n${actual}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+list(LENGTH samples checked)
+message(STATUS "${checked} samples of ${count} model files checked, ${failures} failed")
