@@ -28,20 +28,10 @@ BrandPage {
         name: page.name
         picture: page.picture
         subtitle: page.subtitle
-        // The first load shows the input, which then takes the focus: the member types at once.
-        onLoaded: Qt.callLater(function() {
-            if (messageList.visible)
-                messageList.positionViewAtEnd()
-            if (!page.inputFocusedOnce && inputRow.visible) {
-                page.inputFocusedOnce = true
-                inputRow.focusInput()
-            }
-        })
-        // A reader at the newest messages sees what came while the connection was away; one who
-        // scrolled back keeps their place.
-        onCaughtUp: Qt.callLater(function() {
-            if (messageList.visible && messageList.followsEnd) messageList.positionViewAtEnd()
-        })
+        // Later, once the list has its rows; the page's own functions, so that a page closed
+        // meanwhile is left alone.
+        onLoaded: Qt.callLater(page.showNewest)
+        onCaughtUp: Qt.callLater(page.followNewest)
         onToast: (text) => toast.show(text)
     }
     Connections {
@@ -50,6 +40,21 @@ BrandPage {
         function onHideKeyboard() { focusSink.forceActiveFocus() }
     }
     Component.onCompleted: Qt.callLater(threadState.start)
+    // The first load shows the input, which then takes the focus: the member types at once.
+    function showNewest() {
+        if (messageList.visible)
+            messageList.positionViewAtEnd()
+        if (!page.inputFocusedOnce && inputRow.visible) {
+            page.inputFocusedOnce = true
+            inputRow.focusInput()
+        }
+    }
+    // A reader at the newest messages sees what came while the connection was away; one who scrolled
+    // back keeps their place.
+    function followNewest() {
+        if (messageList.visible && messageList.followsEnd)
+            messageList.positionViewAtEnd()
+    }
     function openSheet(row) {
         actionsSheet.message = threadState.messages.actionTarget(row)
         actionsSheet.open()
