@@ -64,7 +64,7 @@ void ForgotPasswordScreenState::onAnswer(const Loaded<Answer> &answer)
 
 void ForgotPasswordScreenState::openLogin()
 {
-    ui::Navigator::instance()->push(QStringLiteral("LoginScreen"));
+    ui::Navigator::instance()->push(ui::routes::LoginScreen);
 }
 
 void ForgotPasswordScreenState::backToLogin()

@@ -113,7 +113,7 @@ void LoginScreenState::onAnswer(const Loaded<Answer> &answer, const QString &dev
         MyPrefs::setName(q(core::textForm(user.name)));
         MyPrefs::setImage(q(core::textForm(user.image)));
         ui::Feedback::instance()->toast(QStringLiteral("Login Successfully"));
-        ui::Navigator::instance()->replaceAll(QString::fromLatin1(ui::homeScreen));
+        ui::Navigator::instance()->replaceAll(ui::homeScreen);
     } else if (res.status == 400) {
         if (answer.record->emailError)
             emit dialogRequested(QStringLiteral("Error!"), q(*answer.record->emailError));
@@ -124,5 +124,5 @@ void LoginScreenState::onAnswer(const Loaded<Answer> &answer, const QString &dev
 
 void LoginScreenState::openForgotPassword()
 {
-    ui::Navigator::instance()->push(QStringLiteral("ForgotPasswordScreen"));
+    ui::Navigator::instance()->push(ui::routes::ForgotPasswordScreen);
 }

@@ -52,7 +52,7 @@ void logOutMethod(LogoutFrom from)
     MemberSession::end();
     if (from == LogoutFrom::ProfilePage)
         MyPrefs::setToken(QString());
-    ui::Navigator::instance()->startOver(QStringLiteral("LoginScreen"));
+    ui::Navigator::instance()->startOver(ui::routes::LoginScreen);
 }
 
 }  // namespace accounts

@@ -1,6 +1,7 @@
 #include "accounts/menu_entries.h"
 
 #include "model/user_type.h"
+#include "ui/routes.h"
 
 namespace accounts {
 namespace {
@@ -26,6 +27,7 @@ int whoIs(const QString &userType)
 
 const QList<Row> &rows()
 {
+    using namespace ui::routes;
     static const QList<Row> table = {
         {Buyer | Agent | Provider | Other,
          {.label = "Chat", .image = ":/assets/images/chat.png", .greyIcon = true, .action = MenuAction::Close}},
@@ -33,20 +35,20 @@ const QList<Row> &rows()
          {.label = "Property",
           .image = ":/assets/images/services.png",
           .largeLabel = true,
-          .screen = "MyPropertyScreen"}},
+          .screen = MyPropertyScreen}},
         // The products catalog is otherwise unreachable; providers sell products, so they get it here.
-        {Provider, {.label = "My Product", .image = ":/assets/images/product.png", .screen = "MyNewProductScreen"}},
-        {Agent | Provider | Other, {.label = "My Order", .image = ":/assets/images/order.png", .screen = "Example"}},
+        {Provider, {.label = "My Product", .image = ":/assets/images/product.png", .screen = MyNewProductScreen}},
+        {Agent | Provider | Other, {.label = "My Order", .image = ":/assets/images/order.png", .screen = Example}},
         {Provider | Other,
-         {.label = "My Services", .image = ":/assets/images/services.png", .screen = "MyNewServicesScreen222"}},
-        {Provider | Other, {.label = "Wallet", .image = ":/assets/images/wallet.png", .screen = "WalletScreen"}},
+         {.label = "My Services", .image = ":/assets/images/services.png", .screen = MyNewServicesScreen222}},
+        {Provider | Other, {.label = "Wallet", .image = ":/assets/images/wallet.png", .screen = WalletScreen}},
         {Agent | Other,
-         {.label = "Booked Schedules", .icon = "bookmarkAdd", .greyIcon = true, .screen = "BookSchduleScreen"}},
+         {.label = "Booked Schedules", .icon = "bookmarkAdd", .greyIcon = true, .screen = BookSchduleScreen}},
         {Agent | Provider | Other,
-         {.label = "Profile", .image = ":/assets/images/profile.png", .screen = "ProfileScreen"}},
-        {Provider | Other, {.label = "Order", .image = ":/assets/images/order_list.png", .screen = "OrderScreenNew"}},
+         {.label = "Profile", .image = ":/assets/images/profile.png", .screen = ProfileScreen}},
+        {Provider | Other, {.label = "Order", .image = ":/assets/images/order_list.png", .screen = OrderScreenNew}},
         {Provider | Other,
-         {.label = "Invoices", .image = ":/assets/images/invoice.png", .screen = "AllCreatedInvoicesScreen"}},
+         {.label = "Invoices", .image = ":/assets/images/invoice.png", .screen = AllCreatedInvoicesScreen}},
         {Buyer | Agent | Provider | Other, {.label = "Logout", .icon = "logout", .action = MenuAction::Logout}},
     };
     return table;

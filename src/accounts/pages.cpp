@@ -5,7 +5,14 @@
 namespace accounts {
 void registerPages(ui::Navigator &navigator)
 {
-    for (const char *page : {"LoginScreen", "ForgotPasswordScreen", "ProfileScreen"})
-        navigator.registerScreen(QString::fromLatin1(page), QStringLiteral("Market.Accounts"));
+    using namespace ui::routes;
+    // Screen name (what other code, payloads and the review tool ask for) and the view that shows it.
+    // clang-format off
+    navigator.registerRoutes(QStringLiteral("Market.Accounts"), {
+        {LoginScreen,          "LoginScreen"},
+        {ForgotPasswordScreen, "ForgotPasswordScreen"},
+        {ProfileScreen,        "ProfileScreen"},
+    });
+    // clang-format on
 }
 }  // namespace accounts

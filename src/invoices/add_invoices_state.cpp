@@ -163,7 +163,7 @@ void AddInvoicesScreenState::finishSave(const ServerReply &reply)
         drafts::remove(draftKind, draftId());
         emit savingChanged();
         ui::Feedback::instance()->toast(texts::created);
-        ui::Navigator::instance()->push(QStringLiteral("AllCreatedInvoicesScreen"));
+        ui::Navigator::instance()->push(ui::routes::AllCreatedInvoicesScreen);
         return;
     }
     // Every input stays as typed; the member learns why and may save again. Without an answer the

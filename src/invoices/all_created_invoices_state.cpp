@@ -68,12 +68,12 @@ void AllCreatedInvoicesScreenState::getAllInvoicesData(int page)
 void AllCreatedInvoicesScreenState::open(int row)
 {
     if (const auto id = m_rows.idAt(row))
-        ui::Navigator::instance()->push(QStringLiteral("MyNewInvoiceDetails222"), {{QStringLiteral("invoiceId"), *id}});
+        ui::Navigator::instance()->push(ui::routes::MyNewInvoiceDetails222, {{QStringLiteral("invoiceId"), *id}});
 }
 
 void AllCreatedInvoicesScreenState::createNew()
 {
-    ui::Navigator::instance()->push(QStringLiteral("AddInvoicesScreen"), {{QStringLiteral("inquiryId"), QString()}});
+    ui::Navigator::instance()->push(ui::routes::AddInvoicesScreen, {{QStringLiteral("inquiryId"), QString()}});
 }
 
 }  // namespace invoices

@@ -66,8 +66,7 @@ void InvoiceListState::open(int row)
 {
     // QML keeps `id` for itself, so the details pages take the invoice's `id` as `invoiceId`.
     if (const auto id = m_rows.idAt(row))
-        ui::Navigator::instance()->push(m_provider ? QStringLiteral("MyNewInvoiceDetails")
-                                                   : QStringLiteral("OrderDetailsInvoice"),
+        ui::Navigator::instance()->push(m_provider ? ui::routes::MyNewInvoiceDetails : ui::routes::OrderDetailsInvoice,
                                         {{QStringLiteral("invoiceId"), *id}});
 }
 

@@ -109,7 +109,7 @@ void ChatScreenState::openRow(int row)
     if (args.isEmpty())
         return;
     QPointer<ChatScreenState> self(this);
-    ui::Navigator::instance()->push(QStringLiteral("SendMessage"), args, [self](const QVariant &result) {
+    ui::Navigator::instance()->push(ui::routes::SendMessage, args, [self](const QVariant &result) {
         if (self)
             self->threadClosed(result);
     });
@@ -119,7 +119,7 @@ void ChatScreenState::openRecent(int row)
 {
     const QVariantMap args = m_recent.threadArgs(row);
     if (!args.isEmpty())
-        ui::Navigator::instance()->push(QStringLiteral("SendMessage"), args);
+        ui::Navigator::instance()->push(ui::routes::SendMessage, args);
 }
 
 void ChatScreenState::threadClosed(const QVariant &result)

@@ -5,10 +5,13 @@
 namespace messaging {
 void registerPages(ui::Navigator &navigator)
 {
-    for (const char *page : {"ChatScreen", "SendMessage"})
-        navigator.registerScreen(QString::fromLatin1(page), QStringLiteral("Market.Messaging"));
-    // Until invoices have pages of their own, the invoice links of a thread lead here.
-    if (navigator.urlFor(QStringLiteral("InvoicePlaceholder")).isEmpty())
-        navigator.registerScreen(QStringLiteral("InvoicePlaceholder"), QStringLiteral("Market.Messaging"));
+    using namespace ui::routes;
+    // Screen name (what other code, payloads and the review tool ask for) and the view that shows it.
+    // clang-format off
+    navigator.registerRoutes(QStringLiteral("Market.Messaging"), {
+        {ChatScreen,  "ChatScreen"},
+        {SendMessage, "SendMessage"},
+    });
+    // clang-format on
 }
 }  // namespace messaging

@@ -135,11 +135,8 @@ bool SendMessageState::tapBubble(int row)
     if (!m)
         return false;
     if (m->createdInvoiceId) {
-        auto *navigator = ui::Navigator::instance();
-        const QString screen = navigator->urlFor(QStringLiteral("MyNewInvoiceDetails222")).isEmpty()
-                                   ? QStringLiteral("InvoicePlaceholder")
-                                   : QStringLiteral("MyNewInvoiceDetails222");
-        navigator->push(screen, {{QStringLiteral("invoiceId"), *m->createdInvoiceId}});
+        ui::Navigator::instance()->push(ui::routes::MyNewInvoiceDetails222,
+                                        {{QStringLiteral("invoiceId"), *m->createdInvoiceId}});
         return false;
     }
     return true;
@@ -173,11 +170,7 @@ void SendMessageState::createInvoice(int row)
     const ThreadMessage *m = m_messages.at(row);
     if (!m || !m->inquiryDataId)
         return;
-    auto *navigator = ui::Navigator::instance();
-    const QString screen = navigator->urlFor(QStringLiteral("AddInvoicesScreen")).isEmpty()
-                               ? QStringLiteral("InvoicePlaceholder")
-                               : QStringLiteral("AddInvoicesScreen");
-    navigator->push(screen, {{QStringLiteral("inquiryId"), *m->inquiryDataId}});
+    ui::Navigator::instance()->push(ui::routes::AddInvoicesScreen, {{QStringLiteral("inquiryId"), *m->inquiryDataId}});
 }
 
 void SendMessageState::close()

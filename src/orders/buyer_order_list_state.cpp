@@ -62,7 +62,7 @@ void BuyerOrderListState::afterFirstFrame()
 void BuyerOrderListState::open(int row)
 {
     if (const auto id = m_rows.idAt(row))
-        ui::Navigator::instance()->push(QStringLiteral("OrderDetails"), {{QStringLiteral("orderId"), *id}});
+        ui::Navigator::instance()->push(ui::routes::OrderDetails, {{QStringLiteral("orderId"), *id}});
 }
 
 }  // namespace orders

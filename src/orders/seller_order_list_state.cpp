@@ -48,7 +48,7 @@ QString SellerOrderListState::view() const
 void SellerOrderListState::open(int row)
 {
     if (const auto id = m_rows.idAt(row))
-        ui::Navigator::instance()->push(QStringLiteral("OrderD"), {{QStringLiteral("orderId"), *id}});
+        ui::Navigator::instance()->push(ui::routes::OrderD, {{QStringLiteral("orderId"), *id}});
 }
 
 }  // namespace orders

@@ -79,7 +79,7 @@ void AddScheduleForm::save(const QString &propertyId)
                 return;
             }
             diag(QStringLiteral("Response___Body___") + QString::fromUtf8(reply.body));
-            ui::Navigator::instance()->push(QStringLiteral("ChemberSchduleScreen"),
+            ui::Navigator::instance()->push(ui::routes::ChemberSchduleScreen,
                                             {{QStringLiteral("propertyId"), propertyId}});
         });
 }

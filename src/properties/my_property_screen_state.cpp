@@ -40,7 +40,7 @@ void MyPropertyScreenState::start()
 
 void MyPropertyScreenState::openDetails(int row)
 {
-    ui::Navigator::instance()->push(QStringLiteral("PropertiesDetailsScreen"),
+    ui::Navigator::instance()->push(ui::routes::PropertiesDetailsScreen,
                                     {{QStringLiteral("propertyId"), m_rows.propertyId(row)}});
 }
 
@@ -52,8 +52,7 @@ QString MyPropertyScreenState::openMenu(int row)
 
 void MyPropertyScreenState::viewSchedule(const QString &propertyId)
 {
-    ui::Navigator::instance()->push(QStringLiteral("ChemberSchduleScreen"),
-                                    {{QStringLiteral("propertyId"), propertyId}});
+    ui::Navigator::instance()->push(ui::routes::ChemberSchduleScreen, {{QStringLiteral("propertyId"), propertyId}});
 }
 
 void MyPropertyScreenState::refresh()

@@ -5,13 +5,14 @@
 namespace properties {
 void registerPages(ui::Navigator &navigator)
 {
+    using namespace ui::routes;
     // Screen name (what other code, payloads and the review tool ask for) and the view that shows it.
     // clang-format off
     navigator.registerRoutes(QStringLiteral("Market.Properties"), {
-        {"MyPropertyScreen",        "MyPropertyScreen"},
-        {"PropertiesDetailsScreen", "PropertiesDetailsScreen"},
-        {"ChemberSchduleScreen",    "PropertySchedulesPage"},
-        {"BookSchduleScreen",       "BookedViewingsPage"},
+        {MyPropertyScreen,          "MyPropertyScreen"},
+        {PropertiesDetailsScreen,   "PropertiesDetailsScreen"},
+        {ChemberSchduleScreen,      "PropertySchedulesPage"},
+        {BookSchduleScreen,         "BookedViewingsPage"},
     });
     // clang-format on
 }

@@ -14,7 +14,7 @@ int &sharedSelectedIndex()
 }
 }  // namespace
 
-BottomNavBarState::BottomNavBarState(QObject *parent) : QObject(parent), m_currentPage(QStringLiteral("ChatScreen"))
+BottomNavBarState::BottomNavBarState(QObject *parent) : QObject(parent), m_currentPage(ui::routes::ChatScreen)
 {
     // A new home screen shows the conversation list; the highlight follows it so that bar and page agree.
     sharedSelectedIndex() = 0;

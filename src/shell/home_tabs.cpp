@@ -1,6 +1,7 @@
 #include "shell/home_tabs.h"
 
 #include "model/user_type.h"
+#include "ui/routes.h"
 
 namespace shell {
 namespace {
@@ -57,18 +58,17 @@ QString homePageFor(const std::optional<QString> &userType, int index)
     const std::optional<UserType> type = typeOf(userType);
     if (type == UserType::BUYER) {
         switch (index) {
-        case 1: return QStringLiteral("Example");
-        case 2: return QStringLiteral("ProfileScreen");
-        default: return QStringLiteral("ChatScreen");
+        case 1: return ui::routes::Example;
+        case 2: return ui::routes::ProfileScreen;
+        default: return ui::routes::ChatScreen;
         }
     }
     switch (index) {
-    case 1:
-        return type == UserType::AGENT ? QStringLiteral("MyPropertyScreen") : QStringLiteral("MyNewServicesScreen222");
-    case 2: return QStringLiteral("Example");
-    case 3: return QStringLiteral("WalletScreen");
-    case 4: return QStringLiteral("ProfileScreen");
-    default: return QStringLiteral("ChatScreen");
+    case 1: return type == UserType::AGENT ? ui::routes::MyPropertyScreen : ui::routes::MyNewServicesScreen222;
+    case 2: return ui::routes::Example;
+    case 3: return ui::routes::WalletScreen;
+    case 4: return ui::routes::ProfileScreen;
+    default: return ui::routes::ChatScreen;
     }
 }
 

@@ -18,7 +18,7 @@ MyAppState::MyAppState(QObject *parent)
 
 void MyAppState::start()
 {
-    ui::Navigator::instance()->replaceAll(QString::fromLatin1(ui::homeScreen));
+    ui::Navigator::instance()->replaceAll(ui::homeScreen);
     listenNotification();
     m_notification->remoteMessage();
     m_notification->onMessageOpenApp();
@@ -33,7 +33,7 @@ void MyAppState::afterFirstFrame()
     m_token = MyPrefs::getToken();
     emit tokenChanged();
     if (m_token->isEmpty())
-        ui::Navigator::instance()->replaceRoot(QStringLiteral("IntroDuctionScreen"));
+        ui::Navigator::instance()->replaceRoot(ui::routes::IntroDuctionScreen);
 }
 
 void MyAppState::listenNotification()
@@ -60,8 +60,8 @@ void MyAppState::onNotificationPayload(const std::optional<QString> &payload)
     }
     // Above the member's home, so that going back from the conversation leads to the conversation list.
     ui::Navigator *navigator = ui::Navigator::instance();
-    navigator->replaceAll(QString::fromLatin1(ui::homeScreen));
-    navigator->push(QStringLiteral("SendMessage"),
+    navigator->replaceAll(ui::homeScreen);
+    navigator->push(ui::routes::SendMessage,
                     {{QStringLiteral("conversationId"), field("body")}, {QStringLiteral("name"), field("title")}});
     emit conversationOpened();
 }

@@ -13,11 +13,12 @@ namespace shell {
 
 void registerPages(ui::Navigator &navigator)
 {
+    using namespace ui::routes;
     // Screen name (what other code, payloads and the review tool ask for) and the view that shows it.
     // clang-format off
     navigator.registerRoutes(QStringLiteral("Market.Shell"), {
-        {"BottomNavBar",       "BottomNavBar"},
-        {"IntroDuctionScreen", "IntroductionPage"},
+        {BottomNavBar,         "BottomNavBar"},
+        {IntroDuctionScreen,   "IntroductionPage"},
     });
     // clang-format on
     accounts::registerPages(navigator);

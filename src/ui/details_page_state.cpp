@@ -63,7 +63,7 @@ void DetailsPageState::badgeTapped()
     if (!payable() || m_paymentId.isEmpty())
         return;
     ui::Navigator::instance()->push(
-        QStringLiteral("WebviewPaymentScreen"),
+        ui::routes::WebviewPaymentScreen,
         {{QStringLiteral("paymentId"), m_paymentId}, {QStringLiteral("paymentType"), QStringLiteral("order")}},
         [self = QPointer<DetailsPageState>(this)](const QVariant &) {
             if (!self)

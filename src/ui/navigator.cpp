@@ -1,8 +1,26 @@
 #include "ui/navigator.h"
 
+#include <QLoggingCategory>
 #include <QQmlEngine>
 
+#include "platform/diagnostics.h"
+
 namespace ui {
+
+namespace {
+Q_LOGGING_CATEGORY(navigation, "market.navigation")
+
+std::function<void(const QString &)> &unknownScreenHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+}  // namespace
+
+void Navigator::setUnknownScreenHook(std::function<void(const QString &)> hook)
+{
+    unknownScreenHook() = std::move(hook);
+}
 
 Navigator *Navigator::instance()
 {
@@ -24,14 +42,29 @@ QUrl Navigator::viewUrl(const QString &module, const QString &view)
                 QStringLiteral(".qml"));
 }
 
-void Navigator::registerScreen(const QString &name, const QUrl &url)
+void Navigator::registerRoutes(const QString &module, std::initializer_list<Route> routes)
 {
-    m_urls.insert(name, url);
+    for (const Route &route : routes)
+        m_urls.insert(route.screen, viewUrl(module, QString::fromLatin1(route.view)));
+}
+
+bool Navigator::knows(const QString &screen, const char *asked) const
+{
+    if (m_urls.contains(screen))
+        return true;
+    // A misspelt or unregistered name is a fault of the code that asked, never something to show.
+    const QString line = QStringLiteral("Navigator: %1 of \"%2\": no screen has that name; nothing opened")
+                             .arg(QLatin1String(asked), screen);
+    diag(line);
+    qCCritical(navigation).noquote() << line;
+    if (unknownScreenHook())
+        unknownScreenHook()(line);
+    return false;
 }
 
 QUrl Navigator::urlFor(const QString &name) const
 {
-    return m_urls.value(name);
+    return knows(name, "urlFor") ? m_urls.value(name) : QUrl();
 }
 
 QStringList Navigator::screens() const
@@ -49,6 +82,8 @@ void Navigator::push(const QString &screen, const QVariantMap &properties)
 
 void Navigator::push(const QString &screen, const QVariantMap &properties, ResultHandler onResult)
 {
+    if (!knows(screen, "push"))
+        return;
     if (!m_stack.isEmpty())
         m_stack.last().onResult = std::move(onResult);
     m_stack.append({screen, {}});
@@ -70,6 +105,8 @@ void Navigator::pop(const QVariant &result)
 
 void Navigator::replaceAll(const QString &screen, const QVariantMap &properties)
 {
+    if (!knows(screen, "replaceAll"))
+        return;
     m_stack.clear();
     m_stack.append({screen, {}});
     emit replacedAll(urlFor(screen), properties);
@@ -78,6 +115,8 @@ void Navigator::replaceAll(const QString &screen, const QVariantMap &properties)
 
 void Navigator::startOver(const QString &screen, const QVariantMap &properties)
 {
+    if (!knows(screen, "startOver"))
+        return;
     m_stack.clear();
     m_stack.append({screen, {}});
     emit startedOver(urlFor(screen), properties);
@@ -86,6 +125,8 @@ void Navigator::startOver(const QString &screen, const QVariantMap &properties)
 
 void Navigator::replaceRoot(const QString &screen, const QVariantMap &properties)
 {
+    if (!knows(screen, "replaceRoot"))
+        return;
     if (m_stack.size() <= 1) {
         replaceAll(screen, properties);
         return;
@@ -97,7 +138,7 @@ void Navigator::replaceRoot(const QString &screen, const QVariantMap &properties
 
 void Navigator::showFreshHome()
 {
-    startOver(QString::fromLatin1(homeScreen));
+    startOver(homeScreen);
 }
 
 }  // namespace ui

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "ui/routes.h"
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -17,6 +19,10 @@ namespace ui {
 
 // The one navigation stack of the application. Screen states ask it to move; the root view mirrors
 // every change on its StackView, so the stack can be inspected and driven without any view at all.
+// Screens are named by the constants of routes.h (QML: the Routes singleton). A name no route table
+// registered opens nothing: the stack stays as it was, and a diagnostics line and a critical message
+// of the category "market.navigation" say which name was asked for (the test mains fail the running
+// test on it).
 class Navigator : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,21 +41,19 @@ public:
     // The same for views, to make a view whose type should only load when it is first needed.
     Q_INVOKABLE QUrl viewIn(const QString &module, const QString &view) const { return viewUrl(module, view); }
 
-    // Screen names and where their views live; a later registration of a name replaces the earlier.
-    void registerScreen(const QString &name, const QUrl &url);
-    // The usual case: the screen is the view of the same name in `module`.
-    void registerScreen(const QString &name, const QString &module) { registerScreen(name, viewUrl(module, name)); }
-    // A subsystem's route table: the screen names other code, notification payloads and the review tool
-    // ask for, each with the view of `module` that shows it.
+    // A subsystem's route table: its screens (constants of routes.h), each with the view of `module`
+    // that shows it. A later registration of a name replaces the earlier.
     struct Route {
-        const char *screen;
+        QLatin1String screen;
         const char *view;
     };
-    void registerRoutes(const QString &module, std::initializer_list<Route> routes)
-    {
-        for (const Route &route : routes)
-            registerScreen(QString::fromLatin1(route.screen), viewUrl(module, QString::fromLatin1(route.view)));
-    }
+    void registerRoutes(const QString &module, std::initializer_list<Route> routes);
+    // Called with the complaint about each unknown screen, besides the diagnostics line and the critical
+    // message; tests whose runner keeps the messages to itself fail the running test here.
+    static void setUnknownScreenHook(std::function<void(const QString &complaint)> hook);
+    // Every registered screen name with the view that shows it.
+    const QHash<QString, QUrl> &routes() const { return m_urls; }
+    // The view of a registered screen; for any other name, a complaint and an empty URL.
     Q_INVOKABLE QUrl urlFor(const QString &name) const;
 
     int depth() const { return int(m_stack.size()); }
@@ -86,10 +90,13 @@ private:
         QString screen;
         ResultHandler onResult;  // of the page pushed on top of this one
     };
+    // False, after saying so loudly, when no route table registered `screen`.
+    bool knows(const QString &screen, const char *asked) const;
+
     QList<Entry> m_stack;
     QHash<QString, QUrl> m_urls;
 };
 
-inline constexpr auto homeScreen = "BottomNavBar";
+inline constexpr QLatin1String homeScreen = routes::BottomNavBar;
 
 }  // namespace ui

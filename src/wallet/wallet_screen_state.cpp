@@ -59,12 +59,12 @@ QString WalletScreenState::balance() const
 
 void WalletScreenState::cashIn() const
 {
-    ui::Navigator::instance()->push(QStringLiteral("CashInWebPaymnet"), {{QStringLiteral("memberId"), m_memberId}});
+    ui::Navigator::instance()->push(ui::routes::CashInWebPaymnet, {{QStringLiteral("memberId"), m_memberId}});
 }
 
 void WalletScreenState::openHistory() const
 {
-    ui::Navigator::instance()->push(QStringLiteral("TransactionHistory"));
+    ui::Navigator::instance()->push(ui::routes::TransactionHistory);
 }
 
 void WalletScreenState::backToHome() const

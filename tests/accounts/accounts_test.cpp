@@ -17,6 +17,7 @@
 #include "platform/member_session.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
+#include "shell/pages.h"
 #include "ui/feedback.h"
 #include "ui/navigator.h"
 #include "wait.h"
@@ -46,6 +47,7 @@ protected:
         MyPrefs::clearAll();
         app_config::setAddresses(app_config::forServerRoot(server->root()));
         server_access::setTransferTimeoutMs(3000);
+        shell::registerPages(*ui::Navigator::instance());  // as the app's start does
         ui::Navigator::instance()->replaceAll("IntroDuctionScreen");
         ui::Navigator::instance()->push("LoginScreen");
         setDiagnosticsSink([this](const QString &line) { lines << line; });

@@ -503,10 +503,15 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
     const int answer = pm.count() - 1;
     ASSERT_EQ(role(pm, answer, "kind").toString(), QStringLiteral("inquiryAnswer"));
     ASSERT_TRUE(role(pm, answer, "showCreateInvoice").toBool());
-    providerThread->createInvoice(answer);
     auto *navigator = ui::Navigator::instance();
-    EXPECT_TRUE(navigator->top() == QStringLiteral("AddInvoicesScreen") ||
-                navigator->top() == QStringLiteral("InvoicePlaceholder"));
+    QSignalSpy pushed(navigator, &ui::Navigator::pushed);
+    providerThread->createInvoice(answer);
+    EXPECT_EQ(navigator->top(), QStringLiteral("AddInvoicesScreen"));
+    ASSERT_EQ(pushed.count(), 1);
+    EXPECT_EQ(pushed.at(0).at(0).toUrl(), navigator->urlFor(QStringLiteral("AddInvoicesScreen")));
+    const QString inquiryId = role(pm, answer, "inquiryId").toString();
+    EXPECT_FALSE(inquiryId.isEmpty());
+    EXPECT_EQ(pushed.at(0).at(1).toMap().value(QStringLiteral("inquiryId")).toString(), inquiryId);
 }
 
 // A closed screen's connection says goodbye: the chat server sees the client leave at once and relays

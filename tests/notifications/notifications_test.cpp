@@ -30,6 +30,7 @@
 #include "platform/push/stream_push_messaging.h"
 #include "private_session_bus.h"
 #include "shell/my_app_state.h"
+#include "shell/pages.h"
 #include "shell/push_set_up.h"
 #include "ui/navigator.h"
 #include "wait.h"
@@ -102,6 +103,7 @@ protected:
         MyPrefs::useStorageDirectory(m_dir.path());
         MyPrefs::clearAll();
         push::PushMessaging::setInstance(&pushService);
+        shell::registerPages(*ui::Navigator::instance());  // as the app's start does
         setDiagnosticsSink([this](const QString &line) { lines << line; });
     }
 

@@ -10,6 +10,7 @@
 #include "platform/my_prefs.h"
 #include "shell/home_tabs.h"
 #include "shell/my_app_state.h"
+#include "shell/pages.h"
 #include "notifications/notification_api.h"
 #include "ui/navigator.h"
 #include "ui/tinted_image_provider.h"
@@ -185,6 +186,7 @@ TEST(MenuEntries, PicturesIconsAndGreyOnes)
 TEST(Navigator, PushPopWithResultReplace)
 {
     ui::Navigator &nav = *ui::Navigator::instance();
+    shell::registerPages(nav);
     nav.replaceAll("BottomNavBar");
     QVariant received;
     nav.push("ProfileScreen", {}, [&](const QVariant &result) { received = result; });
@@ -216,6 +218,7 @@ protected:
         MyPrefs::useSecretStore(false);
         MyPrefs::useStorageDirectory(dir.path());
         MyPrefs::clearAll();
+        shell::registerPages(*ui::Navigator::instance());  // as the app's start does
         setDiagnosticsSink([this](const QString &line) { lines << line; });
     }
     void TearDown() override { setDiagnosticsSink({}); }

@@ -2,6 +2,7 @@
 // (offscreen) Qt Quick.
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -41,6 +42,17 @@ class FailuresAtTheEnd : public ::testing::EmptyTestEventListener {
     std::vector<std::string> m_failures;
 };
 
+// The navigator's complaint about a screen no route table has: the code under test asked for a page
+// the app cannot open, whatever the test goes on to check.
+QtMessageHandler previousHandler = nullptr;
+void failOnUnknownScreens(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg && context.category && std::strcmp(context.category, "market.navigation") == 0)
+        ADD_FAILURE() << message.toStdString();
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -52,5 +64,6 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FailuresAtTheEnd);
+    previousHandler = qInstallMessageHandler(failOnUnknownScreens);
     return RUN_ALL_TESTS();
 }

@@ -4,11 +4,16 @@
 #include <QtQuickTest>
 
 #include "shell/root.h"
+#include "unknown_screens.h"
 
 class Setup : public QObject {
     Q_OBJECT
 public:
-    Setup() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    Setup()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        test_support::failOnUnknownScreens();
+    }
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine) { shell::prepareEngine(*engine); }
 };

@@ -13,6 +13,7 @@
 #include "shell/home_tabs.h"
 #include "shell/root.h"
 #include "ui/navigator.h"
+#include "unknown_screens.h"
 
 class ViewHooks : public QObject {
     Q_OBJECT
@@ -58,7 +59,11 @@ private:
 class Setup : public QObject {
     Q_OBJECT
 public:
-    Setup() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    Setup()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        test_support::failOnUnknownScreens();
+    }
 public slots:
     void applicationAvailable()
     {

@@ -54,7 +54,7 @@ BrandPage {
             width: list.width
             padding: 6
             readings: columns.map((column) => column[0] + column[1])
-            onClicked: Navigator.push("SS", { productId: modelData.id, image: modelData.picture })
+            onClicked: Navigator.push(Routes.SS, { productId: modelData.id, image: modelData.picture })
             background: null
             contentItem: Rectangle {
                 implicitHeight: 90

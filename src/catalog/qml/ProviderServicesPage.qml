@@ -52,7 +52,7 @@ BrandPage {
             width: list.width
             padding: 8
             readings: [modelData.name, modelData.price]
-            onClicked: Navigator.push("ServicesDetailsScrenn22", { serviceId: modelData.id, picture: modelData.picture })
+            onClicked: Navigator.push(Routes.ServicesDetailsScrenn22, { serviceId: modelData.id, picture: modelData.picture })
             background: null
             // The row grows with a long name, which ends in an ellipsis after three lines.
             contentItem: Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 import Market.Orders
 
 // "My Order": the member's orders and invoices as the buyer, with the side menu.
@@ -8,5 +9,5 @@ OrderHub {
     headingBold: true
     hasMenu: true
     products: Component { MyOrderProduct {} }
-    servicesScreen: "MyServicesScreen"
+    servicesScreen: Routes.MyServicesScreen
 }

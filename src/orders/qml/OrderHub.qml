@@ -12,7 +12,7 @@ BrandPage {
     property bool headingBold: false
     property bool hasMenu: false
     property Component products
-    property string servicesScreen  // the invoice lists, found by their registered name
+    property string servicesScreen  // the invoice lists, by their name in Routes
     Accessible.role: Accessible.Pane
     Accessible.name: heading
     background: Rectangle { color: Theme.grey100 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Market.Ui
 import Market.Orders
 
 // "Order": the orders and invoices the member receives as a seller or provider.
@@ -7,5 +8,5 @@ OrderHub {
     headingSize: 16
     headingBold: false
     products: Component { SellerProductOrders {} }
-    servicesScreen: "MyNewServicesScreen"
+    servicesScreen: Routes.MyNewServicesScreen
 }

@@ -21,7 +21,7 @@ BrandPage {
         titleSize: 16
         titleBold: false
         showBack: true
-        onBackClicked: Navigator.replaceAll("BottomNavBar")
+        onBackClicked: Navigator.replaceAll(Routes.BottomNavBar)
     }
 
     BusyIndicator {

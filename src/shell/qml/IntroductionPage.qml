@@ -54,7 +54,7 @@ BrandPage {
             height: 45
             text: "Lets Go"
             focus: true
-            onClicked: Navigator.push("LoginScreen")
+            onClicked: Navigator.push(Routes.LoginScreen)
         }
     }
     Component.onCompleted: letsGo.forceActiveFocus()

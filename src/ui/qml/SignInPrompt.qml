@@ -25,6 +25,6 @@ Column {
         radius: 30
         fontSize: 18
         text: "        Please login       "
-        onClicked: Navigator.replaceAll("LoginScreen")
+        onClicked: Navigator.replaceAll(Routes.LoginScreen)
     }
 }
