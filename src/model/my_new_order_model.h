@@ -3,64 +3,17 @@
 // Records of the seller's order lists.
 
 #include "core/fields.h"
-#include "model/my_order_model.h"
-#include "model/page_envelope.h"
+#include "model/listed_records.h"
 #include "model/response_envelope.h"
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace my_new_order_model {
 
-using Customer = my_order_model::Customer;
-
-struct Order {
-    std::optional<std::int64_t> id;
-    core::Any order_id;
-    core::Any customer_id;
-    core::Any first_name;
-    core::Any last_name;
-    core::Any email;
-    core::Any phone;
-    core::Any address;
-    core::Any total_price;
-    core::Any order_status;
-    std::optional<std::string> order_status_text;
-    std::optional<core::DateTime> created_at;
-    std::optional<Customer> customer;
-
-    template <class F>
-    void fields(F &f)
-    {
-        f("id", id);
-        f("order_id", order_id);
-        f("customer_id", customer_id);
-        f("first_name", first_name);
-        f("last_name", last_name);
-        f("email", email);
-        f("phone", phone);
-        f("address", address);
-        f("total_price", total_price);
-        f("order_status", order_status);
-        f("order_status_text", order_status_text);
-        f("created_at", created_at);
-        f("customer", customer);
-    }
-};
-
-struct Data : model::PageEnvelope {
-    std::optional<std::vector<Order>> orders;
-
-    template <class F>
-    void fields(F &f)
-    {
-        pageFields(f);
-        f("orders", orders);
-    }
-};
+using Customer = model::ListedCustomer;
+// Customer id, total and status take any value.
+using Order = model::ListedOrder<core::Any, core::Any, core::Any>;
+using Data = model::OrdersPage<Order>;
 
 struct MyNewAllOrderModel : model::ResponseEnvelope {
     std::optional<Data> data;

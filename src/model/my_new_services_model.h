@@ -3,65 +3,18 @@
 // Records of the provider's invoice lists.
 
 #include "core/fields.h"
-#include "model/my_order_model.h"
-#include "model/page_envelope.h"
+#include "model/listed_records.h"
 #include "model/response_envelope.h"
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace my_new_services_model {
 
 // Same keys and kinds as an order's customer.
-using ServiceProvider = my_order_model::Customer;
-
-struct Invoice {
-    std::optional<std::int64_t> id;
-    core::Any invoice_id;
-    core::Any user_id;
-    std::optional<std::string> name;
-    std::optional<std::string> email;
-    std::optional<std::string> phone;
-    std::optional<std::string> address;
-    core::Any total_price;
-    core::Any invoice_status;
-    std::optional<std::string> invoice_status_text;
-    std::optional<core::DateTime> created_at;
-    std::optional<ServiceProvider> user;
-    std::optional<ServiceProvider> service_provider;
-
-    template <class F>
-    void fields(F &f)
-    {
-        f("id", id);
-        f("invoice_id", invoice_id);
-        f("user_id", user_id);
-        f("name", name);
-        f("email", email);
-        f("phone", phone);
-        f("address", address);
-        f("total_price", total_price);
-        f("invoice_status", invoice_status);
-        f("invoice_status_text", invoice_status_text);
-        f("created_at", created_at);
-        f("user", user);
-        f("service_provider", service_provider);
-    }
-};
-
-struct Data : model::PageEnvelope {
-    std::optional<std::vector<Invoice>> invoices;
-
-    template <class F>
-    void fields(F &f)
-    {
-        pageFields(f);
-        f("invoices", invoices);
-    }
-};
+using ServiceProvider = model::ListedCustomer;
+// The total and the status take any value.
+using Invoice = model::ListedInvoice<core::Any, core::Any>;
+using Data = model::InvoicesPage<Invoice>;
 
 struct MyNewServicesModel : model::ResponseEnvelope {
     std::optional<Data> data;

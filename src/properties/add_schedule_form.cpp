@@ -28,11 +28,9 @@ void AddScheduleForm::setTimeText(const QString &text)
 
 void AddScheduleForm::pickDate(int year, int month, int day)
 {
-    const QDate date(year, month, day);
-    const DateBounds bounds = scheduleDateBounds(QDate::currentDate());
-    if (!date.isValid() || date < bounds.first || date > bounds.last)
+    if (!canPick(year, month, day))
         return;
-    setDateText(dateInputText(date));
+    setDateText(dateInputText(QDate(year, month, day)));
     diag(QStringLiteral("Date Controller___") + m_dateText);
 }
 
@@ -62,26 +60,25 @@ void AddScheduleForm::save(const QString &propertyId)
     m_saving = true;
     emit changed();
     const FormFields fields{{QStringLiteral("date"), m_dateText}, {QStringLiteral("time"), sentTimeText(*time)}};
-    server_access::postMultipart(
-        QStringLiteral("/my-properties/%1/schedule/create").arg(id), fields, this,
-        [this, propertyId](const ServerReply &reply) {
-            m_saving = false;
-            emit changed();
-            if (reply.networkError) {
-                ui::Feedback::instance()->toast(texts::noAnswer);
-                return;
-            }
-            if (reply.status != 200) {
-                diag(QStringLiteral("Response___Body___") + QString::number(reply.status));
-                // The server says why (a schedule already at that time, a date it refuses).
-                if (const QString message = reply.serverMessage(); !message.isEmpty())
-                    ui::Feedback::instance()->toast(message);
-                return;
-            }
-            diag(QStringLiteral("Response___Body___") + QString::fromUtf8(reply.body));
-            ui::Navigator::instance()->push(ui::routes::ChemberSchduleScreen,
-                                            {{QStringLiteral("propertyId"), propertyId}});
-        });
+    server_access::postMultipart(QStringLiteral("/my-properties/%1/schedule/create").arg(id), fields, this,
+                                 [this, propertyId](const ServerReply &reply) {
+                                     m_saving = false;
+                                     emit changed();
+                                     if (reply.networkError) {
+                                         ui::Feedback::instance()->toast(texts::noAnswer);
+                                         return;
+                                     }
+                                     if (reply.status != 200) {
+                                         diag(QStringLiteral("Response___Body___") + QString::number(reply.status));
+                                         // The server says why (a schedule already at that time, a date it refuses).
+                                         if (const QString message = reply.serverMessage(); !message.isEmpty())
+                                             ui::Feedback::instance()->toast(message);
+                                         return;
+                                     }
+                                     diag(QStringLiteral("Response___Body___") + QString::fromUtf8(reply.body));
+                                     ui::Navigator::instance()->push(ui::routes::ChemberSchduleScreen,
+                                                                     {{QStringLiteral("propertyId"), propertyId}});
+                                 });
 }
 
 }  // namespace properties

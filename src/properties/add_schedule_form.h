@@ -18,9 +18,7 @@ class AddScheduleForm : public QObject {
     Q_PROPERTY(QString dateError READ dateError NOTIFY changed)
     Q_PROPERTY(QString timeError READ timeError NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    // The date picker's range and start, as numbers: a JavaScript Date would shift them by the zone.
-    Q_PROPERTY(int firstYear READ firstYear CONSTANT)
-    Q_PROPERTY(int lastYear READ lastYear CONSTANT)
+    // The date picker's start, as numbers: a JavaScript Date would shift them by the zone.
     Q_PROPERTY(int todayYear READ todayYear CONSTANT)
     Q_PROPERTY(int todayMonth READ todayMonth CONSTANT)
     Q_PROPERTY(int todayDay READ todayDay CONSTANT)
@@ -34,14 +32,15 @@ public:
     QString dateError() const { return m_dateError; }
     QString timeError() const { return m_timeError; }
     bool saving() const { return m_saving; }
-    // Picks run from 1 January of firstYear to 1 January of lastYear; the picker opens at today.
-    int firstYear() const { return scheduleDateBounds(QDate::currentDate()).first.year(); }
-    int lastYear() const { return scheduleDateBounds(QDate::currentDate()).last.year(); }
+    // The picker opens at today, and asks these for the range (scheduleDateBounds), which is kept here
+    // only: which days can be chosen, and to which months its arrows lead.
+    Q_INVOKABLE bool canPick(int year, int month, int day) const { return bounds().holds(year, month, day); }
+    Q_INVOKABLE bool canShowMonth(int year, int month) const { return bounds().holdsPartOf(year, month); }
     int todayYear() const { return QDate::currentDate().year(); }
     int todayMonth() const { return QDate::currentDate().month(); }
     int todayDay() const { return QDate::currentDate().day(); }
 
-    // A date outside the picker's range changes nothing.
+    // A date the picker cannot choose changes nothing.
     Q_INVOKABLE void pickDate(int year, int month, int day);
     Q_INVOKABLE void pickTime(int hour, int minute);
     // Checks both inputs; when they pass, posts them for the property unless a post is running.
@@ -51,6 +50,8 @@ signals:
     void changed();
 
 private:
+    static DateBounds bounds() { return scheduleDateBounds(QDate::currentDate()); }
+
     QString m_dateText;
     QString m_timeText;
     QString m_dateError;

@@ -9,6 +9,18 @@ DateBounds scheduleDateBounds(const QDate &today)
     return {QDate(today.year() - 5, 1, 1), QDate(today.year() + 5, 1, 1)};
 }
 
+bool DateBounds::holds(int year, int month, int day) const
+{
+    const QDate date(year, month, day);
+    return date.isValid() && date >= first && date <= last;
+}
+
+bool DateBounds::holdsPartOf(int year, int month) const
+{
+    const QDate start = QDate(year, 1, 1).addMonths(month - 1);
+    return start.isValid() && start <= last && start.addMonths(1) > first;
+}
+
 QString dateInputText(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));

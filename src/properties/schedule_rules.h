@@ -11,6 +11,11 @@ namespace properties {
 struct DateBounds {
     QDate first;
     QDate last;
+    // Whether the day can be picked; an invalid date (30 February) cannot.
+    bool holds(int year, int month, int day) const;
+    // Whether some day of the month can be picked, for the picker's month arrows. The month may lie
+    // outside 1 to 12: 0 is the December before `year`, 13 the January after.
+    bool holdsPartOf(int year, int month) const;
 };
 DateBounds scheduleDateBounds(const QDate &today);
 

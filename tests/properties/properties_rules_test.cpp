@@ -18,6 +18,31 @@ TEST(ScheduleRules, PickerRangeRunsFromJanuaryFiveYearsBackToJanuaryFiveYearsAhe
     EXPECT_EQ(bounds.last, QDate(2031, 1, 1));
 }
 
+// The picker's days and month arrows ask the range: its first and last days can be chosen, the days
+// around it and impossible dates cannot, and an arrow leads on only to a month with a day to choose.
+TEST(ScheduleRules, ThePickerChoosesOnlyDaysInTheRangeAndShowsOnlyMonthsThatHaveOne)
+{
+    const DateBounds bounds = scheduleDateBounds(QDate(2026, 12, 15));
+    const struct {
+        int year, month, day;
+        bool can;
+    } days[] = {
+        {2021, 1, 1, true},   {2020, 12, 31, false}, {2031, 1, 1, true},   {2031, 1, 2, false},  {2026, 2, 28, true},
+        {2026, 2, 29, false}, {2028, 2, 29, true},   {2026, 13, 1, false}, {2026, 12, 15, true}, {2026, 6, 0, false},
+    };
+    for (const auto &d : days)
+        EXPECT_EQ(bounds.holds(d.year, d.month, d.day), d.can) << d.year << "-" << d.month << "-" << d.day;
+    const struct {
+        int year, month;
+        bool shows;
+    } months[] = {
+        {2021, 1, true},  {2020, 12, false}, {2021, 0, false}, {2031, 1, true},  {2031, 2, false},
+        {2030, 13, true}, {2031, 0, true},   {2026, 7, true},  {2030, 12, true}, {2031, 13, false},
+    };
+    for (const auto &m : months)
+        EXPECT_EQ(bounds.holdsPartOf(m.year, m.month), m.shows) << m.year << "/" << m.month;
+}
+
 TEST(ScheduleRules, PickedValuesAreWrittenAndSentInTheirForms)
 {
     EXPECT_EQ(dateInputText(QDate(2026, 3, 7)), "2026-03-07");

@@ -165,7 +165,7 @@ TEST_F(PropertiesScreens, SaveChecksItsInputsAndPostsOnceWhatTheInputsShow)
     form.save("33");
     EXPECT_EQ(form.dateError(), "");
     EXPECT_FALSE(form.timeError().isEmpty());
-    form.pickDate(form.firstYear() - 1, 12, 31);  // outside the picker's range: ignored
+    form.pickDate(form.todayYear() - 6, 12, 31);  // outside the picker's range: ignored
     EXPECT_EQ(form.dateText(), QStringLiteral("%1-03-07").arg(form.todayYear()));
     EXPECT_EQ(server_access::callsInFlight(), 0);
     EXPECT_TRUE(received(QStringLiteral("POST"), create).isEmpty());

@@ -19,9 +19,6 @@ Dialog {
     readonly property int daysInMonth: new Date(year, month, 0).getDate()
     readonly property int leadingBlanks: new Date(year, month - 1, 1).getDay()
 
-    function allowed(y, m, d) {
-        return y >= form.firstYear && (y < form.lastYear || (y === form.lastYear && m === 1 && d === 1))
-    }
     function shiftMonth(step) {
         let m = month + step
         let y = year
@@ -53,7 +50,7 @@ Dialog {
                 glyph: Icons.arrowBack
                 color: Theme.grey800
                 text: "Previous month"
-                enabled: picker.year > picker.form.firstYear || picker.month > 1
+                enabled: picker.form.canShowMonth(picker.year, picker.month - 1)
                 opacity: enabled ? 1 : 0.3
                 onClicked: picker.shiftMonth(-1)
             }
@@ -70,7 +67,7 @@ Dialog {
                 glyph: Icons.arrowForward
                 color: Theme.grey800
                 text: "Next month"
-                enabled: picker.year < picker.form.lastYear
+                enabled: picker.form.canShowMonth(picker.year, picker.month + 1)
                 opacity: enabled ? 1 : 0.3
                 onClicked: picker.shiftMonth(1)
             }
@@ -108,7 +105,7 @@ Dialog {
                                                    && picker.chosenDay === number
                     width: days.cell
                     height: days.cell
-                    enabled: picker.allowed(picker.year, picker.month, number)
+                    enabled: picker.form.canPick(picker.year, picker.month, number)
                     text: number + " " + picker.monthNames[picker.month - 1] + " " + picker.year
                     focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.Button
