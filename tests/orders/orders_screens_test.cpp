@@ -2,9 +2,11 @@
 // that every outcome ends its spinner.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "accounts/login_screen_state.h"
@@ -65,6 +67,26 @@ protected:
         return n;
     }
 
+    // What the server sends as each row's status text in every status list under `prefix`, "" where it
+    // sends none (it seeds one order so on purpose), asked before the test's own requests are counted.
+    std::map<QString, QStringList> statusesSent(const QString &prefix)
+    {
+        std::map<QString, QStringList> sent;
+        for (int list = 0; list < 5; ++list) {
+            const QString path = prefix + QLatin1String(statusPaths[list]);
+            const QJsonObject answer = server.getAs(MyPrefs::getToken(), path);
+            QStringList statuses;
+            for (const QJsonValue &order : answer.value("data").toObject().value("orders").toArray())
+                statuses << order.toObject().value("order_status_text").toString();
+            EXPECT_FALSE(statuses.isEmpty()) << path.toStdString();
+            // A status list holds orders of its status, so the rows below show that text.
+            EXPECT_TRUE(list == 0 || statuses.contains(QLatin1String(statusTexts[list]))) << path.toStdString();
+            sent[path] = statuses;
+        }
+        EXPECT_TRUE(server.resetControl());
+        return sent;
+    }
+
     // Waits until `path` has been asked `count` times and the state is no longer loading.
     bool settles(LoadState *state, const QString &path, int count)
     {
@@ -80,6 +102,7 @@ protected:
 TEST_F(OrderScreens, EachBuyerTabCallsItsOwnPathAndShowsItsOwnList)
 {
     signInAs("buyer@demo.ph");
+    const auto sent = statusesSent(QStringLiteral("/my-orders/"));
     for (int list = 0; list < 5; ++list) {
         SCOPED_TRACE(statusPaths[list]);
         const QString path = QStringLiteral("/my-orders/") + QLatin1String(statusPaths[list]);
@@ -91,12 +114,9 @@ TEST_F(OrderScreens, EachBuyerTabCallsItsOwnPathAndShowsItsOwnList)
         const int expected = list == 0 ? 2 : 3;
         ASSERT_TRUE(waitUntil([&] { return gets(path) == expected && state.view() != QLatin1String("loading"); }));
         ASSERT_EQ(state.view(), "rows");
-        const QStringList statuses = column(*state.rows(), OrderListModel::StatusRole);
-        ASSERT_FALSE(statuses.isEmpty());
+        // Row by row the server's own list: each order's status, and none where the server sent none.
+        EXPECT_EQ(column(*state.rows(), OrderListModel::StatusRole), sent.at(path));
         if (list > 0) {
-            for (const QString &status : statuses) {
-                EXPECT_TRUE(status == QLatin1String(statusTexts[list]) || status.isEmpty()) << status.toStdString();
-            }
             EXPECT_EQ(gets(QStringLiteral("/my-orders/all")), allBefore) << "other tabs stay quiet";
         }
         // A second screen of the same tab reuses the registered controller: its build is the only fetch.
@@ -111,6 +131,7 @@ TEST_F(OrderScreens, EachBuyerTabCallsItsOwnPathAndShowsItsOwnList)
 TEST_F(OrderScreens, EachSellerTabCallsItsOwnPathOnceAndShowsItsOwnList)
 {
     signInAs("provider@demo.ph");
+    const auto sent = statusesSent(QStringLiteral("/orders/"));
     for (int list = 0; list < 5; ++list) {
         SCOPED_TRACE(statusPaths[list]);
         const QString path = QStringLiteral("/orders/") + QLatin1String(statusPaths[list]);
@@ -122,11 +143,7 @@ TEST_F(OrderScreens, EachSellerTabCallsItsOwnPathOnceAndShowsItsOwnList)
         state.start();
         ASSERT_TRUE(settles(&state, path, 1));
         ASSERT_EQ(state.view(), "rows");
-        for (const QString &status : column(*state.rows(), OrderListModel::StatusRole)) {
-            if (list > 0) {
-                EXPECT_TRUE(status == QLatin1String(statusTexts[list]) || status.isEmpty()) << status.toStdString();
-            }
-        }
+        EXPECT_EQ(column(*state.rows(), OrderListModel::StatusRole), sent.at(path));
     }
 }
 

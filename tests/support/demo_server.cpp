@@ -206,6 +206,22 @@ QJsonObject DemoServer::postAs(const QString &token, const QString &path, const 
     return answer;
 }
 
+QJsonObject DemoServer::getAs(const QString &token, const QString &path)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(baseUrl() + path)};
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    request.setTransferTimeout(10000);
+    QNetworkReply *reply = manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return answer;
+}
+
 QList<QJsonObject> DemoServer::chatRecords()
 {
     int status = 0;

@@ -69,6 +69,9 @@ public:
     int sendPushAway();
     // A form POST as a signed-in member (another member's device, so to speak); the answer's JSON.
     QJsonObject postAs(const QString &token, const QString &path, const QList<QPair<QString, QString>> &form);
+    // A GET as a signed-in member: what the server answers to PATH (after /api/v1), as JSON. It is a
+    // request like any other, so it shows in receivedRequests().
+    QJsonObject getAs(const QString &token, const QString &path);
 
     // The sample data as at start, no sign-in and no chat or push connection left, as after a restart but
     // on the same server: nothing waits for a port to be free.
