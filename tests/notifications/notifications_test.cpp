@@ -210,7 +210,8 @@ TEST_F(DesktopNotifications, WithoutANotificationServerOneLineNothingWaitsAndALa
     // The desktop's server starts after all: the next notification is shown.
     FakeNotificationServer server(PrivateSessionBus::shared().address());
     ASSERT_TRUE(server.isRegistered());
-    service.show({1, "Ana Cruz", "Hello at last", "high_importance_channel", "High Importance Notifications", 4, true, {}});
+    service.show(
+        {1, "Ana Cruz", "Hello at last", "high_importance_channel", "High Importance Notifications", 4, true, {}});
     const QList<RecordedNotification> shown = server.waitFor(1);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].body, "Hello at last");
