@@ -82,6 +82,29 @@ void BM_DecodeThread5000(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeThread5000)->Unit(benchmark::kMillisecond);
 
+// A thread's bubbles for `model` in a phone-sized window of its own made by `engine`, scrolled to the
+// newest; null if it did not load.
+QQuickWindow *threadListIn(QQmlApplicationEngine &engine, ThreadModel *model)
+{
+    shell::prepareEngine(engine);
+    engine.rootContext()->setContextProperty(QStringLiteral("threadModel"), model);
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Market.Messaging
+        ApplicationWindow {
+            width: 400; height: 800; visible: true
+            ListView {
+                id: list
+                anchors.fill: parent
+                model: threadModel
+                delegate: ThreadBubble { width: list.width }
+                Component.onCompleted: positionViewAtEnd()
+            }
+        })");
+    return qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+}
+
 // From the answer body to the first frame of the thread's list, in a window like the app's.
 void BM_ThreadFirstFrame5000(benchmark::State &state)
 {
@@ -95,23 +118,7 @@ void BM_ThreadFirstFrame5000(benchmark::State &state)
         model->setContext(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Buyer"));
         model->setMessages(threadMessages(*decoded));
         QQmlApplicationEngine engine;
-        shell::prepareEngine(engine);
-        engine.rootContext()->setContextProperty(QStringLiteral("threadModel"), model);
-        engine.loadData(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Market.Messaging
-            ApplicationWindow {
-                width: 400; height: 800; visible: true
-                ListView {
-                    id: list
-                    anchors.fill: parent
-                    model: threadModel
-                    delegate: ThreadBubble { width: list.width }
-                    Component.onCompleted: positionViewAtEnd()
-                }
-            })");
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QQuickWindow *window = threadListIn(engine, model);
         if (!window) {
             state.SkipWithError("thread view did not load");
             return;
@@ -418,22 +425,7 @@ void BM_RelayFloodOnOpenThread(benchmark::State &state)
         return;
     }
     QQmlApplicationEngine engine;
-    shell::prepareEngine(engine);
-    engine.rootContext()->setContextProperty(QStringLiteral("threadModel"), s.thread->messages());
-    engine.loadData(R"(
-        import QtQuick
-        import QtQuick.Controls
-        import Market.Messaging
-        ApplicationWindow {
-            width: 400; height: 800; visible: true
-            ListView {
-                id: list
-                anchors.fill: parent
-                model: threadModel
-                delegate: ThreadBubble { width: list.width }
-            }
-        })");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = threadListIn(engine, s.thread->messages());
     if (!window) {
         state.SkipWithError("thread view did not load");
         return;
