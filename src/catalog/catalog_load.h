@@ -8,10 +8,13 @@ namespace catalog {
 
 // The outcome flags every catalog page shows beside its spinner: a record arrived; the server refused
 // (the member is asked to sign in); no record came for another reason (no answer, a body that does not
-// decode), which offers "Try again".
+// decode), which offers "Try again". Pages' states name it as catalog::CatalogLoad: Qt 6.4's type
+// registrar finds a base class for the views' tools only by its qualified name.
 class CatalogLoad : public LoadState {
     Q_OBJECT
     QML_ANONYMOUS
+    // Said again here because LoadState belongs to no QML module, so the views' tools could not see it.
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     Q_PROPERTY(bool refused READ refused NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)

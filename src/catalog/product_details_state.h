@@ -20,7 +20,7 @@ struct ProductDetailsView {
 ProductDetailsView productDetailsView(const my_product_details_model::MyNewProductdetailsModel &model);
 
 // `SS`: one product, its picture handed over from the list card.
-class SSState : public CatalogLoad {
+class SSState : public catalog::CatalogLoad {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString productId MEMBER m_productId NOTIFY changed)

@@ -11,7 +11,7 @@ namespace catalog {
 QVariantList productRows(const my_new_product_model::MyNewProductmodel &model);
 
 // `MyNewProductScreen`: the member's products.
-class MyNewProductScreenState : public CatalogLoad {
+class MyNewProductScreenState : public catalog::CatalogLoad {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList products READ products NOTIFY changed)

@@ -20,7 +20,7 @@ struct ServiceDetailsView {
 ServiceDetailsView serviceDetailsView(const services_details_model::MySerivicesDetailsModel &model);
 
 // `ServicesDetailsScrenn22`: one service, its picture handed over from the list row.
-class ServicesDetailsScrenn22State : public CatalogLoad {
+class ServicesDetailsScrenn22State : public catalog::CatalogLoad {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString serviceId MEMBER m_serviceId NOTIFY changed)

@@ -11,7 +11,7 @@ namespace catalog {
 QVariantList serviceRows(const my_services_model::MySerivicesModel &model);
 
 // `MyNewServicesScreen222`: the provider's services.
-class MyNewServicesScreen222State : public CatalogLoad {
+class MyNewServicesScreen222State : public catalog::CatalogLoad {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList services READ services NOTIFY changed)

@@ -6,11 +6,73 @@ import Market.Catalog
 // The member's products: a card each with picture, name, price and stock; a card opens the product.
 BrandPage {
     id: page
-    property alias screenState: screenState
+
+    // One product's card inside its row: picture, then name, price and stock side by side.
+    component ProductCard: Rectangle {
+        id: productCard
+        required property ListRow row
+        required property var product
+        required property var columns
+        implicitHeight: 90
+        radius: 6
+        color: Theme.grey100
+        border.color: productCard.row.visualFocus ? Theme.focusRing : Theme.grey200
+        border.width: productCard.row.visualFocus ? 2 : 1
+        Rectangle {
+            id: picture
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 70
+            height: 70
+            radius: 35
+            color: Theme.white
+            MemberPicture {
+                anchors.fill: parent
+                address: productCard.product.picture
+                description: productCard.product.name
+                Accessible.ignored: true
+            }
+        }
+        Row {
+            anchors.left: picture.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            Repeater {
+                model: productCard.columns
+                Column {
+                    id: column
+                    required property var modelData
+                    width: parent ? parent.width / 3 : 0
+                    spacing: 4
+                    BrandText {
+                        width: parent.width
+                        text: column.modelData[0]
+                        font.pixelSize: 20
+                        font.weight: Font.DemiBold
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                    BrandText {
+                        width: parent.width
+                        text: column.modelData[1]
+                        font.pixelSize: 18
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+    readonly property MyNewProductScreenState screenState: MyNewProductScreenState {}
     background: Rectangle { color: Theme.white }
 
-    MyNewProductScreenState { id: screenState }
-    Component.onCompleted: Qt.callLater(screenState.getAllInvoicesData)
+    // The load starts on the next turn of the event loop, once the page is built.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: page.screenState.getAllInvoicesData()
+    }
 
     header: BrandTitleBar {
         title: "My Product"
@@ -20,21 +82,21 @@ BrandPage {
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: screenState.loading
+        running: page.screenState.loading
         visible: running
         Accessible.name: "Loading"
     }
     SignInPrompt {
-        visible: !screenState.loading && screenState.refused
+        visible: !page.screenState.loading && page.screenState.refused
         width: parent.width
     }
     LoadFailed {
-        visible: !screenState.loading && screenState.failed
+        visible: !page.screenState.loading && page.screenState.failed
         anchors.centerIn: parent
-        onRetry: screenState.getAllInvoicesData()
+        onRetry: page.screenState.getAllInvoicesData()
     }
     BrandText {
-        visible: !screenState.loading && screenState.loaded && screenState.products.length === 0
+        visible: !page.screenState.loading && page.screenState.loaded && page.screenState.products.length === 0
         anchors.centerIn: parent
         text: "No Product Found"
         font.pixelSize: 20
@@ -42,70 +104,24 @@ BrandPage {
     ListView {
         id: list
         anchors.fill: parent
-        visible: !screenState.loading && screenState.loaded
+        visible: !page.screenState.loading && page.screenState.loaded
         clip: true
-        model: screenState.products
+        model: page.screenState.products
         delegate: ListRow {
             id: card
             required property var modelData
             // Each column reads as its label and its value.
-            readonly property var columns: [["Name ", modelData.name], ["Price ", modelData.price],
-                                            ["Stock ", modelData.stock]]
-            width: list.width
+            readonly property var columns: [["Name ", card.modelData.name], ["Price ", card.modelData.price],
+                                            ["Stock ", card.modelData.stock]]
+            width: ListView.view.width
             padding: 6
-            readings: columns.map((column) => column[0] + column[1])
-            onClicked: Navigator.push(Routes.SS, { productId: modelData.id, image: modelData.picture })
+            readings: card.columns.map((column) => column[0] + column[1])
+            onClicked: Navigator.push(Routes.SS, { productId: card.modelData.id, image: card.modelData.picture })
             background: null
-            contentItem: Rectangle {
-                implicitHeight: 90
-                radius: 6
-                color: Theme.grey100
-                border.color: card.visualFocus ? Theme.focusRing : Theme.grey200
-                border.width: card.visualFocus ? 2 : 1
-                Rectangle {
-                    id: picture
-                    x: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 70
-                    height: 70
-                    radius: 35
-                    color: Theme.white
-                    MemberPicture {
-                        anchors.fill: parent
-                        address: card.modelData.picture
-                        description: card.modelData.name
-                        Accessible.ignored: true
-                    }
-                }
-                Row {
-                    anchors.left: picture.right
-                    anchors.leftMargin: 8
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    Repeater {
-                        model: card.columns
-                        Column {
-                            required property var modelData
-                            width: (card.width - 100) / 3
-                            spacing: 4
-                            BrandText {
-                                width: parent.width
-                                text: modelData[0]
-                                font.pixelSize: 20
-                                font.weight: Font.DemiBold
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                            }
-                            BrandText {
-                                width: parent.width
-                                text: modelData[1]
-                                font.pixelSize: 18
-                                maximumLineCount: 1
-                                elide: Text.ElideRight
-                            }
-                        }
-                    }
-                }
+            contentItem: ProductCard {
+                row: card
+                product: card.modelData
+                columns: card.columns
             }
         }
     }
