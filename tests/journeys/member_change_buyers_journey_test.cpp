@@ -108,7 +108,7 @@ protected:
                     closed << socket;
             }
             return !announced.isEmpty() && closed.contains(announced);
-        });
+        }, 20000);  // the chat server records a close late when the machine runs many journeys at once
     }
 
     std::unique_ptr<FakeNotificationServer> notifications;
