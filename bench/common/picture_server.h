@@ -18,8 +18,7 @@ public:
     {
         QImage photo(size, QImage::Format_RGB32);
         photo.fill(Qt::darkCyan);
-        QPainter(&photo).fillRect(size.width() / 8, size.height() / 8, size.width() / 2, size.height() / 2,
-                                  Qt::yellow);
+        QPainter(&photo).fillRect(size.width() / 8, size.height() / 8, size.width() / 2, size.height() / 2, Qt::yellow);
         QBuffer buffer(&m_jpeg);
         buffer.open(QIODevice::WriteOnly);
         photo.save(&buffer, "JPG", 85);

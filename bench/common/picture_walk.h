@@ -70,14 +70,14 @@ inline bool screenPicturesSettled(QQuickItem *list)
 
 struct PictureWalk {
     double firstScreenRssMiB = 0;
-    double growthMiB = 0;      // the largest resident size sampled at a screen, over the first screen's
-    double peakGrowthMiB = 0;  // the walk's high-water mark over the first screen's resident size
-    double endGrowthMiB = 0;   // the resident size back at the top, over the first screen's
-    double reshowMedianMs = 0; // scrolling back up: from the scroll to a frame with the screen's pictures
-    double reshowRecentMs = 0; // the same for the five screens last passed (a member scrolling back a little)
+    double growthMiB = 0;       // the largest resident size sampled at a screen, over the first screen's
+    double peakGrowthMiB = 0;   // the walk's high-water mark over the first screen's resident size
+    double endGrowthMiB = 0;    // the resident size back at the top, over the first screen's
+    double reshowMedianMs = 0;  // scrolling back up: from the scroll to a frame with the screen's pictures
+    double reshowRecentMs = 0;  // the same for the five screens last passed (a member scrolling back a little)
     int screens = 0;
-    int pictures = 0;  // pictures shown on the way down, counted per screen
-    int failed = 0;    // of those, pictures that did not load
+    int pictures = 0;             // pictures shown on the way down, counted per screen
+    int failed = 0;               // of those, pictures that did not load
     double pictureMemoryMiB = 0;  // what the app's picture memory holds at the walk's end
 };
 
@@ -100,7 +100,7 @@ inline PictureWalk walkPictures(QQuickWindow *window, QQuickItem *list)
     double largest = walk.firstScreenRssMiB;
     std::vector<double> screenTops;
     const double end = std::max(start, list->property("originY").toDouble() +
-                                                  list->property("contentHeight").toDouble() - list->height());
+                                           list->property("contentHeight").toDouble() - list->height());
     for (double y = start; y < end; y += list->height())
         screenTops.push_back(y);
     screenTops.push_back(end);

@@ -83,9 +83,9 @@ const std::string &nested1MB()
 
 double nowNs()
 {
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count());
+    return double(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 void hostileOverFlat(benchmark::State &state, Rule rule, const std::string &hostile)

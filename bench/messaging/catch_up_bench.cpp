@@ -22,7 +22,6 @@
 
 namespace {
 
-
 QQuickItem *threadPage(QQuickItem *at)
 {
     if (at->property("threadState").isValid())
@@ -75,8 +74,8 @@ void BM_MissedMessageOnScreenAfterOutage(benchmark::State &state)
         const QString text = QStringLiteral("Missed message %1").arg(++outage);
         double reconnectedAt = 0, shownAt = 0;
         bool inModel = false;
-        const auto reconnected = QObject::connect(thread->connection(), &SocketIoClient::connected,
-                                                  [&] { reconnectedAt = bench::nowNs(); });
+        const auto reconnected =
+            QObject::connect(thread->connection(), &SocketIoClient::connected, [&] { reconnectedAt = bench::nowNs(); });
         const auto changed = [&] {
             if (!inModel && holds(*thread->messages(), text)) {
                 inModel = true;
@@ -118,7 +117,11 @@ void BM_MissedMessageOnScreenAfterOutage(benchmark::State &state)
     state.counters["reconnection_to_screen_max_ms"] = bench::percentile(fromReconnection, 1.0);
     setDiagnosticsSink({});
 }
-BENCHMARK(BM_MissedMessageOnScreenAfterOutage)->Arg(1500)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MissedMessageOnScreenAfterOutage)
+    ->Arg(1500)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -170,7 +170,8 @@ std::string conversationsBody(int count, int newest, const QStringList &pictures
         body += R"({"id":)" + std::to_string(i + 1) + R"(,"created_by":1,"agent_id":3,"title":"Member )" +
                 std::to_string(i) + R"(","sub_title":"Aircon Cleaning","last_message":")" + last +
                 R"(","formatted_last_message_date":"2 days ago","updated_at":"2024-05-01T09:00:00.000000Z",)"
-                R"("seen":1,"conversation_image_full_url":")" + pictures.value(i).toStdString() + R"("})";
+                R"("seen":1,"conversation_image_full_url":")" +
+                pictures.value(i).toStdString() + R"("})";
     }
     return body + "]}";
 }

@@ -16,8 +16,8 @@ namespace {
 // Whether every '<' in html starts one of the kept tags and every '>' ends one.
 bool onlyKeptTags(const std::string &html)
 {
-    static constexpr std::string_view kept[] = {"p", "br", "b", "strong", "i", "em", "u", "ul", "ol", "li",
-                                                "h1", "h2", "h3", "h4", "h5", "h6"};
+    static constexpr std::string_view kept[] = {"p",  "br", "b",  "strong", "i",  "em", "u",  "ul",
+                                                "ol", "li", "h1", "h2",     "h3", "h4", "h5", "h6"};
     for (std::size_t i = 0; i < html.size(); ++i) {
         if (html[i] == '>')
             return false;

@@ -16,9 +16,8 @@ const GumboOptions &quiet()
 }  // namespace
 
 GumboDocument::GumboDocument(std::string_view html)
-    : output_(gumbo_parse_with_options(&quiet(), html.data(), html.size()))
-{
-}
+        : output_(gumbo_parse_with_options(&quiet(), html.data(), html.size()))
+{}
 
 GumboDocument::~GumboDocument()
 {

@@ -11,11 +11,11 @@ namespace core::html {
 struct Token {
     enum Kind { Text, StartTag, EndTag, Other };
     Kind kind = Text;
-    std::string_view raw;                     // the bytes of the whole token
-    std::string_view name;                    // a tag's name as written
-    std::vector<std::string_view> attributes; // each as written: name, or name=value with its quotes
+    std::string_view raw;                      // the bytes of the whole token
+    std::string_view name;                     // a tag's name as written
+    std::vector<std::string_view> attributes;  // each as written: name, or name=value with its quotes
     bool selfClosing = false;
-    bool complete = true;                     // false when the input ended inside a tag or a comment
+    bool complete = true;  // false when the input ended inside a tag or a comment
 };
 
 // Splits HTML into tokens with the tokenizer's rules for where a tag, a comment and a quoted

@@ -149,8 +149,8 @@ void ComposerState::restoreDraft()
         const QJsonObject o = v.toObject();
         const QString text = o.value(QLatin1String("text")).toString();
         if (!text.isEmpty())
-            m_unsent.append({text, o.value(QLatin1String("inquiry")).toBool(),
-                             o.value(QLatin1String("maybeSent")).toBool()});
+            m_unsent.append(
+                {text, o.value(QLatin1String("inquiry")).toBool(), o.value(QLatin1String("maybeSent")).toBool()});
     }
     if (!m_unsent.isEmpty())
         emit unsentChanged();

@@ -1,6 +1,5 @@
 #include "messaging/inquiry_rules.h"
 
-
 namespace messaging {
 
 QString inquiryButtonHtml(const QString &conversationId)

@@ -26,29 +26,28 @@ void sendToken(const QPointer<QObject> &context, quint64 session, int attempt)
     if (!context || !MemberSession::isCurrent(session))
         return;
     const QJsonObject body{{QStringLiteral("fcm_token"), MyPrefs::getPushToken()}};
-    server_access::postJson(
-        QStringLiteral("/update-fcm-token"), QJsonDocument(body).toJson(QJsonDocument::Compact), context,
-        [context, session, attempt](const ServerReply &reply) {
-            if (reply.networkError) {
-                diag(QStringLiteral("Error:") + reply.errorText);
-                if (attempt < int(std::size(retryDelaysMs)))
-                    QTimer::singleShot(retryDelaysMs[attempt], context.data(),
-                                       [context, session, attempt] { sendToken(context, session, attempt + 1); });
-            } else if (reply.status == 200) {
-                diag(QStringLiteral("Push Res___") + QString::fromUtf8(reply.body));
-            } else {
-                diag(QStringLiteral("Unauthorized"));
-            }
-        });
+    server_access::postJson(QStringLiteral("/update-fcm-token"), QJsonDocument(body).toJson(QJsonDocument::Compact),
+                            context, [context, session, attempt](const ServerReply &reply) {
+                                if (reply.networkError) {
+                                    diag(QStringLiteral("Error:") + reply.errorText);
+                                    if (attempt < int(std::size(retryDelaysMs)))
+                                        QTimer::singleShot(
+                                            retryDelaysMs[attempt], context.data(),
+                                            [context, session, attempt] { sendToken(context, session, attempt + 1); });
+                                } else if (reply.status == 200) {
+                                    diag(QStringLiteral("Push Res___") + QString::fromUtf8(reply.body));
+                                } else {
+                                    diag(QStringLiteral("Unauthorized"));
+                                }
+                            });
 }
 
 }  // namespace
 
 void setPushToken(QObject *context)
 {
-    push::DeviceRegistration::whenSettled(context, [context] {
-        sendToken(QPointer<QObject>(context), MemberSession::generation(), 0);
-    });
+    push::DeviceRegistration::whenSettled(
+        context, [context] { sendToken(QPointer<QObject>(context), MemberSession::generation(), 0); });
 }
 
 }  // namespace messaging

@@ -24,8 +24,9 @@ QJsonObject read(const QString &kind, const QString &id)
 
 void write(const QString &kind, const QString &id, const QJsonObject &draft)
 {
-    MyPrefs::setEntry(key(kind, id),
-                      draft.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(draft).toJson(QJsonDocument::Compact)));
+    MyPrefs::setEntry(key(kind, id), draft.isEmpty()
+                                         ? QString()
+                                         : QString::fromUtf8(QJsonDocument(draft).toJson(QJsonDocument::Compact)));
 }
 
 void remove(const QString &kind, const QString &id)

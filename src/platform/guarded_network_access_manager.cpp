@@ -4,7 +4,9 @@
 
 GuardedNetworkAccessManager::GuardedNetworkAccessManager(AnswerLimits limits, CredentialOrigin credentialOrigin,
                                                          QObject *parent)
-        : QNetworkAccessManager(parent), m_limits(limits), m_credentialOrigin(std::move(credentialOrigin))
+        : QNetworkAccessManager(parent),
+          m_limits(limits),
+          m_credentialOrigin(std::move(credentialOrigin))
 {
     setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }

@@ -5,8 +5,8 @@
 // member's sign-in. end() is the one place where a member's session ends, so nothing of theirs reaches the
 // next member: every registered list controller forgets its record, their drafts are removed, and
 // `ended` tells what lives beyond the pages (the profile holder forgets the profile, chat connections
-// close, the device's push registration is renewed, the member's desktop notifications are withdrawn). Pages and their states go
-// with the page stack, which the caller replaces with the next screen.
+// close, the device's push registration is renewed, the member's desktop notifications are withdrawn). Pages and their
+// states go with the page stack, which the caller replaces with the next screen.
 class MemberSession : public QObject {
     Q_OBJECT
 public:

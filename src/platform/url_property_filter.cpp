@@ -9,10 +9,7 @@ namespace {
 
 class Filter : public QQmlAbstractUrlInterceptor {
 public:
-    QUrl intercept(const QUrl &url, DataType type) override
-    {
-        return type != UrlString || allows(url) ? url : QUrl();
-    }
+    QUrl intercept(const QUrl &url, DataType type) override { return type != UrlString || allows(url) ? url : QUrl(); }
 };
 
 }  // namespace

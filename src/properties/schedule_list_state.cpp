@@ -21,8 +21,8 @@ void ChemberSchduleScreenState::setPropertyId(const QString &id)
 void ChemberSchduleScreenState::getDashBoardData()
 {
     fetchRecord<schdule_model::SchduleModel>(
-        QStringLiteral("/my-properties/") + server_access::encode(m_propertyId) + QStringLiteral("/schedule/index"), this,
-        &schdule_model::schduleModelFromJson,
+        QStringLiteral("/my-properties/") + server_access::encode(m_propertyId) + QStringLiteral("/schedule/index"),
+        this, &schdule_model::schduleModelFromJson,
         [this](schdule_model::SchduleModel model) {
             QVariantList rows;
             for (const schdule_model::Schedule &s : model.schedules.value_or(std::vector<schdule_model::Schedule>{}))

@@ -31,8 +31,7 @@ QSize decodeSize(QSize source, QSize requested)
         wanted = source.scaled(INT_MAX, height, Qt::KeepAspectRatio);
     else
         wanted = source.scaled(longestSide, longestSide, Qt::KeepAspectRatio);
-    return wanted.width() >= source.width() || wanted.height() >= source.height() ? source
-                                                                                   : wanted.expandedTo({1, 1});
+    return wanted.width() >= source.width() || wanted.height() >= source.height() ? source : wanted.expandedTo({1, 1});
 }
 
 QImage circleCut(const QImage &image, int side)

@@ -16,12 +16,16 @@ TEST(CommandLine, AnswersWithoutADisplay)
         bool succeeds;
         QStringList said;  // on standard output when it succeeds, on standard error otherwise
     } cases[] = {
-        {"help", {"--help"}, true,
+        {"help",
+         {"--help"},
+         true,
          {"Usage: market-client [options]", "--server <ROOT>", "--base-url <URL>", "--chat-url <URL>",
           "--payment-url <URL>", "--screenshot <FILE>", "--screenshot-delay <MS>", "--version"}},
         {"short help", {"-h"}, true, {"Usage: market-client"}},
         {"version", {"--version"}, true, {"market-client " MARKET_VERSION "\n"}},
-        {"Qt's own options are no errors", {"-platform", "offscreen", "-name", "x", "--version"}, true,
+        {"Qt's own options are no errors",
+         {"-platform", "offscreen", "-name", "x", "--version"},
+         true,
          {"market-client " MARKET_VERSION}},
         {"unknown option", {"--bogus"}, false, {"Unknown option 'bogus'", "--help"}},
         {"option without its value", {"--server"}, false, {"Missing value after '--server'"}},
@@ -46,7 +50,8 @@ TEST(CommandLine, AnswersWithoutADisplay)
         }
         for (const QString &text : c.said)
             EXPECT_TRUE((c.succeeds ? out : err).contains(text))
-                << c.what << ": no \"" << text.toStdString() << "\" in\n" << (out + err).toStdString();
+                << c.what << ": no \"" << text.toStdString() << "\" in\n"
+                << (out + err).toStdString();
     }
 }
 

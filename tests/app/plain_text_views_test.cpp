@@ -11,7 +11,8 @@
 namespace {
 
 // The two descriptions the marketplace sends as HTML, shown only through the sanitiser.
-const QStringList kSanitisedRichText{QStringLiteral("ProductDetailsPage.qml"), QStringLiteral("ServiceDetailsPage.qml")};
+const QStringList kSanitisedRichText{QStringLiteral("ProductDetailsPage.qml"),
+                                     QStringLiteral("ServiceDetailsPage.qml")};
 
 // The properties an item sets itself, without those of the items inside it.
 QString ownLines(const QString &source, qsizetype openBrace)

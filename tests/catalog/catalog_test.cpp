@@ -132,6 +132,7 @@ TEST_F(CatalogScreens, AnIdThatIsNoRecordsAsksTheServerNothing)
         ASSERT_TRUE(waitUntil([&] { return !details.loading(); }, 8000)) << id;
         EXPECT_FALSE(details.loaded()) << id;
         for (const auto &request : server.receivedRequests())
-            EXPECT_TRUE(request.path.startsWith("/api/v1/my-products/details/")) << id << " reached " << request.path.toStdString();
+            EXPECT_TRUE(request.path.startsWith("/api/v1/my-products/details/"))
+                << id << " reached " << request.path.toStdString();
     }
 }

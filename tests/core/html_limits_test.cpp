@@ -34,9 +34,8 @@ std::string repeat(std::string_view piece, std::size_t times)
     const auto diff = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
     const auto at = std::size_t(diff.first - actual.begin());
     return ::testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
-                                         << ", first difference at " << at << ": \""
-                                         << actual.substr(at, 40) << "\" against \"" << expected.substr(at, 40)
-                                         << "\"";
+                                         << ", first difference at " << at << ": \"" << actual.substr(at, 40)
+                                         << "\" against \"" << expected.substr(at, 40) << "\"";
 }
 
 struct CapCase {
@@ -51,8 +50,7 @@ std::vector<CapCase> capCases()
     const std::string a = repeat("a", kMaxBytes);
     return {
         {"depth at the cap", "Hello " + repeat("<div>", kMaxDepth) + "world", "Hello world", "Hello world"},
-        {"depth one past the cap", "Hello " + repeat("<div>", kMaxDepth + 1) + "world", "Hello\u2026",
-         "Hello \u2026"},
+        {"depth one past the cap", "Hello " + repeat("<div>", kMaxDepth + 1) + "world", "Hello\u2026", "Hello \u2026"},
         {"kept markup past the depth cap", "<p>Intro</p>" + repeat("<i>", 200) + "deep", "Intro\u2026",
          "<p>Intro</p>" + repeat("<i>", kMaxDepth) + repeat("</i>", kMaxDepth) + "\u2026"},
         {"100,000 levels", "Top" + repeat("<div>", 100000) + "bottom", "Top\u2026", "Top\u2026"},
@@ -63,8 +61,7 @@ std::vector<CapCase> capCases()
         {"a four-byte character across the cap", "ab" + repeat("\U0001F600", kMaxBytes / 4),
          "ab" + repeat("\U0001F600", kMaxBytes / 4 - 1) + "\u2026",
          "ab" + repeat("\U0001F600", kMaxBytes / 4 - 1) + "\u2026"},
-        {"a character reference across the cap", a.substr(3) + "&amp;", a.substr(3) + "\u2026",
-         a.substr(3) + "\u2026"},
+        {"a character reference across the cap", a.substr(3) + "&amp;", a.substr(3) + "\u2026", a.substr(3) + "\u2026"},
         {"a tag across the cap", a.substr(2) + "<p>more", a.substr(2) + "\u2026", a.substr(2) + "\u2026"},
     };
 }
@@ -115,13 +112,36 @@ TreeShape shapeOf(const std::string &html)
 TEST(HtmlLimits, TheParsersTreeStaysWithinTheDepthCap)
 {
     const char *const pieces[] = {
-        "<div>", "<p><b id=N></p>", "<b><div></b>", "<b><p><b></p></b>", "<td><span></td>", "<li><ul></li>",
-        "<form><div></form>", "<table><td>", "<table><tr><td><div>", "<p><main>", "<a><div></a>", "<nobr><nobr>",
-        "<h1><div><h2>", "<dd><dl><dd>", "<option><p><b></p>x<option>", "<button><p><button>", "<ruby><rb><rt>",
-        "<svg><p></p><x/>", "<svg><g><desc></g><input>", "<svg><style><div></style>", "<math><mi><svg><mi>",
-        "<select><style></select><div></style>", "<frameset><style><frameset></style>", "<template><td>",
-        "<template><col><style></template><div></style>", "<textarea><div></textarea><div>",
-        "<script><!--<script></script><div></script><div>", "<x-b><x-i></x-b>", "</p><div>", "<isindex>",
+        "<div>",
+        "<p><b id=N></p>",
+        "<b><div></b>",
+        "<b><p><b></p></b>",
+        "<td><span></td>",
+        "<li><ul></li>",
+        "<form><div></form>",
+        "<table><td>",
+        "<table><tr><td><div>",
+        "<p><main>",
+        "<a><div></a>",
+        "<nobr><nobr>",
+        "<h1><div><h2>",
+        "<dd><dl><dd>",
+        "<option><p><b></p>x<option>",
+        "<button><p><button>",
+        "<ruby><rb><rt>",
+        "<svg><p></p><x/>",
+        "<svg><g><desc></g><input>",
+        "<svg><style><div></style>",
+        "<math><mi><svg><mi>",
+        "<select><style></select><div></style>",
+        "<frameset><style><frameset></style>",
+        "<template><td>",
+        "<template><col><style></template><div></style>",
+        "<textarea><div></textarea><div>",
+        "<script><!--<script></script><div></script><div>",
+        "<x-b><x-i></x-b>",
+        "</p><div>",
+        "<isindex>",
     };
     for (const char *piece : pieces) {
         std::string html;

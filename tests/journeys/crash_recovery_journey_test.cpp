@@ -23,9 +23,9 @@ protected:
     {
         if (waitUntil([&] { return member().valueOf(QAccessible::EditableText, input) == text; }))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << input.toStdString() << " holds \""
-                                             << member().valueOf(QAccessible::EditableText, input).toStdString()
-                                             << "\"";
+        return ::testing::AssertionFailure()
+               << input.toStdString() << " holds \"" << member().valueOf(QAccessible::EditableText, input).toStdString()
+               << "\"";
     }
     ::testing::AssertionResult openNewInvoice()
     {

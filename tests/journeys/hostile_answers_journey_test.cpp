@@ -91,29 +91,50 @@ TEST_P(MarkupInOutsideText, ShowsAsTypedAndFetchesNothing)
 INSTANTIATE_TEST_SUITE_P(
     EachKind, MarkupInOutsideText,
     ::testing::Values(
-        OutsideText{"ConversationName", "buyer@demo.ph", "/conversations/index", "Ana Cruz",
-                    R"(<img src="%1">Ana Cruz)", {}},
-        OutsideText{"MessageEscapedTwice", "buyer@demo.ph", "/conversations/2", "Good afternoon!",
+        OutsideText{
+            "ConversationName", "buyer@demo.ph", "/conversations/index", "Ana Cruz", R"(<img src="%1">Ana Cruz)", {}},
+        OutsideText{"MessageEscapedTwice",
+                    "buyer@demo.ph",
+                    "/conversations/2",
+                    "Good afternoon!",
                     R"(&amp;lt;img src=&quot;%1&quot;&amp;gt;Good afternoon!)",
                     {{QAccessible::ListItem, "Jose Reyes"}}},
-        OutsideText{"OwnNameOnTheProfile", "buyer@demo.ph", "/profile", "Maria Santos",
+        OutsideText{"OwnNameOnTheProfile",
+                    "buyer@demo.ph",
+                    "/profile",
+                    "Maria Santos",
                     R"(<img src="%1"><font size=7 color=red>Maria</font>)",
                     {{QAccessible::PageTab, "Profile"}}},
-        OutsideText{"SellerEmail", "provider@demo.ph", "/my-services/details/11", "provider@demo.ph",
+        OutsideText{"SellerEmail",
+                    "provider@demo.ph",
+                    "/my-services/details/11",
+                    "provider@demo.ph",
                     R"(<font size=7 color=red>CALL +63 917 000 0000</font><img src="%1">)",
                     {{QAccessible::PageTab, "My Services"}, {QAccessible::ListItem, "Aircon Cleaning, ₱1500.00"}}},
-        OutsideText{"ReviewComment", "provider@demo.ph", "/my-products/details/21", "Maganda at matibay!",
+        OutsideText{"ReviewComment",
+                    "provider@demo.ph",
+                    "/my-products/details/21",
+                    "Maganda at matibay!",
                     R"(<img src="%1">Maganda at matibay!)",
                     {{QAccessible::Button, "Menu"},
                      {QAccessible::ListItem, "My Product"},
                      {QAccessible::ListItem, "Name Native Rattan Chair, Price 2450.00, Stock 12"}}},
-        OutsideText{"ProductName", "provider@demo.ph", "/my-products", "Native Rattan Chair",
+        OutsideText{"ProductName",
+                    "provider@demo.ph",
+                    "/my-products",
+                    "Native Rattan Chair",
                     R"(<img src="%1">Native Rattan Chair)",
                     {{QAccessible::Button, "Menu"}, {QAccessible::ListItem, "My Product"}}},
-        OutsideText{"WalletLine", "agent@demo.ph", "/transaction-history", "Credit Card",
+        OutsideText{"WalletLine",
+                    "agent@demo.ph",
+                    "/transaction-history",
+                    "Credit Card",
                     R"(<img src="%1">Credit Card)",
                     {{QAccessible::PageTab, "Wallet"}, {QAccessible::Button, "History"}}},
-        OutsideText{"PropertyName", "agent@demo.ph", "/my-properties", "Avida Towers 2BR Condo",
+        OutsideText{"PropertyName",
+                    "agent@demo.ph",
+                    "/my-properties",
+                    "Avida Towers 2BR Condo",
                     R"(<img src="%1">Avida Towers 2BR Condo)",
                     {{QAccessible::PageTab, "Property"}}}),
     [](const auto &info) { return std::string(info.param.what); });
@@ -155,8 +176,9 @@ TEST_F(HostileAnswersJourney, RedirectsFailWithoutTheTokenLeaving)
     DemoServer elsewhere;
     ASSERT_TRUE(elsewhere.isRunning());
     const auto redirectNext = [&](const QString &method, const QString &path) {
-        return server().overrideNext(method, "/api/v1" + path,
-                                     {{"status", 302}, {"headers", QJsonObject{{"Location", elsewhere.baseUrl() + path}}}});
+        return server().overrideNext(
+            method, "/api/v1" + path,
+            {{"status", 302}, {"headers", QJsonObject{{"Location", elsewhere.baseUrl() + path}}}});
     };
     ASSERT_TRUE(signIn("provider@demo.ph"));
     ASSERT_TRUE(press(QAccessible::PageTab, "My Services"));

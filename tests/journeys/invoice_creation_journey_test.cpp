@@ -150,7 +150,8 @@ TEST_F(InvoiceCreationJourney, ProviderPagesTheCreatedInvoicesByKeyboard)
     ASSERT_FALSE(second.isEmpty());
     for (const QString &card : second)
         EXPECT_FALSE(first.contains(card)) << card.toStdString() << " was on the first page";
-    ASSERT_TRUE(test_support::waitUntil([&] { return focusedName() == second[0]; }, 3000)) << focusedName().toStdString();
+    ASSERT_TRUE(test_support::waitUntil([&] { return focusedName() == second[0]; }, 3000))
+        << focusedName().toStdString();
 
     // Down the second page with Tab, and on from its last card to the third and last page.
     for (int i = 1; i < second.size(); ++i) {
@@ -161,7 +162,8 @@ TEST_F(InvoiceCreationJourney, ProviderPagesTheCreatedInvoicesByKeyboard)
     const QStringList third = cardsOfPage("3");
     EXPECT_EQ(pagesAsked(), QStringList({"1", "2", "3"}));
     ASSERT_FALSE(third.isEmpty());
-    ASSERT_TRUE(test_support::waitUntil([&] { return focusedName() == third[0]; }, 3000)) << focusedName().toStdString();
+    ASSERT_TRUE(test_support::waitUntil([&] { return focusedName() == third[0]; }, 3000))
+        << focusedName().toStdString();
     for (int i = 1; i < third.size(); ++i)
         key(Qt::Key_Down);
     ASSERT_EQ(focusedName(), third.last());

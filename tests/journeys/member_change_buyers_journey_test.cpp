@@ -98,17 +98,19 @@ protected:
     // Each connection the chat server saw announce the member has been closed.
     bool chatConnectionsClosed(const QString &memberId)
     {
-        return waitUntil([&] {
-            QSet<QString> announced, closed;
-            for (const QJsonObject &record : server().chatRecords()) {
-                const QString socket = record.value("socket").toString();
-                if (record.value("type") == "set-userid" && record.value("userId") == memberId)
-                    announced << socket;
-                else if (record.value("type") == "disconnect")
-                    closed << socket;
-            }
-            return !announced.isEmpty() && closed.contains(announced);
-        }, 20000);  // the chat server records a close late when the machine runs many journeys at once
+        return waitUntil(
+            [&] {
+                QSet<QString> announced, closed;
+                for (const QJsonObject &record : server().chatRecords()) {
+                    const QString socket = record.value("socket").toString();
+                    if (record.value("type") == "set-userid" && record.value("userId") == memberId)
+                        announced << socket;
+                    else if (record.value("type") == "disconnect")
+                        closed << socket;
+                }
+                return !announced.isEmpty() && closed.contains(announced);
+            },
+            20000);  // the chat server records a close late when the machine runs many journeys at once
     }
 
     std::unique_ptr<FakeNotificationServer> notifications;

@@ -37,8 +37,9 @@ TEST_P(Sellers, NothingOfTheEarlierMembersShowsToTheNext)
     ASSERT_TRUE(signIn("agent@demo.ph"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Property"));
     ASSERT_TRUE(sees("Avida Towers 2BR Condo", 10000));
-    ASSERT_TRUE(press(QAccessible::ListItem, nameStarting(QAccessible::ListItem, "Rent or Lease, Apartment or "
-                                                                                 "Condominium, Avida Towers 2BR Condo, ")));
+    ASSERT_TRUE(
+        press(QAccessible::ListItem, nameStarting(QAccessible::ListItem, "Rent or Lease, Apartment or "
+                                                                         "Condominium, Avida Towers 2BR Condo, ")));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Property Details"));
     ASSERT_TRUE(sees("Jose Reyes", 10000));
     key(Qt::Key_Escape);

@@ -227,12 +227,14 @@ TEST_F(MessagingJourney, WhatAnotherMemberSentWhileTheChatServerWasAwayShowsWhen
     ASSERT_TRUE(shows(QAccessible::ListItem, "Ana Cruz"));
     ASSERT_GE(server().waitForChat("set-userid", 2).size(), 2);  // the provider's and the list's
     const auto listShows = [&](const QString &text) {
-        return waitUntil([&] {
-            for (const QString &name : member().namesOf(QAccessible::ListItem))
-                if (name.startsWith("Ana Cruz") && name.contains(text))
-                    return true;
-            return false;
-        }, 10000);
+        return waitUntil(
+            [&] {
+                for (const QString &name : member().namesOf(QAccessible::ListItem))
+                    if (name.startsWith("Ana Cruz") && name.contains(text))
+                        return true;
+                return false;
+            },
+            10000);
     };
 
     ASSERT_TRUE(server().interruptChat(2500));

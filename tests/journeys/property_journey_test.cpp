@@ -50,12 +50,13 @@ TEST_F(PropertyJourney, AgentListsDetailsAndSchedulesAViewing)
     EXPECT_TRUE(sees("650 sqft"));
     EXPECT_TRUE(sees("Rent or Lease"));
     // Each card reads what it shows: the offer kind on the photo, then the facts beside it.
-    EXPECT_EQ(member().namesOf(QAccessible::ListItem),
-              QStringList({avida,
-                           "For Sale, House and Lot, Bungalow in Lahug, ₱ 8,500,000.00, Lahug, Cebu City, 3 Bed, 2 Bath, "
-                           "sqft",
-                           "Rent or Lease, Apartment or Condominium, Studio near UP Diliman, ₱ 12,000.00, Maginhawa Street, "
-                           "Teachers Village, Quezon City, 1 Bed, 1 Bath, 280 sqft"}));
+    EXPECT_EQ(
+        member().namesOf(QAccessible::ListItem),
+        QStringList({avida,
+                     "For Sale, House and Lot, Bungalow in Lahug, ₱ 8,500,000.00, Lahug, Cebu City, 3 Bed, 2 Bath, "
+                     "sqft",
+                     "Rent or Lease, Apartment or Condominium, Studio near UP Diliman, ₱ 12,000.00, Maginhawa Street, "
+                     "Teachers Village, Quezon City, 1 Bed, 1 Bath, 280 sqft"}));
     const QList<ReceivedRequest> lists = received("GET", "/my-properties");
     ASSERT_FALSE(lists.isEmpty());
     EXPECT_EQ(lists.last().query.value("keyword"), QString());

@@ -103,8 +103,8 @@ TEST_F(HostileAnswerTest, ARedirectIsAFailedCallAndTheOtherServerHearsNothing)
         EXPECT_FALSE(replies[0].ok()) << c.name;
         EXPECT_FALSE(replies[0].networkError) << c.name;
         EXPECT_EQ(replies[0].status, c.status) << c.name;
-        EXPECT_TRUE(server.requests.isEmpty()) << c.name << ": the other server heard "
-                                               << server.requests.value(0).target.constData();
+        EXPECT_TRUE(server.requests.isEmpty())
+            << c.name << ": the other server heard " << server.requests.value(0).target.constData();
         EXPECT_EQ(received(c.method, c.path), 1) << c.name;
     }
 }
@@ -124,8 +124,12 @@ TEST_F(HostileAnswerTest, AnAnswerPastALimitEndsAsANetworkErrorWithoutWaitingFor
     };
     const Case cases[] = {
         // Announced too large and then dripped: only cutting it off at the announcement ends it early.
-        {"announced too large", kGet, kProfile, {{"status", 200}, {"bodyBytes", 2 * kCap}, {"dripMs", 1000}},
-         getProfile, Limit::Size},
+        {"announced too large",
+         kGet,
+         kProfile,
+         {{"status", 200}, {"bodyBytes", 2 * kCap}, {"dripMs", 1000}},
+         getProfile,
+         Limit::Size},
         {"the usual answer, padded", kGet, kProfile, {{"bodyBytes", 4 * kCap}}, getProfile, Limit::Size},
         {"the sent message's answer, padded", kPost, kSend, {{"bodyBytes", 4 * kCap}}, sendMessage, Limit::Size},
         // A byte every 200 ms never lets the idle timeout (1 s) end the call; the deadline (2 s) does.
@@ -225,7 +229,8 @@ TEST_F(CredentialOriginTest, AnAuthorizationHeaderReachesTheNamedOriginOnly)
 
     // An address steered to another origin through the path gets no token either.
     MyPrefs::setToken(QStringLiteral("tok&&ab12c"));
-    app_config::setAddresses({QStringLiteral("http://127.0.0.1:1"), server.root(), server.root() + "/web/", server.root()});
+    app_config::setAddresses(
+        {QStringLiteral("http://127.0.0.1:1"), server.root(), server.root() + "/web/", server.root()});
     other.requests.clear();
     callAndWait([&](ReplyHandler h) { server_access::get("@" + other.root().mid(7) + "/x", nullptr, h); });
     ASSERT_EQ(other.requests.size(), 1);

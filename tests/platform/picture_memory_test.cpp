@@ -4,9 +4,9 @@
 #include "demo_server.h"
 #include "platform/app_config.h"
 #include "platform/member_session.h"
+#include "provided_picture.h"
 #include "shell/root.h"
 #include "ui/picture_memory.h"
-#include "provided_picture.h"
 #include "ui/picture_provider.h"
 #include "wait.h"
 
@@ -21,15 +21,15 @@ TEST(PictureDecodeSize, CoversWhatIsAskedInProportionNeverLargerThanTheSource)
         QSize source, requested, decoded;
     };
     const Case cases[] = {
-        {{1600, 1200}, {220, 220}, {293, 220}},    // covers a square box
+        {{1600, 1200}, {220, 220}, {293, 220}},  // covers a square box
         {{1200, 1600}, {220, 220}, {220, 293}},
-        {{1600, 1200}, {100, 0}, {100, 75}},       // one side asked, the other follows
+        {{1600, 1200}, {100, 0}, {100, 75}},  // one side asked, the other follows
         {{1600, 1200}, {0, 400}, {533, 400}},
-        {{1600, 1200}, {0, 0}, {1280, 960}},       // nothing asked: a screen's worth at most
+        {{1600, 1200}, {0, 0}, {1280, 960}},  // nothing asked: a screen's worth at most
         {{4000, 100}, {0, 0}, {1280, 32}},
-        {{300, 200}, {600, 600}, {300, 200}},      // never enlarged
+        {{300, 200}, {600, 600}, {300, 200}},  // never enlarged
         {{300, 200}, {0, 0}, {300, 200}},
-        {{5000, 2}, {100, 100}, {5000, 2}},        // covering would enlarge one side: the source itself
+        {{5000, 2}, {100, 100}, {5000, 2}},  // covering would enlarge one side: the source itself
         {{0, 0}, {100, 100}, {0, 0}},
     };
     for (const Case &c : cases)

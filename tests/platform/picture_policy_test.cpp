@@ -6,9 +6,9 @@
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
 #include "platform/url_property_filter.h"
+#include "provided_picture.h"
 #include "shell/root.h"
 #include "ui/picture_memory.h"
-#include "provided_picture.h"
 #include "ui/picture_provider.h"
 #include "wait.h"
 
@@ -61,8 +61,8 @@ protected:
     // past the picture cap.
     void redirectPictureTo(const QString &location)
     {
-        ASSERT_TRUE(s_demo->overrideNext(
-            kGet, kPicturePath, {{"status", 302}, {"headers", QJsonObject{{"Location", location}}}}));
+        ASSERT_TRUE(s_demo->overrideNext(kGet, kPicturePath,
+                                         {{"status", 302}, {"headers", QJsonObject{{"Location", location}}}}));
     }
     void padPicturePastTheCap()
     {
@@ -90,10 +90,8 @@ protected:
              pictureFor("elsewhere"), false},
             {"a redirect to a picture on the same server", [this, picture] { redirectPictureTo(picture); },
              pictureFor("moved"), false},
-            {"a redirect to a local file",
-             [this] { redirectPictureTo(QUrl::fromLocalFile(localPicture).toString()); },
-             pictureFor("local"),
-             false},
+            {"a redirect to a local file", [this] { redirectPictureTo(QUrl::fromLocalFile(localPicture).toString()); },
+             pictureFor("local"), false},
             {"a picture past the cap", [this] { padPicturePastTheCap(); }, pictureFor("large"), false},
         };
     }

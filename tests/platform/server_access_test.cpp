@@ -167,8 +167,7 @@ TEST_F(ServerAccessTest, NoAnswerIsANetworkErrorReportedOnce)
         {"dropped get", [&] { server.dropNext(3); }, get, 3, true},
         {"timed out", [&] { server.stallNext(); }, postForm, 1, true},
         {"refused", [&] { app_config::setAddresses(app_config::forServerRoot(refusedRoot)); }, get, 0, false},
-        {"refused post", [&] { app_config::setAddresses(app_config::forServerRoot(refusedRoot)); }, postForm, 0,
-         false},
+        {"refused post", [&] { app_config::setAddresses(app_config::forServerRoot(refusedRoot)); }, postForm, 0, false},
     };
     for (const Case &c : cases) {
         server.requests.clear();

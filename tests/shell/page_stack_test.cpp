@@ -69,8 +69,7 @@ protected:
         ASSERT_TRUE(window);
         stack = driver::findItemOfClass(window->contentItem(), "QQuickStackView");
         ASSERT_TRUE(stack);
-        ASSERT_TRUE(
-            test_support::waitUntil([&] { return screensOf(stack) == QStringList{"IntroductionPage"}; }, 5000))
+        ASSERT_TRUE(test_support::waitUntil([&] { return screensOf(stack) == QStringList{"IntroductionPage"}; }, 5000))
             << screensOf(stack).join(' ').toStdString();
     }
     QTemporaryDir dir;

@@ -13,9 +13,9 @@ class NotificationEndpoint : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
     NotificationEndpoint(const QString &connectionName, const QStringList &capabilities)
-            : m_connectionName(connectionName), m_capabilities(capabilities)
-    {
-    }
+            : m_connectionName(connectionName),
+              m_capabilities(capabilities)
+    {}
 
     QList<RecordedNotification> recorded() const
     {

@@ -153,8 +153,7 @@ bool Member::press(QAccessible::Role role, const QString &name, int timeoutMs)
     if (!node)
         return false;
     QAccessibleActionInterface *actions = node->actionInterface();
-    const qsizetype presses =
-        actions ? actions->actionNames().count(QAccessibleActionInterface::pressAction()) : 0;
+    const qsizetype presses = actions ? actions->actionNames().count(QAccessibleActionInterface::pressAction()) : 0;
     if (presses == 0) {
         m_error = QStringLiteral("%1 \"%2\" offers no press action").arg(roleName(role), name);
         return false;

@@ -183,7 +183,8 @@ void FreedesktopNotifications::send(const NotificationDetails &details)
     // "<" show as typed and a link or a picture in them stays text.
     const auto asText = [this](const QString &text) { return m_bodyMarkup ? text.toHtmlEscaped() : text; };
     notify << QGuiApplication::applicationDisplayName() << m_serverIds.value(details.id, 0u) << m_icon
-           << asText(details.title) << asText(details.body) << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << int(-1);
+           << asText(details.title) << asText(details.body)
+           << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, id = details.id, payload = details.payload](QDBusPendingCallWatcher *call) {

@@ -332,8 +332,7 @@ void SocketIoClient::onTransportLost(const QString &reason)
     case State::Handshaking: failAttempt(reason, reason); return;
     case State::Connected: {
         reportOutage(QStringLiteral("socket.io: lost the connection to %1 (%2)%3")
-                         .arg(where(), reason,
-                              m_options.reconnection ? QStringLiteral(", reconnecting") : QString()));
+                         .arg(where(), reason, m_options.reconnection ? QStringLiteral(", reconnecting") : QString()));
         dropTransport(false);
         m_state = State::Closed;
         m_sid.clear();
