@@ -9,6 +9,7 @@
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/push/local_notifications.h"
+#include "ui/appearance.h"
 #include "ui/navigator.h"
 
 MyAppState::MyAppState(QObject *parent)
@@ -28,6 +29,8 @@ void MyAppState::afterFirstFrame()
 {
     if (m_token)
         return;
+    // The first frame took the desktop's last known preference; its current one comes over the bus.
+    ui::Appearance::instance()->followDesktop();
     // The local notification service is readied after the first frame, which it must not delay.
     NotificationApi::init();
     m_token = MyPrefs::getToken();

@@ -4,28 +4,44 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "ui/appearance.h"
+
 namespace shell {
+namespace {
+// Theme.qml's page, text, muted and selection colours of either palette.
+QPalette ownPalette(bool dark)
+{
+    const QColor page = dark ? QColor(0x12, 0x12, 0x12) : QColor(0xFF, 0xFF, 0xFF);
+    const QColor raised = dark ? QColor(0x2C, 0x2C, 0x2C) : QColor(0xEE, 0xEE, 0xEE);
+    const QColor text = dark ? QColor(0xE8, 0xE8, 0xE8) : QColor(0x00, 0x00, 0x00);
+    const QColor hint = dark ? QColor(0x9E, 0x9E, 0x9E) : QColor(0x75, 0x75, 0x75);
+    const QColor indigo(0x3F, 0x51, 0xB5);
+    const QColor link = dark ? QColor(0x9F, 0xA8, 0xDA) : indigo;
+    QPalette palette(raised, page);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::Base, page);
+    palette.setColor(QPalette::AlternateBase, raised);
+    palette.setColor(QPalette::PlaceholderText, hint);
+    palette.setColor(QPalette::Highlight, indigo);
+    palette.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
+    palette.setColor(QPalette::Link, link);
+    palette.setColor(QPalette::ToolTipBase, page);
+    palette.setColor(QPalette::ToolTipText, text);
+    return palette;
+}
+}  // namespace
 
 void applyOwnLook()
 {
-    // Theme.qml's colours: white pages and fields, black text, grey controls and hints, indigo selection.
-    const QColor white(0xFF, 0xFF, 0xFF);
-    const QColor black(0x00, 0x00, 0x00);
-    const QColor grey200(0xEE, 0xEE, 0xEE);
-    const QColor grey500(0x9E, 0x9E, 0x9E);
-    const QColor indigo(0x3F, 0x51, 0xB5);
-    QPalette palette(grey200, white);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, black);
-    palette.setColor(QPalette::Base, white);
-    palette.setColor(QPalette::AlternateBase, grey200);
-    palette.setColor(QPalette::PlaceholderText, grey500);
-    palette.setColor(QPalette::Highlight, indigo);
-    palette.setColor(QPalette::HighlightedText, white);
-    palette.setColor(QPalette::Link, indigo);
-    palette.setColor(QPalette::ToolTipBase, white);
-    palette.setColor(QPalette::ToolTipText, black);
-    QGuiApplication::setPalette(palette);
+    ui::Appearance *appearance = ui::Appearance::instance();
+    QGuiApplication::setPalette(ownPalette(appearance->dark()));
+    static const bool following = [appearance] {
+        QObject::connect(appearance, &ui::Appearance::darkChanged, appearance,
+                         [appearance] { QGuiApplication::setPalette(ownPalette(appearance->dark())); });
+        return true;
+    }();
+    Q_UNUSED(following);
 }
 
 }  // namespace shell

@@ -74,5 +74,6 @@ T.ApplicationWindow {
             return
         firstFrameSeen = true
         Qt.callLater(appState.afterFirstFrame)
+        root.make("MaterialThemeFollower")
     }
 }

@@ -1,10 +1,14 @@
 pragma Singleton
 import QtQuick
+import Market.Ui
 
 // The look in one place: colours, font families and the sizes several views share. The palette keeps
 // Material's names (indigo 50…800, grey 100…900); the roles after it say where a colour goes when that
 // is narrower than "indigo" or "grey". Icons are in Icons.
 QtObject {
+    // Light or dark, as the member chose on this device or the desktop prefers.
+    readonly property bool dark: Appearance.dark
+
     // The brand gradient, left to right.
     readonly property color brandStart: "#29AAE1"
     readonly property color brandMiddle: "#283B8E"
