@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "accounts/custom_drawer_state.h"
 #include "accounts/forgot_password_screen_state.h"
 #include "accounts/login_screen_state.h"
 #include "accounts/logout.h"
@@ -17,6 +16,7 @@
 #include "platform/member_session.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
+#include "shell/custom_drawer_state.h"
 #include "shell/pages.h"
 #include "ui/feedback.h"
 #include "ui/navigator.h"

@@ -107,6 +107,9 @@ TEST_F(NotificationJourney, AMessageFromAnotherMemberOpensItsConversationFromThe
     ASSERT_TRUE(shows(QAccessible::TitleBar, QStringLiteral("Chat")));
     EXPECT_TRUE(shows(QAccessible::PageTab, QStringLiteral("Profile")));
     EXPECT_TRUE(sees(QStringLiteral("Ana Cruz"), 10000));
+    // The fresh home's list has its side menu, as the first home's had.
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("Menu")));
+    EXPECT_TRUE(shows(QAccessible::ListItem, QStringLiteral("Logout")));
 }
 
 // The server sends the device's push stream away: the stream comes back by itself, registers the

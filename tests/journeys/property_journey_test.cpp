@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "journey.h"
+#include "ui/navigator.h"
 #include "wait.h"
 
 using test_support::Journey;
@@ -178,6 +179,28 @@ TEST_F(PropertyJourney, AgentSeesTheBookedViewings)
     EXPECT_EQ(received("GET", "/booked-schedules").size(), 1);
     ASSERT_TRUE(press(QAccessible::Button, "Back"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+}
+
+// The property list opened from the side menu, on top of the home, has the menu as the tab's list does:
+// its menu button opens it, and an entry opens its page over the list.
+TEST_F(PropertyJourney, TheListOpenedFromTheSideMenuHasTheMenuToo)
+{
+    ASSERT_TRUE(signIn("agent@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::Button, "Menu"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Property"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, " My Property"));
+    ASSERT_TRUE(doesNotSee("App Version 1.0.5"));
+    ASSERT_TRUE(press(QAccessible::Button, "Menu"));
+    ASSERT_TRUE(sees("App Version 1.0.5"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Booked Schedules"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Booked Schedules"));
+    EXPECT_TRUE(doesNotSee("App Version 1.0.5"));
+    EXPECT_EQ(ui::Navigator::instance()->screens(),
+              QStringList({"BottomNavBar", "MyPropertyScreen", "BookSchduleScreen"}));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(shows(QAccessible::TitleBar, " My Property"));
+    ASSERT_TRUE(press(QAccessible::Button, "Menu"));
+    EXPECT_TRUE(sees("App Version 1.0.5"));
 }
 
 }  // namespace

@@ -5,18 +5,17 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "accounts/menu_entries.h"
 #include "notifications/notification_api.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "shell/home_tabs.h"
+#include "shell/menu_entries.h"
 #include "shell/my_app_state.h"
 #include "shell/pages.h"
 #include "ui/navigator.h"
 #include "ui/tinted_image_provider.h"
 
 using namespace shell;
-using namespace accounts;
 
 namespace {
 QStringList labels(const QList<HomeTab> &tabs)

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Market.Ui
-import Market.Accounts
+import Market.Shell
 import ViewTests
 import "Finder.js" as Find
 
@@ -13,11 +13,19 @@ TestCase {
     width: 400
     height: 800
 
-    // A page holding the side menu, as the app's pages with a menu do.
+    // The shell's side menu beside a page that has it attached, as the root holds them.
     Component {
         id: menuPage
-        BrandPage {
+        Item {
             property alias menu: drawer
+            property alias page: page
+            property string title
+            BrandPage {
+                id: page
+                anchors.fill: parent
+                sideMenu: true
+                header: BrandTitleBar { showMenu: true }
+            }
             CustomDrawer { id: drawer }
         }
     }
@@ -124,6 +132,49 @@ TestCase {
             }
             compare(label.font.pixelSize, look.size, entry.text)
         }
+    }
+
+    // The page asks, the shell's menu answers: the page's menu button opens it and its edge slides it in
+    // while the page is shown; once the page is hidden or the pages change, the menu goes and stays shut.
+    function test_menu_follows_the_page_that_has_it() {
+        Views.seed("", "Agent", "Test Member", "")
+        const holder = makeMenuPage()
+        const menu = holder.menu
+        verify(SideMenu.offered)
+        verify(menu.interactive)
+        const button = Find.byText(holder.page.header, "Menu")
+        verify(button)
+        mouseClick(button)
+        tryCompare(menu, "opened", true)
+
+        Navigator.replaceAll(Routes.BottomNavBar)   // a notification's fresh home, say
+        tryCompare(menu, "visible", false)
+
+        mouseClick(button)
+        tryCompare(menu, "opened", true)
+        holder.page.visible = false                 // a page pushed over it
+        verify(!SideMenu.offered)
+        verify(!menu.interactive)
+        tryCompare(menu, "visible", false)
+        SideMenu.open()
+        wait(50)
+        verify(!menu.visible, "opened over a page without the menu")
+
+        holder.page.visible = true
+        verify(SideMenu.offered)
+        holder.page.destroy()
+        tryVerify(() => !SideMenu.offered, 1000, "a page that went still offers the menu")
+    }
+
+    // A page without the menu attached neither shows its button nor lets the shell's menu slide in.
+    function test_pages_without_the_menu() {
+        const plain = createTemporaryObject(menuPage, test, { width: 400, height: 800 })
+        plain.page.sideMenu = false
+        verify(!SideMenu.offered)
+        verify(!plain.menu.interactive)
+        SideMenu.open()
+        wait(50)
+        verify(!plain.menu.visible)
     }
 
     function test_menu_data() {

@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
-#include "accounts/menu_entries.h"
 #include "demo_server.h"
 #include "platform/app_config.h"
 #include "platform/member_session.h"
 #include "platform/my_prefs.h"
 #include "shell/home_tabs.h"
+#include "shell/menu_entries.h"
 #include "shell/root.h"
 #include "ui/navigator.h"
 #include "unknown_screens.h"
@@ -47,7 +47,7 @@ public:
     Q_INVOKABLE QStringList menuLabels(const QString &userType)
     {
         QStringList labels;
-        for (const accounts::MenuEntry &entry : accounts::menuEntriesFor(userType))
+        for (const shell::MenuEntry &entry : shell::menuEntriesFor(userType))
             labels << entry.label;
         return labels;
     }

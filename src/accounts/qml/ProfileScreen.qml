@@ -9,6 +9,7 @@ BrandPage {
     Accessible.role: Accessible.Pane
     Accessible.name: "My Profile"
     background: Rectangle { color: Theme.grey100 }
+    sideMenu: true
 
     ProfileScreenState { id: profile }
 
@@ -17,7 +18,6 @@ BrandPage {
         showBack: true
         onBackClicked: profile.backToHome()
     }
-    CustomDrawer { id: drawer }
 
     component InfoCard: Rectangle {
         id: card

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
-import Market.Accounts
 import Market.Messaging
 
 // The chat tab: search, the Recent strip and the Messages rows over one scrolling page.
@@ -11,6 +10,7 @@ BrandPage {
     background: Rectangle { color: Theme.white }
     Accessible.role: Accessible.Pane
     Accessible.name: "Chat"
+    sideMenu: true
 
     ChatScreenState { id: chatState }
     // After the first frame: push token, list connection, first load.
@@ -19,9 +19,7 @@ BrandPage {
     header: BrandTitleBar {
         title: "Chat"
         showMenu: true
-        onMenuClicked: drawer.open()
     }
-    CustomDrawer { id: drawer }
 
     ThreeBounce {
         visible: chatState.loading

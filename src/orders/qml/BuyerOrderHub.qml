@@ -7,7 +7,7 @@ OrderHub {
     heading: "My Order"
     headingSize: 18
     headingBold: true
-    hasMenu: true
+    sideMenu: true
     products: Component { MyOrderProduct {} }
     servicesScreen: Routes.MyServicesScreen
 }

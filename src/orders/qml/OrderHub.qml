@@ -1,16 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
-import Market.Accounts
 
 // The layout both order hubs share: the title bar whose back arrow opens a fresh home in place of every
-// page, and the "Products" / "Services" tabs. The side menu is there only where the hub says.
+// page, and the "Products" / "Services" tabs. The side menu is attached only where the hub says (sideMenu).
 BrandPage {
     id: hub
     property string heading
     property int headingSize: 16
     property bool headingBold: false
-    property bool hasMenu: false
     property Component products
     property string servicesScreen  // the invoice lists, by their name in Routes
     Accessible.role: Accessible.Pane
@@ -23,9 +21,6 @@ BrandPage {
         titleBold: hub.headingBold
         showBack: true
         onBackClicked: Navigator.showFreshHome()
-    }
-    CustomDrawer {
-        enabled: hub.hasMenu
     }
 
     TabbedPages {

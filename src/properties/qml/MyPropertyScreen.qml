@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
-import Market.Accounts
 import Market.Properties
 
 // The agent's properties: one card per property; a card opens its details, its menu icon the action
@@ -10,6 +9,7 @@ BrandPage {
     id: page
     property alias screenState: listState
     background: Rectangle { color: Theme.grey100 }
+    sideMenu: true
 
     MyPropertyScreenState { id: listState }
     Component.onCompleted: Qt.callLater(listState.start)
@@ -17,9 +17,7 @@ BrandPage {
     header: BrandTitleBar {
         title: " My Property"
         showMenu: true
-        onMenuClicked: drawer.open()
     }
-    CustomDrawer { id: drawer }
 
     ThreeBounce {
         visible: listState.loading

@@ -37,6 +37,21 @@ T.ApplicationWindow {
         focus: true
     }
 
+    // The one side menu, over the pages that have it attached. It is made when the first of them shows
+    // (after the first frame: a menu is a Qt Quick Controls drawer), then kept.
+    Loader {
+        id: sideMenu
+        anchors.fill: parent
+        Connections {
+            target: SideMenu
+            enabled: sideMenu.status === Loader.Null
+            function onOfferedChanged() {
+                if (SideMenu.offered)
+                    sideMenu.setSource(Navigator.viewIn("Market.Shell", "CustomDrawer"))
+            }
+        }
+    }
+
     // The spinner overlay and the toast are made the first time they are needed, then kept: their types
     // load then too, and start-up does not pay for them (a twentieth of its work).
     property Item overlay: null

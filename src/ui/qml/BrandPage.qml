@@ -20,6 +20,13 @@ T.Page {
                              + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
     background: Rectangle { color: Theme.white }
 
+    // The side menu is attached to the page: while the page is shown, the shell's menu slides in from its
+    // edge, and the title bar's menu button (where it shows one) opens it.
+    property bool sideMenu: false
+    readonly property bool offersSideMenu: sideMenu && visible
+    onOffersSideMenuChanged: SideMenu.offer(brandPage, offersSideMenu)
+    Component.onCompleted: SideMenu.offer(brandPage, offersSideMenu)
+
     // Escape (and the platform's back key) is the platform's back: the stack closes the page on top when a
     // page lies below it. A page alone on the stack (a home tab's) leaves by its back arrow, where it has one.
     function goBackByKey(event) {

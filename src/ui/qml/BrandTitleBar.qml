@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Market.Ui
 
 // Title bar over the brand gradient: centred white title, white icons. The leading button is either a
-// back arrow or the side-menu button; pages say which, and the size and weight of their title.
+// back arrow or the side-menu button, which asks the shell for its menu; pages say which, and the size and
+// weight of their title.
 BrandGradient {
     id: bar
     property string title
@@ -12,7 +13,6 @@ BrandGradient {
     property bool showBack: false
     property bool showMenu: false
     signal backClicked()
-    signal menuClicked()
     implicitHeight: 56
     Accessible.role: Accessible.TitleBar
     Accessible.name: title
@@ -25,7 +25,7 @@ BrandGradient {
         anchors.verticalCenter: parent.verticalCenter
         glyph: bar.showBack ? Icons.arrowBack : Icons.menu
         text: bar.showBack ? "Back" : "Menu"
-        onClicked: bar.showBack ? bar.backClicked() : bar.menuClicked()
+        onClicked: bar.showBack ? bar.backClicked() : SideMenu.open()
     }
     BrandText {
         anchors.centerIn: parent

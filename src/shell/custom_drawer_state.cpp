@@ -1,9 +1,9 @@
-#include "accounts/custom_drawer_state.h"
+#include "shell/custom_drawer_state.h"
 
 #include "accounts/logout.h"
-#include "accounts/menu_entries.h"
 #include "platform/my_prefs.h"
 #include "platform/root_picture.h"
+#include "shell/menu_entries.h"
 #include "ui/navigator.h"
 
 CustomDrawerState::CustomDrawerState(QObject *parent)
@@ -22,7 +22,7 @@ QString CustomDrawerState::imageUrl() const
 QVariantList CustomDrawerState::entries() const
 {
     QVariantList list;
-    for (const accounts::MenuEntry &entry : accounts::menuEntriesFor(m_userType)) {
+    for (const shell::MenuEntry &entry : shell::menuEntriesFor(m_userType)) {
         list << QVariantMap{
             {QStringLiteral("label"), entry.label},
             {QStringLiteral("image"), entry.image.isEmpty() ? QString() : QStringLiteral("qrc") + entry.image},
@@ -35,14 +35,14 @@ QVariantList CustomDrawerState::entries() const
 
 void CustomDrawerState::activate(int index)
 {
-    const QList<accounts::MenuEntry> entries = accounts::menuEntriesFor(m_userType);
+    const QList<shell::MenuEntry> entries = shell::menuEntriesFor(m_userType);
     if (index < 0 || index >= entries.size())
         return;
-    const accounts::MenuEntry &entry = entries.at(index);
+    const shell::MenuEntry &entry = entries.at(index);
     switch (entry.action) {
-    case accounts::MenuAction::Close: emit closeRequested(); break;
-    case accounts::MenuAction::Push: ui::Navigator::instance()->push(entry.screen); break;
-    case accounts::MenuAction::Logout: emit logoutDialogRequested(); break;
+    case shell::MenuAction::Close: emit closeRequested(); break;
+    case shell::MenuAction::Push: ui::Navigator::instance()->push(entry.screen); break;
+    case shell::MenuAction::Logout: emit logoutDialogRequested(); break;
     }
 }
 

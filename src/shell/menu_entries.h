@@ -4,7 +4,7 @@
 
 // The side menu's entries by the stored user type. "other" is any type but "Buyer", "Agent" and
 // "Services Provider" ("Admin", "", anything unexpected).
-namespace accounts {
+namespace shell {
 
 enum class MenuAction { Close, Push, Logout };
 
@@ -22,4 +22,4 @@ struct MenuEntry {
 
 QList<MenuEntry> menuEntriesFor(const QString &userType);
 
-}  // namespace accounts
+}  // namespace shell

@@ -2,17 +2,32 @@ import QtQuick
 import QtQuick.Controls
 import Market.Ui
 import Market.Accounts
+import Market.Shell
 
 // The side menu: the member's header and the entries of their user type. Its state is made afresh
-// each time it opens, so it shows what is stored at that moment.
+// each time it opens, so it shows what is stored at that moment. The shell holds the one menu; it
+// slides in over the pages that have it attached (SideMenu in Market.Ui) and goes when they do.
 Drawer {
     id: drawer
     width: Math.min(parent ? parent.width * 0.8 : 300, 320)
     height: parent ? parent.height : 600
     edge: Qt.LeftEdge
     focus: true
-    interactive: enabled
+    interactive: SideMenu.offered
 
+    Connections {
+        target: SideMenu
+        function onOpenRequested() { drawer.open() }
+        function onOfferedChanged() {
+            if (!SideMenu.offered)
+                drawer.close()
+        }
+    }
+    // A page opened from here, or from anywhere, covers the page and its menu.
+    Connections {
+        target: Navigator
+        function onStackChanged() { drawer.close() }
+    }
 
     function openLogoutDialog() {
         logoutRequested = true
@@ -104,13 +119,7 @@ Drawer {
                                 Keys.onReturnPressed: clicked()
                                 Keys.onEnterPressed: clicked()
                                 Accessible.onPressAction: if (enabled) clicked()
-                                onClicked: {
-                                    const depth = Navigator.depth
-                                    menuState.activate(index)
-                                    // A page opened from here covers the page and its menu.
-                                    if (Navigator.depth !== depth)
-                                        drawer.close()
-                                }
+                                onClicked: menuState.activate(index)
                                 contentItem: Row {
                                     spacing: 16
                                     Item {

@@ -1,9 +1,9 @@
-#include "accounts/menu_entries.h"
+#include "shell/menu_entries.h"
 
 #include "model/user_type.h"
 #include "ui/routes.h"
 
-namespace accounts {
+namespace shell {
 namespace {
 
 enum Who { Buyer = 1, Agent = 2, Provider = 4, Other = 8 };
@@ -66,4 +66,4 @@ QList<MenuEntry> menuEntriesFor(const QString &userType)
     return entries;
 }
 
-}  // namespace accounts
+}  // namespace shell
