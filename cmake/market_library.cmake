@@ -1,7 +1,7 @@
 # market_qml_library(NAME URI Market.<Name> [LIBS libs...] [IMPORTS uris...])
 # IMPORTS names the modules the views import (scripts/check-layers holds the list to them), for the
-# tools (qmlcachegen, qmllint); they are not
-# re-exported, so a view imports what it uses and pays for no more.
+# tools (qmlcachegen, qmllint); they are not re-exported, so a view imports what it uses and pays for
+# no more.
 # The one line by which a subsystem joins the app: its C++ sources (view-models, controllers; types
 # declared to QML in their headers) and its views under qml/ become the QML module URI, compiled ahead
 # of time. Every module is linked into the app, the review program and the test mains through the
