@@ -1,7 +1,5 @@
 #include "platform/diagnostics.h"
 
-#include "platform/my_prefs.h"
-
 #include <cstdio>
 
 namespace {
@@ -10,6 +8,17 @@ std::function<void(const QString &)> &sink()
     static std::function<void(const QString &)> current;
     return current;
 }
+
+std::function<QStringList()> &secretSource()
+{
+    static std::function<QStringList()> current;
+    return current;
+}
+
+QStringList secrets()
+{
+    return secretSource() ? secretSource()() : QStringList();
+}
 }  // namespace
 
 void diag(const QString &given)
@@ -17,7 +26,7 @@ void diag(const QString &given)
     // Server answers may echo what the app stored (the profile carries the push registration token),
     // so stored secrets are masked whatever the caller passes.
     QString line = given;
-    for (const QString &secret : MyPrefs::secrets())
+    for (const QString &secret : secrets())
         line.replace(secret, QStringLiteral("<hidden>"));
     if (auto &s = sink()) {
         s(line);
@@ -40,7 +49,7 @@ void diagHead(const QString &prefix, QByteArrayView text, qsizetype limit)
         --cut;
     QString head = QString::fromUtf8(text.first(cut));
     // diag hides the whole secrets; the start of one running past the cut would stay.
-    for (const QString &secret : MyPrefs::secrets()) {
+    for (const QString &secret : secrets()) {
         for (qsizetype k = secret.size() - 1; k > 0; --k) {
             if (head.endsWith(QStringView(secret).first(k))) {
                 head.chop(k);
@@ -55,4 +64,9 @@ void diagHead(const QString &prefix, QByteArrayView text, qsizetype limit)
 void setDiagnosticsSink(std::function<void(const QString &)> s)
 {
     sink() = std::move(s);
+}
+
+void setDiagnosticsSecrets(std::function<QStringList()> source)
+{
+    secretSource() = std::move(source);
 }

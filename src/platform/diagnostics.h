@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Free-form developer lines on standard output. They carry no contract; callers must never pass the
@@ -14,3 +15,7 @@ void diagHead(const QString &prefix, QByteArrayView text, qsizetype limit = 64 *
 
 // Replaces the output (tests capture the lines); an empty function restores standard output.
 void setDiagnosticsSink(std::function<void(const QString &)> sink);
+
+// Where the texts to hide come from, longest first: the preference store names its stored secrets here
+// when it is linked in, so the lines hide them while diagnostics, below the store, knows nothing of it.
+void setDiagnosticsSecrets(std::function<QStringList()> secrets);

@@ -184,6 +184,10 @@ void load()
     s.loaded = true;
     s.loading = false;
 }
+
+// Every program that keeps a store hides its secrets in the diagnostics lines from its start; the lines
+// themselves know nothing of the store.
+[[maybe_unused]] const bool secretsHidden = (setDiagnosticsSecrets(&MyPrefs::secrets), true);
 }  // namespace
 
 QString MyPrefs::get(const char *key)

@@ -72,6 +72,8 @@ PLANTS = [
      "undeclared or stale module: ", "declares QtQuick.Layouts but neither imports it nor links it"),
     ("a header included from a library not linked", "src/accounts/pages.h", '#include "model/order.h"\n',
      "library not linked or unused: ", "accounts uses model but does not link it"),
+    ("two files of the platform include each other", "src/platform/my_prefs.h", '#include "platform/diagnostics.h"\n',
+     "C++ include circle: ", "platform/diagnostics <-> platform/my_prefs"),
     ("a library linked and not used", "src/model/CMakeLists.txt",
      "target_link_libraries(market_model PUBLIC market_platform)\n",
      "library not linked or unused: ", "model links platform but uses none of it"),
