@@ -142,6 +142,10 @@ TestCase {
         const menu = holder.menu
         verify(SideMenu.offered)
         verify(menu.interactive)
+        slideInFromTheEdge()
+        tryCompare(menu, "opened", true)
+        menu.close()
+        tryCompare(menu, "visible", false)
         const button = Find.byText(holder.page.header, "Menu")
         verify(button)
         mouseClick(button)
@@ -157,6 +161,7 @@ TestCase {
         verify(!menu.interactive)
         tryCompare(menu, "visible", false)
         SideMenu.open()
+        slideInFromTheEdge()
         wait(50)
         verify(!menu.visible, "opened over a page without the menu")
 
@@ -166,15 +171,24 @@ TestCase {
         tryVerify(() => !SideMenu.offered, 1000, "a page that went still offers the menu")
     }
 
-    // A page without the menu attached neither shows its button nor lets the shell's menu slide in.
+    // Over a page without the menu attached, the shell's menu neither opens on a request nor slides in.
     function test_pages_without_the_menu() {
         const plain = createTemporaryObject(menuPage, test, { width: 400, height: 800 })
         plain.page.sideMenu = false
         verify(!SideMenu.offered)
         verify(!plain.menu.interactive)
         SideMenu.open()
+        slideInFromTheEdge()
         wait(50)
         verify(!plain.menu.visible)
+    }
+
+    // The member's finger from the window's left edge towards its middle.
+    function slideInFromTheEdge() {
+        mousePress(test, 1, 400)
+        for (let x = 20; x <= 300; x += 40)
+            mouseMove(test, x, 400)
+        mouseRelease(test, 300, 400)
     }
 
     function test_menu_data() {
