@@ -1,6 +1,7 @@
-// From a push on the app's stream to the desktop notification server's Notify, and how long the
-// user-interface thread is held by the notification service's D-Bus work: against the demo server's push
-// stream and a fake notification server on a private session bus.
+// From a push on the app's stream to the desktop notification server's Notify, how long the
+// user-interface thread is held by the notification service's D-Bus work, and a reply written into a
+// notification until the other member's device receives it: against the demo server's push stream and
+// a fake notification server on a private session bus.
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -16,12 +17,15 @@
 #include "frames.h"
 #include "notifications/my_notification.h"
 #include "notifications/notification_api.h"
+#include "other_member.h"
 #include "platform/app_config.h"
+#include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
 #include "platform/push/freedesktop_notifications.h"
 #include "platform/push/push_messaging.h"
 #include "private_session_bus.h"
 #include "quick_bench_main.h"
+#include "shell/my_app_state.h"
 #include "wait.h"
 
 using namespace test_support;
@@ -65,6 +69,7 @@ struct World {
     DemoServer server;
     QTemporaryDir store;
     std::unique_ptr<FakeNotificationServer> fake;
+    std::unique_ptr<MyAppState> root;  // where a reply is sent from, as in the app
     std::unique_ptr<MyNotification> handler;
     double initCallNs = 0;
     double deliveredAt = 0;
@@ -77,14 +82,20 @@ struct World {
         app_config::setAddresses(app_config::forServerRoot(server.root()));
         MyPrefs::useSecretStore(false);
         MyPrefs::useStorageDirectory(store.path());
-        fake = std::make_unique<FakeNotificationServer>(bus.address());
+        fake =
+            std::make_unique<FakeNotificationServer>(bus.address(), FakeNotificationServer::inlineReplyCapabilities());
         const QString bearer = server.signIn(QStringLiteral("buyer@demo.ph"));
         MyPrefs::setToken(bearer);
+        MyPrefs::setId(QStringLiteral("1"));
+        root = std::make_unique<MyAppState>();
 
         push::PushMessaging *service = push::PushMessaging::instance();
         QObject::connect(service, &push::PushMessaging::onMessage, [this] { deliveredAt = bench::nowNs(); });
         handler = std::make_unique<MyNotification>(push::LocalNotifications::instance());
         handler->remoteMessage();
+        handler->listenReplies([this](const MyNotification::Reply &reply) {
+            root->onNotificationReply(reply.id, reply.payload, reply.text);
+        });
         const double before = bench::nowNs();
         NotificationApi::init();
         initCallNs = bench::nowNs() - before;
@@ -195,6 +206,69 @@ void BM_UiThreadHeldByDbus(benchmark::State &state)
     state.counters["init_call_ms"] = w.initCallNs / 1e6;
 }
 BENCHMARK(BM_UiThreadHeldByDbus)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// A reply written into a notification (NotificationReplied sent by the notification server) -> the POST
+// going out, and -> the other member's device receiving it as "chat-message". No thread of the
+// conversation is open: the reply loads it first and announces itself on a connection of its own.
+void BM_NotificationReplyToOtherMember(benchmark::State &state)
+{
+    World &w = world();
+    if (!w.ready) {
+        state.SkipWithError("no bus, server or push stream");
+        return;
+    }
+    OtherMember provider(w.server, QStringLiteral("provider@demo.ph"), QStringLiteral("3"));
+    if (!provider.ready()) {
+        state.SkipWithError("the other member's connection did not come up");
+        return;
+    }
+    double postAt = 0;
+    setDiagnosticsSink([&](const QString &line) {
+        if (line.endsWith(QLatin1String("/conversations/message/send")) && postAt == 0)
+            postAt = bench::nowNs();
+    });
+    std::vector<double> toPost, toOther;
+    int n = 0;
+    for (auto _ : state) {
+        const int before = int(w.fake->notifications().size());
+        provider.send(QStringLiteral("1"), QStringLiteral("<p>Question %1</p>").arg(n));
+        const auto shown = w.fake->waitFor(before + 1, 5000);
+        if (int(shown.size()) <= before) {
+            state.SkipWithError("no Notify");
+            break;
+        }
+        QTest::qWait(20);  // the Notify's answer reaches the app
+        const QString text = QStringLiteral("Answer %1").arg(n++);
+        const int received = int(provider.received().size());
+        postAt = 0;
+        const double sent = bench::nowNs();
+        w.fake->reply(shown.last().id, text);
+        double arrived = 0;
+        waitUntil(
+            [&] {
+                for (int i = received; i < provider.received().size(); ++i)
+                    if (provider.received()[i].toObject().value("message").toString() == text)
+                        return (arrived = bench::nowNs()) > 0;
+                return false;
+            },
+            10000);
+        if (arrived == 0 || postAt == 0) {
+            state.SkipWithError("the reply did not arrive");
+            break;
+        }
+        toPost.push_back((postAt - sent) / 1e6);
+        toOther.push_back((arrived - sent) / 1e6);
+        state.SetIterationTime((arrived - sent) / 1e9);
+        QTest::qWait(50);  // the reply's own connection closes once relayed
+    }
+    setDiagnosticsSink({});
+    if (toOther.empty())
+        return;
+    state.counters["replied_to_post_median_ms"] = median(toPost);
+    state.counters["replied_to_other_member_median_ms"] = median(toOther);
+    state.counters["replied_to_other_member_max_ms"] = *std::max_element(toOther.begin(), toOther.end());
+}
+BENCHMARK(BM_NotificationReplyToOtherMember)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

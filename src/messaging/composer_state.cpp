@@ -11,6 +11,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
+#include <utility>
 
 namespace messaging {
 namespace {
@@ -18,6 +20,13 @@ const QString draftKind = QStringLiteral("conversation");
 }  // namespace
 
 ComposerState::ComposerState(ThreadLink &thread, QObject *parent) : QObject(parent), m_thread(thread) {}
+
+ComposerState::~ComposerState()
+{
+    // Their answers are no longer heard: they may have gone through, as the draft keeps them.
+    for (const OutcomeHandler &done : std::exchange(m_outcomes, {}))
+        done(SendOutcome::MaybeSent);
+}
 
 void ComposerState::setMessageText(const QString &text)
 {
@@ -43,6 +52,16 @@ void ComposerState::sendMessage(const QString &text)
     post(text, false);
 }
 
+void ComposerState::sendMessage(const QString &text, OutcomeHandler done)
+{
+    dispatch(reserve(text, false, std::move(done)));
+}
+
+int ComposerState::reserve(const QString &text, OutcomeHandler done)
+{
+    return reserve(text, false, std::move(done));
+}
+
 void ComposerState::sendInquiryRequest()
 {
     post(inquiryButtonHtml(m_thread.conversationId()), true);
@@ -50,29 +69,60 @@ void ComposerState::sendInquiryRequest()
 
 void ComposerState::post(const QString &text, bool inquiry)
 {
+    dispatch(reserve(text, inquiry, {}));
+}
+
+int ComposerState::reserve(const QString &text, bool inquiry, OutcomeHandler done)
+{
     const Unsent u{text, inquiry, false, ++m_serial};
     m_inFlight.append(u);
+    if (done)
+        m_outcomes.insert(u.serial, std::move(done));
     saveDraft();
-    server_access::postForm(QStringLiteral("/conversations/message/send"),
-                            {{QStringLiteral("cid"), m_thread.conversationId()}, {QStringLiteral("message"), text}},
-                            this, [this, serial = u.serial](const ServerReply &reply) {
-                                const Unsent u = takeInFlight(serial);
-                                const auto answer = reply.ok() ? postAnswer(reply.body) : std::nullopt;
-                                if (!answer) {
-                                    if (reply.ok())
-                                        diag(QStringLiteral("send answer did not decode"));
-                                    failed(u, reply.outcomeUnknown());
-                                    return;
-                                }
-                                saveDraft();
-                                const QJsonValue message = answer->value(QLatin1String("message"));
-                                m_thread.showSent(message.toObject());
-                                if (const auto receivers = m_thread.receivers())
-                                    SharedChatConnection::emitEventSend(*receivers, message);
-                                else
-                                    m_thread.reloadQuietly();  // no receivers known yet: show it by reloading
-                                emit sent(true);
-                            });
+    return u.serial;
+}
+
+void ComposerState::withhold(int serial)
+{
+    const Unsent u = takeInFlight(serial);
+    if (u.serial == serial)
+        failed(u, false);
+}
+
+void ComposerState::report(int serial, SendOutcome outcome)
+{
+    if (const OutcomeHandler done = m_outcomes.take(serial))
+        done(outcome);
+}
+
+void ComposerState::dispatch(int serial)
+{
+    const auto post =
+        std::find_if(m_inFlight.cbegin(), m_inFlight.cend(), [serial](const Unsent &u) { return u.serial == serial; });
+    if (post == m_inFlight.cend())
+        return;
+    server_access::postForm(
+        QStringLiteral("/conversations/message/send"),
+        {{QStringLiteral("cid"), m_thread.conversationId()}, {QStringLiteral("message"), post->text}}, this,
+        [this, serial](const ServerReply &reply) {
+            const Unsent u = takeInFlight(serial);
+            const auto answer = reply.ok() ? postAnswer(reply.body) : std::nullopt;
+            if (!answer) {
+                if (reply.ok())
+                    diag(QStringLiteral("send answer did not decode"));
+                failed(u, reply.outcomeUnknown());
+                return;
+            }
+            saveDraft();
+            const QJsonValue message = answer->value(QLatin1String("message"));
+            m_thread.showSent(message.toObject());
+            if (const auto receivers = m_thread.receivers())
+                SharedChatConnection::emitEventSend(*receivers, message);
+            else
+                m_thread.reloadQuietly();  // no receivers known yet: show it by reloading
+            emit sent(true);
+            report(serial, SendOutcome::Sent);
+        });
 }
 
 ComposerState::Unsent ComposerState::takeInFlight(int serial)
@@ -89,7 +139,7 @@ void ComposerState::failed(const Unsent &post, bool maybeSent)
     // request is kept for a resend only: its markup is no text of the member's. A text that may have
     // gone through is never put back as if new: it waits, marked, until the member has looked.
     Unsent u = post;
-    u.serial = 0;
+    const int serial = std::exchange(u.serial, 0);
     u.maybeSent = maybeSent;
     if (!u.inquiry && !maybeSent && m_text.isEmpty()) {
         setMessageText(u.text);
@@ -100,6 +150,7 @@ void ComposerState::failed(const Unsent &post, bool maybeSent)
     }
     m_thread.showToast(maybeSent ? texts::maybeSent : texts::notSent);
     emit sent(false);
+    report(serial, maybeSent ? SendOutcome::MaybeSent : SendOutcome::NotSent);
 }
 
 QStringList ComposerState::unsent() const

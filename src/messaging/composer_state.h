@@ -1,14 +1,19 @@
 #pragma once
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 #include "messaging/emoji_panel_model.h"
 
 namespace messaging {
 
 class ThreadLink;
+
+// How one post ended: answered, refused or lost before it went out, or gone out without an answer.
+enum class SendOutcome { Sent, NotSent, MaybeSent };
 
 // The thread's input row: the text being written, its sending (the inquiry button too), the texts
 // that did not go out and the emoji panel that writes into it. The input and every text not known to
@@ -25,7 +30,11 @@ class ComposerState : public QObject {
     Q_PROPERTY(messaging::EmojiPanelModel *emoji READ emoji CONSTANT)
     Q_PROPERTY(bool emojiPanelShown READ emojiPanelShown NOTIFY emojiPanelShownChanged)
 public:
+    using OutcomeHandler = std::function<void(SendOutcome)>;
+
     explicit ComposerState(ThreadLink &thread, QObject *parent = nullptr);
+    // Posts still without an answer count as possibly sent for whoever waits on them.
+    ~ComposerState() override;
 
     QString messageText() const { return m_text; }
     void setMessageText(const QString &text);
@@ -41,6 +50,13 @@ public:
 
     Q_INVOKABLE void send();
     Q_INVOKABLE void sendMessage(const QString &text);
+    // A send whose outcome `done` hears, once.
+    void sendMessage(const QString &text, OutcomeHandler done);
+    // A send in two steps, for one that must wait before it goes out: reserve keeps the text in the
+    // draft as under way (returning its serial), then dispatch posts it or withhold keeps it as not sent.
+    int reserve(const QString &text, OutcomeHandler done);
+    void dispatch(int serial);
+    void withhold(int serial);
     // The provider's inquiry control: the button that opens the customer's form goes in as a message.
     Q_INVOKABLE void sendInquiryRequest();
     Q_INVOKABLE void resend(int index);
@@ -65,7 +81,9 @@ private:
         int serial = 0;  // of a post under way
     };
     void post(const QString &text, bool inquiry);
+    int reserve(const QString &text, bool inquiry, OutcomeHandler done);
     void failed(const Unsent &u, bool maybeSent);
+    void report(int serial, SendOutcome outcome);
     void setEmojiPanel(bool shown);
     void saveDraft();
     Unsent takeInFlight(int serial);
@@ -78,6 +96,7 @@ private:
     // possibly sent.
     QList<Unsent> m_inFlight;
     int m_serial = 0;
+    QHash<int, OutcomeHandler> m_outcomes;  // by the serial of a post under way
     bool m_draftRestored = false;
     EmojiPanelModel m_emoji;
     bool m_emojiPanel = false;

@@ -17,12 +17,30 @@
 #include "ui/navigator.h"
 
 namespace messaging {
+namespace {
+QList<QPointer<SendMessageState>> &openThreads()
+{
+    static QList<QPointer<SendMessageState>> threads;
+    return threads;
+}
+}  // namespace
+
+SendMessageState *SendMessageState::openThreadOf(const QString &conversationId)
+{
+    auto &threads = openThreads();
+    threads.removeAll(QPointer<SendMessageState>());
+    for (auto it = threads.crbegin(); it != threads.crend(); ++it)
+        if ((*it)->conversationId() == conversationId)
+            return it->data();
+    return nullptr;
+}
 
 SendMessageState::SendMessageState(QObject *parent)
         : QObject(parent),
           m_userId(MyPrefs::getid()),
           m_userType(MyPrefs::getUserType())
 {
+    openThreads().append(this);
     connect(&m_load, &LoadState::changed, this, &SendMessageState::loadingChanged);
     DeleteController::obtain();
     connect(&m_watch, &ConnectionWatch::awayChanged, this, &SendMessageState::connectionAwayChanged);
@@ -34,6 +52,7 @@ SendMessageState::SendMessageState(QObject *parent)
 
 SendMessageState::~SendMessageState()
 {
+    openThreads().removeAll(QPointer<SendMessageState>(this));
     // The thread's connection closes with it, its listeners with it; the next thread opens its own.
     closeChatConnection(m_connection);
 }

@@ -77,6 +77,9 @@ public:
     QJsonArray membersId() const { return m_membersId; }
     bool connectionAway() const { return m_watch.away(); }
 
+    // The newest thread page of that conversation still open, if any.
+    static SendMessageState *openThreadOf(const QString &conversationId);
+
     // After the first frame: the first load (with the spinner) and the member's id and type.
     Q_INVOKABLE void start();
     Q_INVOKABLE void getMessageDetail(bool showSpinner);

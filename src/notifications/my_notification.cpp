@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include "notifications/notification_channel.h"
+#include "notifications/notification_texts.h"
 #include "platform/diagnostics.h"
 #include "platform/member_session.h"
 #include "platform/my_prefs.h"
@@ -28,7 +30,36 @@ std::optional<QString> payloadFor(const QVariantMap &data, const QString &member
 
 MyNotification::MyNotification(push::LocalNotifications *service, QObject *parent) : QObject(parent), m_service(service)
 {
-    connect(MemberSession::instance(), &MemberSession::ended, this, [this] { m_service->cancelAll(); });
+    connect(MemberSession::instance(), &MemberSession::ended, this, [this] {
+        m_shown.clear();
+        m_service->cancelAll();
+    });
+    // The service outlives this object.
+    m_service->setReplyHandler(
+        [self = QPointer(this)](int id, const std::optional<QString> &payload, const QString &text) {
+            if (self && self->m_onReply)
+                self->m_onReply({id, payload, text});
+        });
+}
+
+void MyNotification::replyAnswered(const Reply &reply, const std::optional<QString> &problem)
+{
+    if (!problem || !m_shown.contains(reply.id))
+        return withdraw(reply.id);
+    push::NotificationDetails details = m_shown.value(reply.id);
+    details.body = *problem + QStringLiteral(": ") + reply.text;  // as the thread lists it
+    // Answering again from here could send the words twice: the conversation, where they wait with
+    // Resend, is the place to decide.
+    details.replyable = false;
+    details.playSound = false;
+    m_shown.insert(details.id, details);
+    m_service->show(details);
+}
+
+void MyNotification::withdraw(int id)
+{
+    m_shown.remove(id);
+    m_service->withdraw(id);
 }
 
 std::optional<push::NotificationDetails>
@@ -45,6 +76,12 @@ MyNotification::notificationFor(const push::RemoteMessage &message, const QStrin
     details.importance = notifications::channelImportance;
     details.playSound = notifications::channelSound;
     details.payload = payloadFor(message.data, memberId);
+    if (details.payload) {
+        details.replyable = true;
+        details.replyLabel = notifications::texts::reply;
+        details.replyPlaceholder = notifications::texts::replyPlaceholder;
+        details.replySubmit = notifications::texts::replySubmit;
+    }
     // One notification per conversation: the next message replaces it instead of stacking up.
     const QString key = details.payload ? message.data.value(QStringLiteral("conversation_id")).toString()
                                         : details.title + QLatin1Char('\n') + details.body;
@@ -56,8 +93,10 @@ void MyNotification::remoteMessage()
 {
     connect(push::PushMessaging::instance(), &push::PushMessaging::onMessage, this,
             [this](const push::RemoteMessage &message) {
-                if (const auto details = notificationFor(message, MyPrefs::getToken(), MyPrefs::getid()))
+                if (const auto details = notificationFor(message, MyPrefs::getToken(), MyPrefs::getid())) {
+                    m_shown.insert(details->id, *details);
                     m_service->show(*details);
+                }
             });
 }
 

@@ -25,6 +25,9 @@ public:
     bool tokenRead() const { return m_token.has_value(); }
     void listenNotification();
     void onNotificationPayload(const std::optional<QString> &payload);
+    // A reply written into a message's notification goes to its conversation, if it is the signed-in
+    // member's.
+    void onNotificationReply(int id, const std::optional<QString> &payload, const QString &text);
 
 signals:
     void tokenChanged();

@@ -2,14 +2,18 @@
 // notification shows the conversation above the member's home: the app's own push stream from the demo
 // server, the notification on a private session bus whose fake notification server records it and clicks
 // it.
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickWindow>
 #include <memory>
+#include <optional>
 
 #include "fake_notification_server.h"
 #include "journey.h"
 #include "other_member.h"
 #include "platform/diagnostics.h"
+#include "platform/my_prefs.h"
+#include "platform/server_access.h"
 #include "private_session_bus.h"
 #include "shell/push_set_up.h"
 #include "ui/navigator.h"
@@ -61,6 +65,48 @@ protected:
         });
     }
 
+    // A message from the provider to the buyer's conversation 1 while the buyer is on the profile page:
+    // its notification.
+    std::optional<test_support::RecordedNotification> notifiedOnTheProfilePage(OtherMember &provider,
+                                                                               const QString &html)
+    {
+        if (!signIn(QStringLiteral("buyer@demo.ph")))
+            return std::nullopt;
+        memberAuthorization = QStringLiteral("Bearer ") + MyPrefs::getToken();
+        if (!pushReady() || !press(QAccessible::PageTab, "Profile") ||
+            !shows(QAccessible::TitleBar, QStringLiteral("My Profile")) || !provider.ready()) {
+            ADD_FAILURE() << "the member did not reach the profile page with the push stream ready";
+            return std::nullopt;
+        }
+        provider.send(QStringLiteral("1"), html);
+        const auto shown = notifications->waitFor(1, 10000);
+        if (shown.size() != 1)
+            ADD_FAILURE() << shown.size() << " notifications";
+        return shown.size() == 1 ? std::optional(shown.first()) : std::nullopt;
+    }
+
+    // The messages the member posted to conversation 1 since the journey began, as the server received them.
+    QStringList postsToConversation1()
+    {
+        QStringList posted;
+        for (const auto &request : received(QStringLiteral("POST"), QStringLiteral("/conversations/message/send")))
+            if (request.authorization == memberAuthorization &&
+                request.body.value(QStringLiteral("cid")).toString() == "1")
+                posted << request.body.value(QStringLiteral("message")).toString();
+        return posted;
+    }
+
+    // The desktop's notification server is one that takes replies written into a notification (Plasma's):
+    // it replaces the one the journey began with, as when the desktop's server restarts.
+    void offerInlineReplies()
+    {
+        notifications.reset();
+        notifications = std::make_unique<FakeNotificationServer>(PrivateSessionBus::shared().address(),
+                                                                 FakeNotificationServer::inlineReplyCapabilities());
+        ASSERT_TRUE(notifications->isRegistered());
+    }
+
+    QString memberAuthorization;  // what the member's own requests carry
     std::unique_ptr<FakeNotificationServer> notifications;
 };
 
@@ -136,6 +182,138 @@ TEST_F(NotificationJourney, APushStreamSentAwayByTheServerStillBringsTheNextMess
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().body, "Nandito pa rin po");
     EXPECT_EQ(lines.filter(QStringLiteral("/push")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// The member answers from the notification without leaving the profile page: the conversation is loaded
+// for its members, the reply posted once and relayed live to the other member, and the notification
+// withdrawn, after which it takes no second reply.
+TEST_F(NotificationJourney, AReplyWrittenInTheNotificationReachesTheOtherMemberLiveOnce)
+{
+    offerInlineReplies();
+    OtherMember provider(server(), QStringLiteral("provider@demo.ph"), QStringLiteral("3"));
+    const auto shown = notifiedOnTheProfilePage(provider, QStringLiteral("<p>Pwede po ba bukas ng umaga?</p>"));
+    ASSERT_TRUE(shown) << server().output().toStdString();
+    EXPECT_EQ(shown->actions, QStringList({"default", "Open", "inline-reply", "Reply"}));
+    EXPECT_EQ(shown->hints.value("x-kde-reply-placeholder-text").toString(), "Type a message!");
+    EXPECT_EQ(shown->hints.value("x-kde-reply-submit-button-text").toString(), "Send");
+    const int conversationLoads = memberGets(QStringLiteral("/conversations/1"));
+
+    notifications->reply(shown->id, QStringLiteral("Opo, sige po. Alas nuwebe?"));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QJsonValue &m : provider.received())
+                if (m.toObject().value("message").toString() == "Opo, sige po. Alas nuwebe?")
+                    return true;
+            return false;
+        },
+        10000))
+        << server().output().toStdString();
+    EXPECT_EQ(postsToConversation1(), QStringList{"Opo, sige po. Alas nuwebe?"});
+    EXPECT_EQ(memberGets(QStringLiteral("/conversations/1")), conversationLoads + 1);
+    const auto sends = server().waitForChat(QStringLiteral("event-send"));
+    ASSERT_FALSE(sends.isEmpty());
+    EXPECT_EQ(notifications->waitForClosed(1), QList<uint>{shown->id});
+    // The member is where they were.
+    EXPECT_TRUE(shows(QAccessible::TitleBar, QStringLiteral("My Profile")));
+
+    notifications->reply(shown->id, QStringLiteral("Opo, sige po. Alas nuwebe?"));
+    quiet();
+    settle();
+    EXPECT_EQ(postsToConversation1().size(), 1);
+
+    // The conversation shows the reply as the member's own.
+    ASSERT_TRUE(press(QAccessible::PageTab, QStringLiteral("Chat")));
+    ASSERT_TRUE(press(QAccessible::ListItem, QStringLiteral("Ana Cruz")));
+    EXPECT_FALSE(nameStarting(QAccessible::Button, QStringLiteral("My message: Opo, sige po. Alas nuwebe?")).isEmpty());
+}
+
+// With the conversation open, a reply from an older notification goes through the thread itself: it shows
+// there at once, posted once, with no extra load of the conversation.
+TEST_F(NotificationJourney, AReplyToAConversationOpenInItsThreadShowsThere)
+{
+    offerInlineReplies();
+    OtherMember provider(server(), QStringLiteral("provider@demo.ph"), QStringLiteral("3"));
+    const auto shown = notifiedOnTheProfilePage(provider, QStringLiteral("<p>Nasa bahay po kayo?</p>"));
+    ASSERT_TRUE(shown) << server().output().toStdString();
+    ASSERT_TRUE(press(QAccessible::PageTab, QStringLiteral("Chat")));
+    ASSERT_TRUE(press(QAccessible::ListItem, QStringLiteral("Ana Cruz")));
+    ASSERT_FALSE(nameStarting(QAccessible::Button, QStringLiteral("Message: Nasa bahay po kayo?")).isEmpty());
+    quiet();
+    const int conversationLoads = memberGets(QStringLiteral("/conversations/1"));
+
+    notifications->reply(shown->id, QStringLiteral("Opo, nandito po"));
+    EXPECT_FALSE(nameStarting(QAccessible::Button, QStringLiteral("My message: Opo, nandito po")).isEmpty());
+    EXPECT_EQ(notifications->waitForClosed(1), QList<uint>{shown->id});
+    quiet();
+    EXPECT_EQ(postsToConversation1(), QStringList{"Opo, nandito po"});
+    // Only the thread's own reload for the relayed message.
+    EXPECT_LE(memberGets(QStringLiteral("/conversations/1")), conversationLoads + 1);
+}
+
+// A reply whose post gets no answer is told on the notification as possibly sent and waits in its
+// conversation, marked, with Resend; nothing goes out again by itself.
+TEST_F(NotificationJourney, AReplyWithoutAnAnswerWaitsInItsConversationAsPossiblySent)
+{
+    offerInlineReplies();
+    OtherMember provider(server(), QStringLiteral("provider@demo.ph"), QStringLiteral("3"));
+    const auto shown = notifiedOnTheProfilePage(provider, QStringLiteral("<p>Magkano po?</p>"));
+    ASSERT_TRUE(shown) << server().output().toStdString();
+    server_access::setTransferTimeoutMs(1500);
+    ASSERT_TRUE(server().overrideNext("POST", "/api/v1/conversations/message/send", QJsonObject{{"hold", true}}));
+
+    notifications->reply(shown->id, QStringLiteral("Tatlong libo po"));
+    const auto replaced = notifications->waitFor(2, 10000);
+    server_access::setTransferTimeoutMs(30000);
+    ASSERT_EQ(replaced.size(), 2);
+    EXPECT_EQ(replaced[1].replacesId, shown->id);
+    EXPECT_EQ(replaced[1].body, "May have been sent: Tatlong libo po");
+    EXPECT_EQ(replaced[1].actions, QStringList({"default", "Open"}));  // no second reply from here
+    EXPECT_EQ(postsToConversation1(), QStringList{"Tatlong libo po"});
+
+    // Opening it leads to the conversation, where the text waits marked.
+    notifications->invokeAction(replaced[1].id);
+    ASSERT_TRUE(shows(QAccessible::TitleBar, QStringLiteral("Ana Cruz")));
+    EXPECT_TRUE(sees(QStringLiteral("May have been sent: Tatlong libo po")));
+    quiet();
+    settle();
+    EXPECT_EQ(postsToConversation1().size(), 1);
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("Resend")));
+    ASSERT_TRUE(waitUntil([&] { return postsToConversation1().size() == 2; }));
+}
+
+// A notification of a member who has signed out since takes no reply: nothing is sent for anyone.
+TEST_F(NotificationJourney, AReplyToANotificationOfAMemberWhoHasLeftSendsNothing)
+{
+    offerInlineReplies();
+    OtherMember provider(server(), QStringLiteral("provider@demo.ph"), QStringLiteral("3"));
+    const auto shown = notifiedOnTheProfilePage(provider, QStringLiteral("<p>Salamat po</p>"));
+    ASSERT_TRUE(shown) << server().output().toStdString();
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("Logout")));
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("Yes")));
+    ASSERT_TRUE(sees(QStringLiteral("Login Account")));
+
+    notifications->reply(shown->id, QStringLiteral("Walang anuman po"));
+    quiet();
+    settle();
+    EXPECT_TRUE(postsToConversation1().isEmpty());
+    EXPECT_TRUE(received(QStringLiteral("GET"), QStringLiteral("/conversations/1")).isEmpty());
+}
+
+// Where the notification server takes no reply (GNOME), the message's "Reply" button opens its
+// conversation with the input ready for the answer.
+TEST_F(NotificationJourney, TheReplyButtonOpensTheConversationReadyToWrite)
+{
+    OtherMember provider(server(), QStringLiteral("provider@demo.ph"), QStringLiteral("3"));
+    const auto shown = notifiedOnTheProfilePage(provider, QStringLiteral("<p>May tanong po ako</p>"));
+    ASSERT_TRUE(shown) << server().output().toStdString();
+    EXPECT_EQ(shown->actions, QStringList({"default", "Open", "reply", "Reply"}));
+    EXPECT_FALSE(shown->hints.contains("x-kde-reply-placeholder-text"));
+
+    notifications->invokeAction(shown->id, QStringLiteral("reply"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, QStringLiteral("Ana Cruz")));
+    ASSERT_FALSE(nameStarting(QAccessible::Button, QStringLiteral("Message: May tanong po ako")).isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return focusedName() == "Type a message!"; })) << focusedName().toStdString();
+    EXPECT_TRUE(postsToConversation1().isEmpty());
 }
 
 }  // namespace

@@ -63,13 +63,14 @@ TEST(NotificationFor, OnlyASignedInDeviceShowsMessagesWithTheirNotificationPart)
         push::RemoteMessage message;
         bool shown;
         std::optional<QString> payload;
+        bool replyable = false;  // only a conversation takes an answer
     } cases[] = {
         {"signed out", "", message("7", "Ana Cruz", "Hi"), false, {}},
         {"no notification part", "t", message("7", "Ana Cruz", "Hi", false), false, {}},
         {"no part for this platform", "t", message("7", "Ana Cruz", "Hi", true, false), false, {}},
         {"a conversation's message", "t", message("7", "Ana Cruz", "Hi"), true,
-         QStringLiteral(R"({"body":"7","member":"5","title":"Ana Cruz"})")},
-        {"no conversation to open", "t", message("", "Sale", "Today only"), true, std::nullopt},
+         QStringLiteral(R"({"body":"7","member":"5","title":"Ana Cruz"})"), true},
+        {"no conversation to open", "t", message("", "Sale", "Today only"), true, std::nullopt, false},
     };
     for (const auto &c : cases) {
         const auto details = MyNotification::notificationFor(c.message, c.token, QStringLiteral("5"));
@@ -77,6 +78,7 @@ TEST(NotificationFor, OnlyASignedInDeviceShowsMessagesWithTheirNotificationPart)
         if (!details)
             continue;
         EXPECT_EQ(details->payload, c.payload) << c.what;
+        EXPECT_EQ(details->replyable, c.replyable) << c.what;
         EXPECT_EQ(details->channelId, "high_importance_channel");
         EXPECT_EQ(details->channelName, "High Importance Notifications");
     }
@@ -183,7 +185,7 @@ TEST_F(DesktopNotifications, ShownMessagesReplaceTheirConversationsNotificationA
     NotificationApi::onNotification().listen(&context, [&](const std::optional<QString> &) { ++payloads; });
     const int before = payloads;           // a new listener hears the latest payload of an earlier test, if any
     server.invokeAction(first.id + 1000);  // another app's notification
-    server.invokeAction(first.id, QStringLiteral("reply"));
+    server.invokeAction(first.id, QStringLiteral("snooze"));  // no action of ours
     server.invokeAction(other);
     ASSERT_TRUE(waitUntil([&] { return nav.top() == "SendMessage"; }, 5000));
     EXPECT_EQ(payloads - before, 1);
@@ -262,6 +264,93 @@ TEST_F(DesktopNotifications, MessagesShowAsTypedAndOnlyTheServersClickOpensThem)
         ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }, 5000)) << c.what;
         EXPECT_EQ(opened, QStringList{"clicked"}) << c.what;
         QDBusConnection::disconnectFromBus("impostor");
+    }
+}
+
+// A conversation's message takes an answer: written into the notification where the server takes one
+// (Plasma: the inline-reply action with its field's texts), by a button that opens it elsewhere. Only the
+// server's own NotificationReplied for a notification of ours reaches the app, once per reply; a
+// notification withdrawn (answered) takes none, and one withdrawn before the server answered its Notify
+// is closed as soon as it does.
+TEST_F(DesktopNotifications, AMessageTakesAReplyInlineWhereTheServerOffersItAndByAButtonElsewhere)
+{
+    const auto details = [](int id, bool replyable, const QString &payload) {
+        push::NotificationDetails d{
+            id, "Ana Cruz", "Hello po", "high_importance_channel", "High Importance Notifications", 4, true, payload};
+        d.replyable = replyable;
+        d.replyLabel = QStringLiteral("Reply");
+        d.replyPlaceholder = QStringLiteral("Type a message!");
+        d.replySubmit = QStringLiteral("Send");
+        return d;
+    };
+    const struct {
+        const char *what;
+        QStringList capabilities;
+        QStringList actions;  // of a message that takes an answer
+        bool hints;
+    } cases[] = {
+        {"Plasma's server",
+         FakeNotificationServer::inlineReplyCapabilities(),
+         {"default", "Open", "inline-reply", "Reply"},
+         true},
+        {"a server without replies",
+         FakeNotificationServer::defaultCapabilities(),
+         {"default", "Open", "reply", "Reply"},
+         false},
+    };
+    for (const auto &c : cases) {
+        FakeNotificationServer server(PrivateSessionBus::shared().address(), c.capabilities);
+        ASSERT_TRUE(server.isRegistered()) << c.what;
+        push::FreedesktopNotifications service;
+        QStringList opened, replies;
+        service.initialize([&](const std::optional<QString> &payload) { opened << payload.value_or("none"); });
+        service.setReplyHandler([&](int id, const std::optional<QString> &payload, const QString &text) {
+            replies << QStringLiteral("%1 %2 %3").arg(id).arg(payload.value_or("none"), text);
+        });
+        service.show(details(7, true, "seven"));
+        service.show(details(8, false, "eight"));
+        const QList<RecordedNotification> shown = server.waitFor(2);
+        ASSERT_EQ(shown.size(), 2) << c.what;
+        EXPECT_EQ(shown[0].actions, c.actions) << c.what;
+        EXPECT_EQ(shown[1].actions, QStringList({"default", "Open"})) << c.what;
+        EXPECT_EQ(shown[0].hints.value("x-kde-reply-placeholder-text").toString(), c.hints ? "Type a message!" : "")
+            << c.what;
+        EXPECT_EQ(shown[0].hints.value("x-kde-reply-submit-button-text").toString(), c.hints ? "Send" : "") << c.what;
+        EXPECT_FALSE(shown[1].hints.contains("x-kde-reply-placeholder-text")) << c.what;
+
+        // A forged reply from another client of the bus, then the server's own, and one for a notification
+        // that is not ours.
+        QDBusConnection impostor = QDBusConnection::connectToBus(PrivateSessionBus::shared().address(), "impostor");
+        QDBusMessage forged = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                         QStringLiteral("org.freedesktop.Notifications"),
+                                                         QStringLiteral("NotificationReplied"));
+        forged << shown[0].id << QStringLiteral("forged");
+        ASSERT_TRUE(impostor.send(forged));
+        impostor.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications"));
+        server.reply(shown[1].id + 1000, QStringLiteral("not ours"));
+        server.reply(shown[0].id, QStringLiteral("Opo, bukas po"));
+        ASSERT_TRUE(waitUntil([&] { return !replies.isEmpty(); }, 5000)) << c.what;
+        QTest::qWait(50);
+        EXPECT_EQ(replies, QStringList{"7 seven Opo, bukas po"}) << c.what;
+        QDBusConnection::disconnectFromBus("impostor");
+
+        // Where a reply is written by opening the conversation, the button opens it as a click does.
+        server.invokeAction(shown[0].id, QStringLiteral("reply"));
+        ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }, 5000)) << c.what;
+        EXPECT_EQ(opened, QStringList{"seven"}) << c.what;
+
+        // Answered, it is withdrawn and takes no more replies; one withdrawn on its way closes once shown.
+        service.withdraw(7);
+        service.show(details(9, true, "nine"));
+        service.withdraw(9);
+        const QList<uint> closed = server.waitForClosed(2);
+        ASSERT_EQ(closed.size(), 2) << c.what;
+        EXPECT_EQ(closed[0], shown[0].id) << c.what;
+        EXPECT_EQ(closed[1], server.waitFor(3).value(2).id) << c.what;
+        server.reply(shown[0].id, QStringLiteral("again"));
+        server.invokeAction(shown[1].id);  // a round trip after the reply: it went out before the click
+        ASSERT_TRUE(waitUntil([&] { return opened.size() == 2; }, 5000)) << c.what;
+        EXPECT_EQ(replies.size(), 1) << c.what;
     }
 }
 

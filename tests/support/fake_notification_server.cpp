@@ -103,4 +103,12 @@ void FakeNotificationServer::invokeAction(uint id, const QString &action)
     QDBusConnection(m_connectionName).send(signal);
 }
 
+void FakeNotificationServer::reply(uint id, const QString &text)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.Notifications"),
+                                                     QStringLiteral("NotificationReplied"));
+    signal << id << text;
+    QDBusConnection(m_connectionName).send(signal);
+}
+
 }  // namespace test_support

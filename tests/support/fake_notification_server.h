@@ -39,6 +39,8 @@ public:
     {
         return {QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("sound")};
     }
+    // What Plasma's server says besides: it takes replies written into a notification.
+    static QStringList inlineReplyCapabilities() { return defaultCapabilities() << QStringLiteral("inline-reply"); }
     ~FakeNotificationServer();
     FakeNotificationServer(const FakeNotificationServer &) = delete;
     FakeNotificationServer &operator=(const FakeNotificationServer &) = delete;
@@ -52,6 +54,8 @@ public:
     QList<uint> waitForClosed(int count, int timeoutMs = 5000) const;
     // The member clicks notification `id` (the default action) or one of its buttons.
     void invokeAction(uint id, const QString &action = QStringLiteral("default"));
+    // The member writes `text` into notification `id` and sends it, as Plasma's reply field does.
+    void reply(uint id, const QString &text);
 
 private:
     QString m_connectionName;

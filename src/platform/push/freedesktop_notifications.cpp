@@ -20,6 +20,8 @@ namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
+// Where a server takes no reply in the notification, this button opens the conversation to write it.
+const QString replyAction = QStringLiteral("reply");
 
 // The desktop entry the notifications belong to (its name without .desktop), so the desktop shows them
 // as the app's; the application's name where no entry is named (tests, tools).
@@ -79,6 +81,12 @@ void FreedesktopNotifications::initialize(TapHandler onTap)
                         SLOT(onActionInvoked(uint, QString)));
             bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), target,
                         SLOT(onNotificationClosed(uint, uint)));
+            bus.connect(service, path, interface, QStringLiteral("NotificationReplied"), target,
+                        SLOT(onNotificationReplied(uint, QString)));
+            // Another server taking over (the desktop's restarted, another desktop's) may take other things.
+            bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), {service},
+                        QString(), target, SLOT(onServerOwnerChanged(QString, QString, QString)));
             icon = iconUri();
         }
         QMetaObject::invokeMethod(QCoreApplication::instance(), [self, bus, connected, why, icon] {
@@ -123,6 +131,7 @@ void FreedesktopNotifications::askCapabilities()
         // A server that does not say it reads markup is taken at its word; one that fails to answer is
         // taken to read it, since escaped text on a plain server only shows entities, never a link.
         m_bodyMarkup = reply.isError() || reply.value().contains(QStringLiteral("body-markup"));
+        m_inlineReply = !reply.isError() && reply.value().contains(QStringLiteral("inline-reply"));
         m_state = State::Ready;
         const auto waiting = std::exchange(m_waiting, {});
         for (const NotificationDetails &details : waiting)
@@ -182,9 +191,17 @@ void FreedesktopNotifications::send(const NotificationDetails &details)
     // Title and body are another member's words: on a server that reads markup they go escaped, so "&" and
     // "<" show as typed and a link or a picture in them stays text.
     const auto asText = [this](const QString &text) { return m_bodyMarkup ? text.toHtmlEscaped() : text; };
+    QStringList actions{QStringLiteral("default"), QStringLiteral("Open")};
+    if (details.replyable && m_inlineReply) {
+        // Plasma's reply field, the text sent back by NotificationReplied.
+        actions << QStringLiteral("inline-reply") << details.replyLabel;
+        hints.insert(QStringLiteral("x-kde-reply-placeholder-text"), details.replyPlaceholder);
+        hints.insert(QStringLiteral("x-kde-reply-submit-button-text"), details.replySubmit);
+    } else if (details.replyable) {
+        actions << replyAction << details.replyLabel;
+    }
     notify << QGuiApplication::applicationDisplayName() << m_serverIds.value(details.id, 0u) << m_icon
-           << asText(details.title) << asText(details.body)
-           << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << int(-1);
+           << asText(details.title) << asText(details.body) << actions << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, id = details.id, payload = details.payload](QDBusPendingCallWatcher *call) {
@@ -214,6 +231,22 @@ void FreedesktopNotifications::cancelAll()
     m_serverIds.clear();  // the next one with the same id is a new notification, not a replacement
 }
 
+void FreedesktopNotifications::withdraw(int id)
+{
+    std::erase_if(m_waiting, [id](const NotificationDetails &d) { return d.id == id; });
+    m_next.remove(id);
+    if (m_inFlight.contains(id))
+        m_withdrawn.insert(id);
+    const auto shown = m_serverIds.constFind(id);
+    if (shown == m_serverIds.cend())
+        return;
+    const uint serverId = shown.value();
+    m_serverIds.erase(shown);
+    // Answered or not, the notification is no longer one to act on.
+    m_payloads.remove(serverId);
+    close(serverId);
+}
+
 void FreedesktopNotifications::close(uint serverId)
 {
     // The server answers with NotificationClosed, which forgets the notification here.
@@ -224,10 +257,33 @@ void FreedesktopNotifications::close(uint serverId)
 void FreedesktopNotifications::onActionInvoked(uint id, const QString &action)
 {
     // Other apps' notifications are announced on the same bus.
-    if (action != QLatin1String("default") || !m_payloads.contains(id))
+    if ((action != QLatin1String("default") && action != replyAction) || !m_payloads.contains(id))
         return;
     if (m_onTap)
         m_onTap(m_payloads.value(id));
+}
+
+void FreedesktopNotifications::onNotificationReplied(uint id, const QString &text)
+{
+    if (!m_payloads.contains(id) || !m_onReply)
+        return;
+    for (auto it = m_serverIds.cbegin(); it != m_serverIds.cend(); ++it)
+        if (it.value() == id)
+            return m_onReply(it.key(), m_payloads.value(id), text);
+}
+
+void FreedesktopNotifications::onServerOwnerChanged(const QString &name, const QString &, const QString &newOwner)
+{
+    if (name != service || m_state != State::Ready)
+        return;
+    if (newOwner.isEmpty()) {
+        // The server has gone, and what it showed with it: its ids would name another server's notifications.
+        m_serverIds.clear();
+        m_payloads.clear();
+        return;
+    }
+    // Notifications keep going out meanwhile, as the last server took them: the answer comes in moments.
+    askCapabilities();
 }
 
 void FreedesktopNotifications::onNotificationClosed(uint id, uint)

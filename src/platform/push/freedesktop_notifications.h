@@ -26,6 +26,8 @@ public:
     void launchDetails(LaunchDetails done) override;
     void show(const NotificationDetails &details) override;
     void cancelAll() override;
+    void setReplyHandler(ReplyHandler onReply) override { m_onReply = std::move(onReply); }
+    void withdraw(int id) override;
 
     State state() const { return m_state; }
 
@@ -36,6 +38,8 @@ signals:
 private slots:
     void onActionInvoked(uint id, const QString &action);
     void onNotificationClosed(uint id, uint reason);
+    void onNotificationReplied(uint id, const QString &text);
+    void onServerOwnerChanged(const QString &name, const QString &oldOwner, const QString &newOwner);
 
 private:
     void reached(const QDBusConnection &bus, const QString &icon);
@@ -46,8 +50,10 @@ private:
 
     State m_state = State::NotStarted;
     bool m_toldUnavailable = false;
-    bool m_bodyMarkup = false;  // the server draws markup in what it shows
+    bool m_bodyMarkup = false;   // the server draws markup in what it shows
+    bool m_inlineReply = false;  // the server takes a reply written into the notification
     TapHandler m_onTap;
+    ReplyHandler m_onReply;
     QDBusConnection m_bus{QString()};
     QString m_icon;
     std::vector<NotificationDetails> m_waiting;      // shown before the server was reached
