@@ -18,7 +18,7 @@ TestCase {
             height: 700
             labels: ["         Products           ", "          Services            ", "  Third  "]
             pages: [
-                Component { Rectangle { objectName: "first"; property int returns: 0; function tabShownAgain() { returns++ } } },
+                Component { OrderListBody { objectName: "first"; property int returns: 0; onTabShownAgain: returns++ } },
                 Component { Rectangle { objectName: "second" } },
                 Component { Rectangle { objectName: "third" } }
             ]

@@ -5,7 +5,7 @@ import Market.Invoices
 InvoiceDetailsPage {
     page: InvoiceDetailsState.OrderDetailsInvoice
     body.lineLook: "customerInvoice"
-    body.amountsCaptionSize: 18
+    body.amountsCaptionSize: Theme.strongSectionSize
     body.amountsCaptionColor: Theme.black
     body.boldAmounts: true
 }

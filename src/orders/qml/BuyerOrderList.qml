@@ -10,7 +10,7 @@ OrderListBody {
     view: listState.view
     rows: listState.rows
     onOpened: (index) => listState.open(index)
-    function tabShownAgain() { listState.build() }
+    onTabShownAgain: listState.build()
 
     BuyerOrderListState { id: listState }
     Component.onCompleted: listState.build()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -7,7 +8,7 @@ import Market.Ui
 AbstractButton {
     id: control
     property real radius: 25
-    property int fontSize: 15
+    property int fontSize: Theme.buttonTextSize
     property string iconGlyph: ""
     implicitWidth: 200
     implicitHeight: 45

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -23,7 +24,7 @@ Dialog {
 
     contentItem: BrandText {
         text: dialog.text
-        font.pixelSize: 16
+        font.pixelSize: Theme.messageSize
         color: dialog.palette.windowText
         wrapMode: Text.Wrap
     }
@@ -39,6 +40,7 @@ Dialog {
                 id: buttonRepeater
                 model: dialog.buttons
                 delegate: Button {
+                    id: button
                     required property var modelData
                     required property int index
                     text: modelData.text
@@ -52,17 +54,17 @@ Dialog {
                         implicitWidth: 64
                         implicitHeight: 40
                         radius: 4
-                        color: modelData.color ? modelData.color : "transparent"
-                        border.width: parent.visualFocus ? 2 : 0
+                        color: button.modelData.color ? button.modelData.color : "transparent"
+                        border.width: button.visualFocus ? 2 : 0
                         border.color: Theme.focusRing
                     }
                     contentItem: Text {
                         textFormat: Text.PlainText
-                        text: modelData.text
+                        text: button.modelData.text
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.buttonTextSize
                         font.bold: true
-                        color: modelData.color ? Theme.white : Theme.indigo
+                        color: button.modelData.color ? Theme.white : Theme.indigo
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 
@@ -38,7 +39,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: field.glyph
             font.family: Icons.family
-            font.pixelSize: 22
+            font.pixelSize: Theme.fieldIconSize
             color: Theme.grey600
             Accessible.ignored: true
         }
@@ -52,7 +53,7 @@ Column {
             password: field.password
             inputMethodHints: field.inputHints
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fieldTextSize
             color: Theme.black
             placeholderTextColor: Theme.grey500
             background: null

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 
@@ -7,7 +8,7 @@ import Market.Ui
 Item {
     id: spinner
     property color color: Theme.indigo
-    property int size: 50
+    property int size: Theme.spinnerSize
     property int duration: 2000
     // Where the cycle is, from 0 to 1.
     property real phase

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -8,8 +9,8 @@ AbstractButton {
     id: control
     property color color: Theme.indigo
     property real radius: 4
-    property int fontSize: 15
-    implicitWidth: label.implicitWidth + 32
+    property int fontSize: Theme.buttonTextSize
+    implicitWidth: implicitContentWidth + 32
     implicitHeight: 40
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
@@ -29,7 +30,6 @@ AbstractButton {
     }
     contentItem: Text {
         textFormat: Text.PlainText
-        id: label
         text: control.text
         font.family: Theme.fontFamily
         font.pixelSize: control.fontSize

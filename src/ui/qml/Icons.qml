@@ -1,4 +1,5 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Material Icons by name: a view shows `Icons.search` in `Icons.family`.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -16,7 +17,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: failed.message
-        font.pixelSize: 16
+        font.pixelSize: Theme.messageSize
         color: Theme.grey800
     }
     BrandButton {

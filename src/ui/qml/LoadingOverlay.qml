@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Market.Ui
 
+// Not bound (pragma ComponentBehavior): Qt 6.4's Loader refuses to make a bound component.
+
 // The application-wide modal spinner: white ring on a dark box, size 30, radius 5, no text. While it
 // shows, taps and keys do not reach the pages beneath.
 Item {

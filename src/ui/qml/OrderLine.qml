@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 
@@ -45,7 +46,7 @@ Rectangle {
             visible: picture.status !== Image.Ready
             text: Icons.image
             font.family: Icons.family
-            font.pixelSize: 32
+            font.pixelSize: Theme.pictureGlyphSize
             color: Theme.grey500
             Accessible.ignored: true
         }
@@ -62,7 +63,7 @@ Rectangle {
             width: parent.width
             text: line.modelData.above
             color: line.created ? Theme.black : Theme.deepOrange
-            font.pixelSize: 16
+            font.pixelSize: Theme.rowTextSize
             font.weight: line.created ? Font.Medium : Font.Normal
             elide: Text.ElideRight
         }
@@ -70,7 +71,7 @@ Rectangle {
             width: parent.width
             bottomPadding: line.created ? 5 : 0
             text: line.modelData.name
-            font.pixelSize: line.created ? 15 : 16
+            font.pixelSize: line.created ? Theme.denseRowTitleSize : Theme.rowTitleSize
             font.bold: true
             elide: Text.ElideRight
         }
@@ -80,7 +81,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: line.modelData.under
                 color: Theme.grey600
-                font.pixelSize: line.buyer ? 18 : line.created ? 14 : 16
+                font.pixelSize: line.buyer ? Theme.valueSize : line.created ? Theme.textSize : Theme.rowTextSize
                 font.bold: line.buyer
             }
             Rectangle {
@@ -93,7 +94,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: line.modelData.quantity
                 color: Theme.grey600
-                font.pixelSize: line.buyer ? 12 : 14
+                font.pixelSize: line.buyer ? Theme.smallTextSize : Theme.textSize
             }
         }
     }
@@ -102,7 +103,7 @@ Rectangle {
         anchors { right: parent.right; rightMargin: line.buyer || line.look === "seller" ? 10 : 20; verticalCenter: parent.verticalCenter }
         text: line.modelData.total
         color: Theme.indigo
-        font.pixelSize: 18
+        font.pixelSize: Theme.valueSize
         font.bold: line.buyer
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -10,11 +11,13 @@ Item {
     property OrderListModel rows
     property real promptGap: 18
     signal opened(int index)
+    // Its tab was chosen again after another (see TabbedPages).
+    signal tabShownAgain()
 
     ChasingDots {
         anchors.centerIn: parent
         visible: body.view === "loading"
-        size: 50
+        size: Theme.spinnerSize
         color: Theme.indigo
     }
     SignInPrompt {
@@ -38,6 +41,6 @@ Item {
         anchors.centerIn: parent
         visible: body.view === "empty"
         text: "No Order Found"
-        font.pixelSize: 17
+        font.pixelSize: Theme.emptyTabSize
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -14,7 +15,7 @@ Item {
     property color statusColor: Theme.darkRed
     property string lineLook: "invoice"  // see OrderLine
     property real lineGap: 30
-    property int amountsCaptionSize: 15
+    property int amountsCaptionSize: Theme.subsectionSize
     property color amountsCaptionColor: Theme.grey600
     property bool boldAmounts: false
 
@@ -53,10 +54,10 @@ Item {
                     id: left
                     BrandText {
                         text: body.page.title
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.pageHeadingSize
                         font.weight: Font.DemiBold
                     }
-                    BrandText { text: body.page.date; font.pixelSize: 12 }
+                    BrandText { text: body.page.date; font.pixelSize: Theme.dateSize }
                 }
                 Column {
                     id: right
@@ -64,7 +65,7 @@ Item {
                     BrandText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: body.page.productCount
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.valueSize
                         font.weight: Font.DemiBold
                     }
                     BrandText { text: body.countWord }
@@ -88,9 +89,9 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             horizontalAlignment: Text.AlignHCenter
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 10
+                            minimumPixelSize: Theme.fitMinimumSize
                             text: body.page.payment
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.valueSize
                             font.weight: Font.DemiBold
                         }
                     }
@@ -107,7 +108,7 @@ Item {
                             width: 100
                             height: 30
                             radius: 10
-                            fontSize: 16
+                            fontSize: Theme.badgeTextSize
                             text: body.page.badge
                             onClicked: body.page.badgeTapped()
                         }
@@ -122,17 +123,17 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             horizontalAlignment: Text.AlignHCenter
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 10
+                            minimumPixelSize: Theme.fitMinimumSize
                             text: body.page.statusText
                             color: body.statusColor
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.valueSize
                             font.weight: Font.DemiBold
                         }
                     }
                 }
             }
 
-            BrandText { x: 10; text: "List of Order(s)"; color: Theme.grey600; font.pixelSize: 17 }
+            BrandText { x: 10; text: "List of Order(s)"; color: Theme.grey600; font.pixelSize: Theme.sectionSize }
 
             Column {
                 x: 10
@@ -162,15 +163,16 @@ Item {
                     { caption: "Paid Amount", value: body.page.paidAmount }
                 ]
                 Item {
+                    id: amount
                     required property var modelData
                     x: 10
                     width: content.width - 20
                     height: caption.implicitHeight
-                    BrandText { id: caption; text: parent.modelData.caption; font.pixelSize: 20 }
+                    BrandText { id: caption; text: amount.modelData.caption; font.pixelSize: Theme.amountSize }
                     BrandText {
                         anchors.right: parent.right
-                        text: parent.modelData.value
-                        font.pixelSize: 20
+                        text: amount.modelData.value
+                        font.pixelSize: Theme.amountSize
                         font.weight: body.boldAmounts ? Font.DemiBold : Font.Normal
                     }
                 }

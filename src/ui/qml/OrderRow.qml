@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -27,7 +28,20 @@ ListRow {
         border.color: row.visualFocus ? Theme.focusRing : Theme.grey400
         border.width: row.visualFocus ? 2 : 1
     }
-    contentItem: Item {
+    contentItem: OrderCard {
+        title: row.title
+        date: row.date
+        price: row.price
+        status: row.status
+    }
+
+    // The row's face: the cart tile, then its texts.
+    component OrderCard: Item {
+        id: card
+        required property string title
+        required property string date
+        required property string price
+        required property string status
         implicitHeight: 84
         BrandGradient {
             id: tile
@@ -41,7 +55,7 @@ ListRow {
                 anchors.centerIn: parent
                 text: Icons.shoppingCart
                 font.family: Icons.family
-                font.pixelSize: 30
+                font.pixelSize: Theme.largeIconSize
                 color: Theme.white
                 Accessible.ignored: true
             }
@@ -52,9 +66,9 @@ ListRow {
             spacing: 4
             BrandText {
                 width: parent.width
-                text: row.title
+                text: card.title
                 elide: Text.ElideRight
-                font.pixelSize: 16
+                font.pixelSize: Theme.rowTitleSize
                 font.weight: Font.DemiBold
             }
             Item {
@@ -64,25 +78,24 @@ ListRow {
                     id: dateText
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.date
+                    text: card.date
                     color: Theme.grey600
-                    font.pixelSize: 14
                 }
                 BrandText {
                     id: priceText
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.price
+                    text: card.price
                     color: Theme.indigo
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.rowAmountSize
                 }
             }
             BrandText {
                 width: parent.width
-                text: row.status
+                text: card.status
                 elide: Text.ElideRight
                 color: Theme.amber800
-                font.pixelSize: 16
+                font.pixelSize: Theme.rowTextSize
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -22,7 +23,7 @@ Column {
         text: field.label
         color: Theme.grey600
         font.family: Theme.inquiryFormFamily
-        font.pixelSize: 16
+        font.pixelSize: Theme.fieldTextSize
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -34,7 +35,7 @@ Column {
         text: field.value
         placeholderText: field.label
         font.family: Theme.inquiryFormFamily
-        font.pixelSize: 16
+        font.pixelSize: Theme.fieldTextSize
         color: Theme.black
         placeholderTextColor: Theme.grey500
         leftPadding: 12

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 
@@ -23,7 +24,7 @@ Column {
         width: 170
         height: 45
         radius: 30
-        fontSize: 18
+        fontSize: Theme.mainButtonTextSize
         text: "        Please login       "
         onClicked: Navigator.replaceAll(Routes.LoginScreen)
     }

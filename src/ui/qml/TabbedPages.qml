@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -29,7 +30,8 @@ Item {
         // Pages arriving while an asynchronously built page is still being laid out can move the view
         // by themselves; only the member's swipe changes the choice, anything else is undone.
         onCurrentIndexChanged: {
-            if (contentItem.moving || contentItem.dragging)
+            const strip = swipe.contentItem as ListView
+            if (strip.moving || strip.dragging)
                 tabbed.chosen = currentIndex
             else if (currentIndex !== tabbed.chosen)
                 Qt.callLater(() => swipe.setCurrentIndex(tabbed.chosen))
@@ -48,12 +50,13 @@ Item {
                 property bool shown: false
                 active: shown
                 sourceComponent: tabbed.pages[index]
-                // A page that has a tabShownAgain() hears of each later return to its tab.
+                // An order list hears of each later return to its tab.
                 onIsCurrentChanged: {
                     if (!isCurrent)
                         return
-                    if (shown && item && typeof item.tabShownAgain === "function")
-                        item.tabShownAgain()
+                    const list = holder.item as OrderListBody
+                    if (shown && list)
+                        list.tabShownAgain()
                     shown = true
                 }
                 Component.onCompleted: if (isCurrent) shown = true

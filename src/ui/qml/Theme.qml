@@ -1,4 +1,5 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 
@@ -67,10 +68,55 @@ QtObject {
     // Not among the app's fonts: the inquiry form names it and gets the system's fallback.
     readonly property string inquiryFormFamily: "verdana_regular"
 
-    readonly property int textSize: 14
-    readonly property int titleSize: 18      // title bars
-    readonly property int dateSize: 12       // under a message, beside a conversation
-    readonly property int errorSize: 12      // a form field's message
+    // Sizes of text, each named for the kind of text that wears it: views name the kind, never a
+    // number, so the texts of one kind stay alike.
+    readonly property int textSize: 14          // running text, and a row's plainer lines
+    readonly property int smallTextSize: 12     // small print beside a figure (a quantity)
+    readonly property int dateSize: 12          // under a message, beside a conversation
+    readonly property int errorSize: 12         // a form field's message
+    readonly property int tabLabelSize: 12      // under a bottom tab's picture
+    readonly property int buttonTextSize: 15
+    readonly property int mainButtonTextSize: 18  // the label of a page's one main action
+    readonly property int pageActionTextSize: 16  // the label of an action at a page's foot (Logout)
+    readonly property int linkSize: 18          // a link standing alone under a form ("Back to Login")
+    readonly property int quietTextSize: 15     // a quiet line under a card or a failure (an exchange rate)
+    readonly property int footerLinkSize: 16    // the link on the line under a sign-in form's card
+    readonly property int badgeTextSize: 16     // a small button standing for a value (a payment badge)
+    readonly property int messageSize: 16       // a sentence on its own: a dialog's, a toast's, a failure's
+    readonly property int fieldTextSize: 16     // what is typed into an input, and its label
+    readonly property int rowTitleSize: 16      // the first line of a list row or card
+    readonly property int denseRowTitleSize: 15 // the same, on a card that holds more lines
+    readonly property int rowTextSize: 16       // a row's other lines that are more than detail
+    readonly property int rowAmountSize: 17     // the price on a list row
+    readonly property int sectionSize: 17       // a caption over a part of a page ("List of Order(s)")
+    readonly property int subsectionSize: 15    // a quieter one ("Amount(s)" on the provider's invoice)
+    readonly property int strongSectionSize: 18 // a louder one ("Amount(s)" on the customer's invoice)
+    readonly property int emptyTabSize: 17      // a tab's list that has no rows ("No Order Found")
+    readonly property int titleSize: 18         // title bars
+    readonly property int formHeadingSize: 24   // over a sign-in form's card
+    readonly property int contactSize: 17       // an e-mail address or telephone number a page is showing
+    readonly property int failureTitleSize: 18  // what went wrong, said where a page's content would be
+    readonly property int balanceCaptionSize: 18 // "Available Funds" over the balance
+    readonly property int balanceSize: 25
+    readonly property int emptyListSize: 20     // a page's list that has no rows ("No Transaction History")
+    readonly property int captionSize: 13       // a label over a figure ("K. Amount")
+    readonly property int subpageTitleSize: 16  // the title bar of a page opened from another's
+    readonly property int detailLabelSize: 20   // a label beside or over a value on a details page ("Price ")
+    readonly property int descriptionSize: 18   // a details page's description (a product's)
+    readonly property int serviceDescriptionSize: 20 // a service's, which its page sets larger
+    readonly property int sectionHeadingSize: 22 // over a list within a details page ("Service Features")
+    readonly property int featureSize: 20       // one entry of that list
+    readonly property int cardLineSize: 18      // the lines of a person's card (a seller, an owner, a review)
+    readonly property int starSize: 15          // a review's stars
+    readonly property int headingSize: 20       // over a page's content or a part of a details page
+    readonly property int pageHeadingSize: 18   // what a details page is about, over its body ("Order#…")
+    readonly property int valueSize: 18         // a figure or value that should stand out: a total, a status
+    readonly property int amountSize: 20        // the amounts summed up at the foot of an order or invoice
+    readonly property int fitMinimumSize: 10    // the least a text shrunk to fit its place is drawn at
+
     readonly property int iconSize: 24
-    readonly property int largeIconSize: 30  // sheet tiles and menu entries
+    readonly property int fieldIconSize: 22     // the icon leading a form input
+    readonly property int largeIconSize: 30     // sheet tiles, menu entries, an order's tile
+    readonly property int pictureGlyphSize: 32  // the icon drawn where a picture is missing
+    readonly property int spinnerSize: 50       // a page's loading animation
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 
@@ -5,7 +6,7 @@ import Market.Ui
 Row {
     id: spinner
     property color color: Theme.indigo
-    property int size: 50
+    property int size: Theme.spinnerSize
     property int duration: 1400
     spacing: 0
     Accessible.role: Accessible.Animation
@@ -14,6 +15,7 @@ Row {
     Repeater {
         model: 3
         Item {
+            id: dot
             required property int index
             width: spinner.size / 2
             height: width
@@ -23,14 +25,14 @@ Row {
                 height: width
                 radius: width / 2
                 color: spinner.color
-                scale: 0
                 SequentialAnimation on scale {
                     loops: Animation.Infinite
                     running: spinner.visible
-                    PauseAnimation { duration: index * spinner.duration * 0.16 }
+                    PropertyAction { value: 0 }
+                    PauseAnimation { duration: dot.index * spinner.duration * 0.16 }
                     NumberAnimation { from: 0; to: 1; duration: spinner.duration * 0.34; easing.type: Easing.InOutQuad }
                     NumberAnimation { from: 1; to: 0; duration: spinner.duration * 0.34; easing.type: Easing.InOutQuad }
-                    PauseAnimation { duration: spinner.duration * (0.32 - index * 0.16) }
+                    PauseAnimation { duration: spinner.duration * (0.32 - dot.index * 0.16) }
                 }
             }
         }

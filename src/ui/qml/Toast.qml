@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 
@@ -30,7 +31,7 @@ Rectangle {
         width: Math.min(implicitWidth, toast.parent ? toast.parent.width - 80 : 268)
         text: toast.text
         color: Theme.white
-        font.pixelSize: 16
+        font.pixelSize: Theme.messageSize
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }
