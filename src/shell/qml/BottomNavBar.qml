@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Market.Ui
@@ -46,8 +47,14 @@ BrandPage {
         enabled: !home.barShown
         function onFrameSwapped() {
             home.barShown = true
-            Qt.callLater(home.showCurrentPage)
+            showAfterBar.start()
         }
+    }
+    // The page follows once the bar's frame is out.
+    Timer {
+        id: showAfterBar
+        interval: 0
+        onTriggered: home.showCurrentPage()
     }
 
     footer: Rectangle {
@@ -107,7 +114,7 @@ BrandPage {
                             horizontalAlignment: Text.AlignHCenter
                             text: tab.modelData.label
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.tabLabelSize
                             font.weight: tab.selected ? Font.Bold : Font.Normal
                             color: tab.selected ? Theme.indigo : Theme.grey700
                             Accessible.ignored: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -30,7 +31,7 @@ BrandPage {
         BrandText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Hello! Welcome"
-            font.pixelSize: 20
+            font.pixelSize: Theme.headingSize
             font.weight: Font.DemiBold
         }
         Column {
@@ -38,12 +39,12 @@ BrandPage {
             BrandText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "The one stop marketplace for Real Estate in the"
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize
             }
             BrandText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Philippines "
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize
             }
         }
         Item { width: 1; height: 8 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Market.Ui
@@ -54,8 +55,8 @@ T.ApplicationWindow {
 
     // The spinner overlay and the toast are made the first time they are needed, then kept: their types
     // load then too, and start-up does not pay for them (a twentieth of its work).
-    property Item overlay: null
-    property Item toast: null
+    property LoadingOverlay overlay: null
+    property Toast toast: null
     function make(view) {
         const component = Qt.createComponent(Navigator.viewIn("Market.Ui", view))
         if (component.status !== Component.Ready) {
@@ -88,7 +89,13 @@ T.ApplicationWindow {
         if (firstFrameSeen)
             return
         firstFrameSeen = true
-        Qt.callLater(appState.afterFirstFrame)
+        afterFirstFrame.start()
         root.make("MaterialThemeFollower")
+    }
+    // What waits for the first frame starts on the next turn of the event loop, once it is out.
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        onTriggered: appState.afterFirstFrame()
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // One page's part of a stack transition: a slide along x with a fade, as Material's stack moves pages.
