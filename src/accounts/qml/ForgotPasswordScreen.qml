@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -43,7 +44,7 @@ BrandPage {
                     BrandText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Forgot Password"
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.formHeadingSize
                         font.weight: Font.Medium
                     }
                     BrandText {
@@ -52,7 +53,7 @@ BrandPage {
                         wrapMode: Text.Wrap
                         text: "Please enter your Email to reset your Password"
                         color: Theme.grey600
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.messageSize
                     }
                     RoundedPicture {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -76,7 +77,7 @@ BrandPage {
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Password reset Link"
-                            font.pixelSize: 17
+                            font.pixelSize: Theme.sectionSize
                         }
                         BrandButton {
                             anchors.right: parent.right
@@ -92,15 +93,15 @@ BrandPage {
                     LinkText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Back to Login"
-                        fontSize: 18
+                        fontSize: Theme.linkSize
                         onClicked: reset.backToLogin()
                     }
                 }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                BrandText { text: "Don’t have an account? "; color: Theme.white; font.pixelSize: 15 }
-                BrandText { text: "Sign Up here "; color: Theme.white; font.pixelSize: 16; font.bold: true }
+                BrandText { text: "Don’t have an account? "; color: Theme.white; font.pixelSize: Theme.quietTextSize }
+                BrandText { text: "Sign Up here "; color: Theme.white; font.pixelSize: Theme.footerLinkSize; font.bold: true }
             }
         }
     }

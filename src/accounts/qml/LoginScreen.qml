@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -41,14 +42,14 @@ BrandPage {
                 BrandText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Login Account"
-                    font.pixelSize: 24
+                    font.pixelSize: Theme.formHeadingSize
                     font.weight: Font.DemiBold
                 }
                 BrandText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Discover your social & try to login"
                     color: Theme.grey500
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.messageSize
                     font.weight: Font.Medium
                 }
                 RoundedPicture {
@@ -77,7 +78,7 @@ BrandPage {
                     LinkText {
                         text: "Forgot?"
                         color: Theme.red
-                        fontSize: 14
+                        fontSize: Theme.textSize
                         onClicked: login.openForgotPassword()
                     }
                 }

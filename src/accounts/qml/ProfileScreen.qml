@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -38,7 +39,7 @@ BrandPage {
                 wrapMode: Text.Wrap
                 text: card.title
                 color: Theme.blue
-                font.pixelSize: 16
+                font.pixelSize: Theme.rowTitleSize
             }
             BrandText {
                 width: parent.width
@@ -46,7 +47,7 @@ BrandPage {
                 wrapMode: Text.Wrap
                 text: card.value
                 color: Theme.grey500
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize
             }
         }
     }
@@ -59,14 +60,14 @@ BrandPage {
         ChasingDots {
             anchors.centerIn: parent
             visible: profile.view === "loading"
-            size: 50
+            size: Theme.spinnerSize
             color: Theme.indigo
         }
         BrandText {
             anchors.centerIn: parent
             visible: profile.view === "error"
             text: profile.errorText
-            font.pixelSize: 16
+            font.pixelSize: Theme.messageSize
         }
         Column {
             id: body
@@ -80,7 +81,7 @@ BrandPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: profile.joined
                 color: Theme.grey600
-                font.pixelSize: 16
+                font.pixelSize: Theme.rowTextSize
             }
             // The card grows with a long name (wrapped, at most three lines) instead of letting it spill.
             Rectangle {
@@ -111,7 +112,7 @@ BrandPage {
                         BrandText {
                             width: parent.width
                             text: profile.fullName
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.pageHeadingSize
                             font.weight: Font.DemiBold
                             wrapMode: Text.Wrap
                             maximumLineCount: 3
@@ -120,7 +121,7 @@ BrandPage {
                         BrandText {
                             width: parent.width
                             text: profile.userType
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.rowTextSize
                             font.weight: Font.Medium
                             elide: Text.ElideRight
                         }
@@ -130,13 +131,13 @@ BrandPage {
             BrandText {
                 width: parent.width
                 text: profile.address
-                font.pixelSize: 18
+                font.pixelSize: Theme.valueSize
                 font.weight: Font.Medium
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            BrandText { width: parent.width; text: profile.email; font.pixelSize: 17; font.weight: Font.Medium; elide: Text.ElideRight }
-            BrandText { width: parent.width; text: profile.phone; font.pixelSize: 17; font.weight: Font.Medium; elide: Text.ElideRight }
+            BrandText { width: parent.width; text: profile.email; font.pixelSize: Theme.contactSize; font.weight: Font.Medium; elide: Text.ElideRight }
+            BrandText { width: parent.width; text: profile.phone; font.pixelSize: Theme.contactSize; font.weight: Font.Medium; elide: Text.ElideRight }
             // Side by side, narrower on a narrow window; both grow alike with a long agency name.
             Row {
                 id: providerCards
@@ -182,7 +183,7 @@ BrandPage {
                     text: logoutButton.text
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.pageActionTextSize
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
