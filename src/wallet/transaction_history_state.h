@@ -9,6 +9,8 @@
 class TransactionHistoryState : public ScreenLoad<transaction_history_model::TrasactionHistoryModel> {
     Q_OBJECT
     QML_ELEMENT
+    // Said again here: the views' tools cannot see LoadState's, which belongs to no QML module.
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     // Each row: picture, method, date, credit ("K€ " + total) and peso ("₱ " + payment) texts.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 public:

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -19,7 +20,7 @@ BrandPage {
 
     header: BrandTitleBar {
         title: page.title
-        titleSize: 16
+        titleSize: Theme.subpageTitleSize
         showBack: true
         onBackClicked: page.leave()
     }
@@ -75,7 +76,7 @@ BrandPage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.failure
-            font.pixelSize: 18
+            font.pixelSize: Theme.failureTitleSize
             font.bold: true
         }
         BrandText {
@@ -84,7 +85,7 @@ BrandPage {
             wrapMode: Text.Wrap
             text: "You can pay in your web browser instead."
             color: Theme.grey600
-            font.pixelSize: 15
+            font.pixelSize: Theme.quietTextSize
         }
         BrandButton {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -9,7 +10,7 @@ BrandPage {
     title: "Transaction History"
     background: Rectangle { color: Theme.white }
 
-    TransactionHistoryState { id: history }
+    readonly property TransactionHistoryState history: TransactionHistoryState {}
 
     header: BrandTitleBar {
         title: page.title
@@ -19,24 +20,24 @@ BrandPage {
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: history.loading
+        running: page.history.loading
         visible: running
         Accessible.name: "Loading"
     }
     BrandText {
         anchors.centerIn: parent
-        visible: !history.loading && history.rows.length === 0
+        visible: !page.history.loading && page.history.rows.length === 0
         text: "No Transaction History"
         color: Theme.black
-        font.pixelSize: 20
+        font.pixelSize: Theme.emptyListSize
     }
     ListView {
         anchors.fill: parent
         anchors.margins: 12
-        visible: !history.loading
+        visible: !page.history.loading
         spacing: 10
         clip: true
-        model: history.rows
+        model: page.history.rows
         delegate: TransactionRow {
             required property var modelData
             width: ListView.view.width
@@ -48,5 +49,5 @@ BrandPage {
         }
     }
 
-    Component.onCompleted: history.start()
+    Component.onCompleted: page.history.start()
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 
@@ -41,7 +42,7 @@ Rectangle {
                 width: parent.width
                 text: row.method
                 color: Theme.black
-                font.pixelSize: 16
+                font.pixelSize: Theme.rowTitleSize
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
@@ -49,7 +50,7 @@ Rectangle {
                 width: parent.width
                 text: row.date
                 color: Theme.black
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize
                 elide: Text.ElideRight
             }
         }
@@ -61,12 +62,12 @@ Rectangle {
         y: row.amountsBeside ? (row.height - height) / 2 : row.height - height - 10
         spacing: 16
         Column {
-            BrandText { text: "K. Amount"; font.pixelSize: 13 }
-            BrandText { text: row.credit; font.pixelSize: 14; font.bold: true }
+            BrandText { text: "K. Amount"; font.pixelSize: Theme.captionSize }
+            BrandText { text: row.credit; font.pixelSize: Theme.textSize; font.bold: true }
         }
         Column {
-            BrandText { text: "P. Amount"; font.pixelSize: 13 }
-            BrandText { text: row.peso; font.pixelSize: 14; font.bold: true; maximumLineCount: 1 }
+            BrandText { text: "P. Amount"; font.pixelSize: Theme.captionSize }
+            BrandText { text: row.peso; font.pixelSize: Theme.textSize; font.bold: true; maximumLineCount: 1 }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -9,24 +10,24 @@ BrandPage {
     title: "My Wallet"
     background: Rectangle { color: Theme.white }
 
-    WalletScreenState { id: wallet }
+    readonly property WalletScreenState wallet: WalletScreenState {}
 
     header: BrandTitleBar {
         title: page.title
         showBack: true
-        onBackClicked: wallet.backToHome()
+        onBackClicked: page.wallet.backToHome()
     }
 
     ChasingDots {
         anchors.centerIn: parent
-        visible: wallet.waiting
-        size: 50
+        visible: page.wallet.waiting
+        size: Theme.spinnerSize
         color: Theme.indigo
     }
 
     Flickable {
         anchors.fill: parent
-        visible: !wallet.waiting
+        visible: !page.wallet.waiting
         contentHeight: body.height + 24
         clip: true
 
@@ -52,17 +53,17 @@ BrandPage {
                     spacing: 8
                     BrandText {
                         width: parent.width
-                        text: wallet.accountNumber
+                        text: page.wallet.accountNumber
                         color: Theme.white
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.valueSize
                         font.bold: true
                         elide: Text.ElideRight
                     }
                     BrandText {
                         width: parent.width
-                        text: wallet.fullName
+                        text: page.wallet.fullName
                         color: Theme.white
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.headingSize
                         font.bold: true
                         // The card's picture has a fixed height and a chip above the texts.
                         wrapMode: Text.Wrap
@@ -95,13 +96,13 @@ BrandPage {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Available Funds"
                         color: Theme.grey600
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.balanceCaptionSize
                     }
                     BrandText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: wallet.balance
+                        text: page.wallet.balance
                         color: Theme.black
-                        font.pixelSize: 25
+                        font.pixelSize: Theme.balanceSize
                         font.bold: true
                     }
                 }
@@ -114,13 +115,13 @@ BrandPage {
                     text: "Cash in"
                     implicitWidth: 100
                     implicitHeight: 45
-                    onClicked: wallet.cashIn()
+                    onClicked: page.wallet.cashIn()
                 }
                 BrandButton {
                     text: "History"
                     implicitWidth: 100
                     implicitHeight: 45
-                    onClicked: wallet.openHistory()
+                    onClicked: page.wallet.openHistory()
                 }
             }
 
@@ -129,7 +130,7 @@ BrandPage {
                 horizontalAlignment: Text.AlignHCenter
                 text: "Kolvane Currency Exchange Rate"
                 color: Theme.grey600
-                font.pixelSize: 15
+                font.pixelSize: Theme.quietTextSize
             }
             BrandText {
                 width: parent.width - 32
@@ -138,10 +139,10 @@ BrandPage {
                 wrapMode: Text.Wrap
                 text: "Kolvane Credit - K€ 1.00 = ₱ 1.00 - Philippine peso "
                 color: Theme.grey600
-                font.pixelSize: 15
+                font.pixelSize: Theme.quietTextSize
             }
         }
     }
 
-    Component.onCompleted: wallet.start()
+    Component.onCompleted: page.wallet.start()
 }
