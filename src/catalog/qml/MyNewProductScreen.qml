@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -48,7 +49,7 @@ BrandPage {
                     BrandText {
                         width: parent.width
                         text: column.modelData[0]
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.detailLabelSize
                         font.weight: Font.DemiBold
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -56,7 +57,7 @@ BrandPage {
                     BrandText {
                         width: parent.width
                         text: column.modelData[1]
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.valueSize
                         maximumLineCount: 1
                         elide: Text.ElideRight
                     }
@@ -99,7 +100,7 @@ BrandPage {
         visible: !page.screenState.loading && page.screenState.loaded && page.screenState.products.length === 0
         anchors.centerIn: parent
         text: "No Product Found"
-        font.pixelSize: 20
+        font.pixelSize: Theme.emptyListSize
     }
     ListView {
         id: list

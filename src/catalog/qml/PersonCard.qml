@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -41,10 +42,11 @@ Rectangle {
         Repeater {
             model: card.lines
             BrandText {
+                id: line
                 required property string modelData
                 width: column.width
-                text: modelData
-                font.pixelSize: 18
+                text: line.modelData
+                font.pixelSize: Theme.cardLineSize
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
             }
@@ -60,7 +62,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: Icons.star
                     font.family: Icons.family
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.starSize
                     color: Theme.amber
                     style: Text.Outline
                     styleColor: Theme.indigo

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -8,18 +9,21 @@ BrandPage {
     id: page
     property string productId
     property string image
-    property alias screenState: screenState
     background: Rectangle { color: Theme.white }
 
-    SSState {
-        id: screenState
+    readonly property SSState screenState: SSState {
         productId: page.productId
     }
-    Component.onCompleted: Qt.callLater(screenState.getAllInvoicesData)
+    // The load starts on the next turn of the event loop, once the page is built.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: page.screenState.getAllInvoicesData()
+    }
 
     header: BrandTitleBar {
         title: "Product Details"
-        titleSize: 16
+        titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
         onBackClicked: Navigator.pop(true)
@@ -27,18 +31,18 @@ BrandPage {
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: screenState.loading
+        running: page.screenState.loading
         visible: running
         Accessible.name: "Loading"
     }
     LoadFailed {
-        visible: !screenState.loading && !screenState.loaded
+        visible: !page.screenState.loading && !page.screenState.loaded
         anchors.centerIn: parent
-        onRetry: screenState.getAllInvoicesData()
+        onRetry: page.screenState.getAllInvoicesData()
     }
     Flickable {
         anchors.fill: parent
-        visible: !screenState.loading && screenState.loaded
+        visible: !page.screenState.loading && page.screenState.loaded
         contentHeight: body.implicitHeight + 20
         clip: true
         Column {
@@ -53,35 +57,36 @@ BrandPage {
                 sourceSize.height: 400
                 fillMode: Image.PreserveAspectFit
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Picture of " + screenState.name
+                Accessible.name: "Picture of " + page.screenState.name
             }
-            BrandText { width: parent.width; text: screenState.name; font.pixelSize: 20; font.weight: Font.Medium; wrapMode: Text.Wrap }
-            BrandText { text: screenState.category; font.pixelSize: 18; font.weight: Font.Medium }
+            BrandText { width: parent.width; text: page.screenState.name; font.pixelSize: Theme.headingSize; font.weight: Font.Medium; wrapMode: Text.Wrap }
+            BrandText { text: page.screenState.category; font.pixelSize: Theme.valueSize; font.weight: Font.Medium }
             // Sanitised server HTML: no pictures, no links, nothing fetched.
             BrandText {
                 width: parent.width
-                text: screenState.description
+                text: page.screenState.description
                 textFormat: Text.RichText
-                font.pixelSize: 18
+                font.pixelSize: Theme.descriptionSize
                 wrapMode: Text.Wrap
-                Accessible.name: screenState.description.replace(/<[^>]*>/g, "")
+                Accessible.name: page.screenState.description.replace(/<[^>]*>/g, "")
             }
             Row {
                 spacing: 6
-                BrandText { text: "Price : "; font.pixelSize: 20; font.weight: Font.Medium }
-                BrandText { anchors.verticalCenter: parent.verticalCenter; text: screenState.price; font.pixelSize: 18; font.weight: Font.Medium }
+                BrandText { text: "Price : "; font.pixelSize: Theme.detailLabelSize; font.weight: Font.Medium }
+                BrandText { anchors.verticalCenter: parent.verticalCenter; text: page.screenState.price; font.pixelSize: Theme.valueSize; font.weight: Font.Medium }
             }
             PersonCard {
                 width: parent.width
-                lines: [screenState.sellerName, screenState.sellerEmail]
+                lines: [page.screenState.sellerName, page.screenState.sellerEmail]
             }
-            BrandText { text: "Rate Us And Write A Review"; font.pixelSize: 18; font.weight: Font.Medium }
+            BrandText { text: "Rate Us And Write A Review"; font.pixelSize: Theme.strongSectionSize; font.weight: Font.Medium }
             Repeater {
-                model: screenState.reviews
+                model: page.screenState.reviews
                 PersonCard {
+                    id: review
                     required property var modelData
                     width: body.width
-                    lines: [modelData.comment, modelData.date]
+                    lines: [review.modelData.comment, review.modelData.date]
                     stars: true
                 }
             }

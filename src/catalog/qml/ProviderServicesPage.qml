@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -6,11 +7,64 @@ import Market.Catalog
 // The provider's services: picture, name and price; a row opens the service's page.
 BrandPage {
     id: page
-    property alias screenState: screenState
+
+    // A service's card inside its row: it grows with a long name, which ends in an ellipsis after three
+    // lines.
+    component ServiceCard: Rectangle {
+        id: serviceCard
+        required property ListRow row
+        required property var service
+        implicitHeight: Math.max(80, serviceName.implicitHeight + 28)
+        radius: 10
+        color: Theme.grey100
+        border.color: serviceCard.row.visualFocus ? Theme.focusRing : Theme.grey200
+        border.width: serviceCard.row.visualFocus ? 2 : 1
+        RemotePicture {
+            id: picture
+            width: 70
+            height: 80
+            address: serviceCard.service.picture
+            sourceSize.width: 140
+            sourceSize.height: 160
+            fillMode: Image.PreserveAspectCrop
+            clip: true
+            Accessible.ignored: true
+        }
+        BrandText {
+            id: serviceName
+            anchors.left: picture.right
+            anchors.leftMargin: 28
+            anchors.right: price.left
+            anchors.rightMargin: 18
+            y: 18
+            text: serviceCard.service.name
+            font.pixelSize: Theme.rowTitleSize
+            font.weight: Font.Medium
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+        }
+        BrandText {
+            id: price
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            y: 28
+            text: serviceCard.service.price
+            color: Theme.blue
+            font.pixelSize: Theme.valueSize
+            font.bold: true
+        }
+    }
+
     background: Rectangle { color: Theme.white }
 
-    MyNewServicesScreen222State { id: screenState }
-    Component.onCompleted: Qt.callLater(screenState.getAllInvoicesData)
+    readonly property MyNewServicesScreen222State screenState: MyNewServicesScreen222State {}
+    // The load starts on the next turn of the event loop, once the page is built.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: page.screenState.getAllInvoicesData()
+    }
 
     header: BrandTitleBar {
         title: "My Services"
@@ -19,83 +73,44 @@ BrandPage {
     }
 
     ChasingDots {
-        visible: screenState.loading
+        visible: page.screenState.loading
         anchors.centerIn: parent
         color: Theme.indigo
-        size: 50
+        size: Theme.spinnerSize
     }
     SignInPrompt {
-        visible: !screenState.loading && screenState.refused
+        visible: !page.screenState.loading && page.screenState.refused
         width: parent.width
         topGap: 158
     }
     LoadFailed {
-        visible: !screenState.loading && screenState.failed
+        visible: !page.screenState.loading && page.screenState.failed
         anchors.centerIn: parent
-        onRetry: screenState.getAllInvoicesData()
+        onRetry: page.screenState.getAllInvoicesData()
     }
     BrandText {
-        visible: !screenState.loading && screenState.loaded && screenState.services.length === 0
+        visible: !page.screenState.loading && page.screenState.loaded && page.screenState.services.length === 0
         anchors.centerIn: parent
         text: "No Services Found"
-        font.pixelSize: 20
+        font.pixelSize: Theme.emptyListSize
     }
     ListView {
         id: list
         anchors.fill: parent
-        visible: !screenState.loading && screenState.loaded
+        visible: !page.screenState.loading && page.screenState.loaded
         clip: true
-        model: screenState.services
+        model: page.screenState.services
         delegate: ListRow {
             id: row
             required property var modelData
-            width: list.width
+            width: ListView.view.width
             padding: 8
-            readings: [modelData.name, modelData.price]
-            onClicked: Navigator.push(Routes.ServicesDetailsScrenn22, { serviceId: modelData.id, picture: modelData.picture })
+            readings: [row.modelData.name, row.modelData.price]
+            onClicked: Navigator.push(Routes.ServicesDetailsScrenn22, { serviceId: row.modelData.id, picture: row.modelData.picture })
             background: null
-            // The row grows with a long name, which ends in an ellipsis after three lines.
-            contentItem: Rectangle {
-                implicitHeight: Math.max(80, serviceName.implicitHeight + 28)
-                radius: 10
-                color: Theme.grey100
-                border.color: row.visualFocus ? Theme.focusRing : Theme.grey200
-                border.width: row.visualFocus ? 2 : 1
-                RemotePicture {
-                    id: picture
-                    width: 70
-                    height: 80
-                    address: row.modelData.picture
-                    sourceSize.width: 140
-                    sourceSize.height: 160
-                    fillMode: Image.PreserveAspectCrop
-                    clip: true
-                    Accessible.ignored: true
-                }
-                BrandText {
-                    id: serviceName
-                    anchors.left: picture.right
-                    anchors.leftMargin: 28
-                    anchors.right: price.left
-                    anchors.rightMargin: 18
-                    y: 18
-                    text: row.modelData.name
-                    font.pixelSize: 16
-                    font.weight: Font.Medium
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 3
-                    elide: Text.ElideRight
-                }
-                BrandText {
-                    id: price
-                    anchors.right: parent.right
-                    anchors.rightMargin: 10
-                    y: 28
-                    text: row.modelData.price
-                    color: Theme.blue
-                    font.pixelSize: 18
-                    font.bold: true
-                }
+            contentItem: ServiceCard {
+                row: row
+                service: row.modelData
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -8,14 +9,17 @@ BrandPage {
     id: page
     property string serviceId
     property string picture
-    property alias screenState: screenState
     background: Rectangle { color: Theme.white }
 
-    ServicesDetailsScrenn22State {
-        id: screenState
+    readonly property ServicesDetailsScrenn22State screenState: ServicesDetailsScrenn22State {
         serviceId: page.serviceId
     }
-    Component.onCompleted: Qt.callLater(screenState.getAllInvoicesData)
+    // The load starts on the next turn of the event loop, once the page is built.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: page.screenState.getAllInvoicesData()
+    }
 
     header: BrandTitleBar {
         title: "Services Details"
@@ -24,19 +28,19 @@ BrandPage {
     }
 
     ChasingDots {
-        visible: screenState.loading
+        visible: page.screenState.loading
         anchors.centerIn: parent
         color: Theme.indigo
-        size: 50
+        size: Theme.spinnerSize
     }
     LoadFailed {
-        visible: !screenState.loading && !screenState.loaded
+        visible: !page.screenState.loading && !page.screenState.loaded
         anchors.centerIn: parent
-        onRetry: screenState.getAllInvoicesData()
+        onRetry: page.screenState.getAllInvoicesData()
     }
     Flickable {
         anchors.fill: parent
-        visible: !screenState.loading && screenState.loaded
+        visible: !page.screenState.loading && page.screenState.loaded
         contentHeight: body.implicitHeight + 20
         clip: true
         Column {
@@ -52,13 +56,13 @@ BrandPage {
                 fillMode: Image.PreserveAspectCrop
                 clip: true
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Picture of " + screenState.name
+                Accessible.name: "Picture of " + page.screenState.name
             }
             BrandText {
                 x: 18
                 width: parent.width - 36
-                text: screenState.name
-                font.pixelSize: 20
+                text: page.screenState.name
+                font.pixelSize: Theme.headingSize
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
             }
@@ -69,36 +73,36 @@ BrandPage {
                     id: priceColumn
                     x: 18
                     spacing: 8
-                    BrandText { text: "Price "; font.pixelSize: 20; font.weight: Font.Medium }
-                    BrandText { text: screenState.price; font.pixelSize: 18; font.weight: Font.DemiBold }
+                    BrandText { text: "Price "; font.pixelSize: Theme.detailLabelSize; font.weight: Font.Medium }
+                    BrandText { text: page.screenState.price; font.pixelSize: Theme.valueSize; font.weight: Font.DemiBold }
                 }
                 Column {
                     id: categoryColumn
                     anchors.right: parent.right
                     anchors.rightMargin: 38
                     spacing: 8
-                    BrandText { text: "Category "; font.pixelSize: 20; font.weight: Font.Medium }
-                    BrandText { text: screenState.category; font.pixelSize: 18; font.weight: Font.DemiBold }
+                    BrandText { text: "Category "; font.pixelSize: Theme.detailLabelSize; font.weight: Font.Medium }
+                    BrandText { text: page.screenState.category; font.pixelSize: Theme.valueSize; font.weight: Font.DemiBold }
                 }
             }
             // Sanitised server HTML: no pictures, no links, nothing fetched.
             BrandText {
                 x: 8
                 width: parent.width - 16
-                text: screenState.description
+                text: page.screenState.description
                 textFormat: Text.RichText
-                font.pixelSize: 20
+                font.pixelSize: Theme.serviceDescriptionSize
                 wrapMode: Text.Wrap
-                Accessible.name: screenState.description.replace(/<[^>]*>/g, "")
+                Accessible.name: page.screenState.description.replace(/<[^>]*>/g, "")
             }
             BrandText {
                 x: 18
                 text: "Service Features"
-                font.pixelSize: 22
+                font.pixelSize: Theme.sectionHeadingSize
                 font.weight: Font.Medium
             }
             Repeater {
-                model: screenState.features
+                model: page.screenState.features
                 // A long feature wraps beside its box.
                 Row {
                     id: featureRow
@@ -117,7 +121,7 @@ BrandPage {
                         anchors.verticalCenter: parent.verticalCenter
                         width: featureRow.width - featureBox.width - featureRow.spacing
                         text: featureRow.modelData
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.featureSize
                         font.weight: Font.DemiBold
                         wrapMode: Text.Wrap
                     }
@@ -148,7 +152,7 @@ BrandPage {
                         MemberPicture {
                             anchors.fill: parent
                             address: "qrc:/assets/images/fd.gif"
-                            description: screenState.ownerName
+                            description: page.screenState.ownerName
                         }
                     }
                 }
@@ -160,8 +164,8 @@ BrandPage {
                     spacing: 5
                     anchors.rightMargin: 8
                     // One line each in the card's fixed height.
-                    BrandText { width: parent.width; text: screenState.ownerName; font.pixelSize: 18; font.weight: Font.Medium; elide: Text.ElideRight }
-                    BrandText { width: parent.width; text: screenState.ownerEmail; font.pixelSize: 18; font.weight: Font.Medium; elide: Text.ElideRight }
+                    BrandText { width: parent.width; text: page.screenState.ownerName; font.pixelSize: Theme.cardLineSize; font.weight: Font.Medium; elide: Text.ElideRight }
+                    BrandText { width: parent.width; text: page.screenState.ownerEmail; font.pixelSize: Theme.cardLineSize; font.weight: Font.Medium; elide: Text.ElideRight }
                 }
             }
         }
