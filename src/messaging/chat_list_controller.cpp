@@ -2,6 +2,9 @@
 
 #include "messaging/record_adapters.h"
 #include "platform/controller_registry.h"
+#include "platform/push/launcher_entry.h"
+
+#include <algorithm>
 
 namespace messaging {
 
@@ -18,7 +21,19 @@ ChatListServicesss::ChatListServicesss()
         : RecordService<ConversationList>(QStringLiteral("/conversations/index"), &conversationListFromJson)
 {}
 
-ChatListController::ChatListController() : ListController<ConversationList, ChatListServicesss>(ChatListServicesss()) {}
+ChatListController::ChatListController() : ListController<ConversationList, ChatListServicesss>(ChatListServicesss())
+{
+    // Every load that stores a list, and the member's session ending (which forgets it), ends in changed.
+    connect(this, &LoadState::changed, this, [this] { push::LauncherEntry::instance()->setCount(unseenCount()); });
+}
+
+qint64 ChatListController::unseenCount() const
+{
+    if (!record() || !record()->rows)
+        return 0;
+    const auto &rows = record()->rows->rows;
+    return std::count_if(rows.begin(), rows.end(), [](const ConversationRow &row) { return !row.seen; });
+}
 
 ChatListController *ChatListController::obtain()
 {

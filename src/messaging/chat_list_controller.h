@@ -21,11 +21,14 @@ public:
     ChatListServicesss();
 };
 
-// Held in the controller registry, so the chat tab finds the same list each time it is built.
+// Held in the controller registry, so the chat tab finds the same list each time it is built. The
+// conversations the member has not seen in the list it holds are the count on the app's launcher icon.
 class ChatListController : public ListController<ConversationList, ChatListServicesss> {
 public:
     ChatListController();
     static ChatListController *obtain();
+    // The conversations whose `seen` is not 1; none without a list.
+    qint64 unseenCount() const;
 };
 
 }  // namespace messaging

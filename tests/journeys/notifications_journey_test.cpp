@@ -10,6 +10,7 @@
 
 #include "fake_notification_server.h"
 #include "journey.h"
+#include "launcher_listener.h"
 #include "other_member.h"
 #include "platform/diagnostics.h"
 #include "platform/my_prefs.h"
@@ -314,6 +315,56 @@ TEST_F(NotificationJourney, TheReplyButtonOpensTheConversationReadyToWrite)
     ASSERT_FALSE(nameStarting(QAccessible::Button, QStringLiteral("Message: May tanong po ako")).isEmpty());
     EXPECT_TRUE(waitUntil([&] { return focusedName() == "Type a message!"; })) << focusedName().toStdString();
     EXPECT_TRUE(postsToConversation1().isEmpty());
+}
+
+// The launcher's icon counts the conversations the latest list the app loaded shows as not seen: after
+// the sign-in's list, one fewer once a conversation is read and the list loaded on the way back, told
+// again to a dock that starts later, and hidden at sign-out.
+TEST_F(NotificationJourney, TheLauncherCountsTheConversationsNotSeenInTheLatestList)
+{
+    test_support::LauncherListener dock(PrivateSessionBus::shared().address());
+    ASSERT_TRUE(dock.isConnected());
+    ASSERT_TRUE(dock.appear());  // a dock is there from the start (it also hears what an earlier run left)
+    const auto counting = [](qint64 count) {
+        return [count](const test_support::LauncherUpdate &u) {
+            return u.appUri == "application://ph.kolvane.MarketClient.desktop" && u.hasCount && u.count == count &&
+                   u.countVisible == (count > 0);
+        };
+    };
+    ASSERT_TRUE(signIn(QStringLiteral("buyer@demo.ph")));
+    const auto unseen = [&] {
+        int n = 0;
+        for (const QJsonValue &c :
+             server().getAs(MyPrefs::getToken(), "/conversations/index")["conversations"].toArray())
+            n += c.toObject().value("seen").toInt() != 1;
+        return n;
+    };
+    const int before = unseen();
+    ASSERT_GT(before, 1);
+    ASSERT_TRUE(sees(QStringLiteral("Ana Cruz"), 10000));
+    ASSERT_TRUE(dock.waitForLatest(counting(before))) << dock.updates().size();
+
+    // The row, which reloads the list when the thread closes (the Recent strip's item does not).
+    const QString row = nameStarting(QAccessible::ListItem, QStringLiteral("Ana Cruz, "));
+    ASSERT_FALSE(row.isEmpty());
+    ASSERT_TRUE(press(QAccessible::ListItem, row));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, QStringLiteral("Ana Cruz")));
+    quiet();  // the conversation's load has marked it seen
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("Back")));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, QStringLiteral("Chat")));
+    ASSERT_TRUE(dock.waitForLatest(counting(before - 1), 10000)) << dock.updates().last().count;
+    EXPECT_EQ(unseen(), before - 1);
+
+    test_support::LauncherListener late(PrivateSessionBus::shared().address());
+    ASSERT_TRUE(dock.disappear());
+    ASSERT_TRUE(late.appear());
+    EXPECT_TRUE(late.waitForLatest(counting(before - 1)));
+
+    ASSERT_TRUE(press(QAccessible::PageTab, QStringLiteral("Profile")));
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("Logout")));
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("Yes")));
+    ASSERT_TRUE(sees(QStringLiteral("Login Account")));
+    EXPECT_TRUE(dock.waitForLatest(counting(0))) << dock.updates().last().count;
 }
 
 }  // namespace
