@@ -34,13 +34,13 @@ void ProfileScreenState::start()
     m_provider->fetchData();
 }
 
-QString ProfileScreenState::view() const
+ui::PageState ProfileScreenState::pageState() const
 {
     // Without a profile to show, the spinner stays while a fetch runs and after an answer that carries
     // no `profile`; only a failed fetch leaves it for the error text.
     if (!m_provider->hasProfile())
-        return m_provider->failed() && !m_provider->loading() ? QStringLiteral("error") : QStringLiteral("loading");
-    return m_provider->error() ? QStringLiteral("error") : QStringLiteral("profile");
+        return m_provider->failed() && !m_provider->loading() ? ui::PageState::Failed : ui::PageState::Loading;
+    return m_provider->error() ? ui::PageState::Failed : ui::PageState::Shown;
 }
 
 bool ProfileScreenState::showProviderCards() const

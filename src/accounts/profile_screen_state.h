@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "ui/page_state.h"
+
 class ProfileProvider;
 
 // What the profile page shows, computed from the shared profile holder: which of the three states
@@ -10,7 +12,7 @@ class ProfileProvider;
 class ProfileScreenState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString view READ view NOTIFY changed)  // "loading", "error" or "profile"
+    Q_PROPERTY(ui::page_state::Value pageState READ pageState NOTIFY changed)  // Loading, Failed or Shown
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(QString joined READ joined NOTIFY changed)
     Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY changed)
@@ -33,7 +35,7 @@ public:
     Q_INVOKABLE void confirmLogout();
     Q_INVOKABLE void backToHome();
 
-    QString view() const;
+    ui::PageState pageState() const;
     QString errorText() const;
     QString joined() const;
     QString imageUrl() const;

@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE void getAllInvoicesData();
 
 private:
+    std::optional<qsizetype> shownRows() const override { return m_products.size(); }
+
     QVariantList m_products;
 };
 

@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE void getAllInvoicesData();
 
 private:
+    std::optional<qsizetype> shownRows() const override { return m_services.size(); }
+
     QVariantList m_services;
 };
 

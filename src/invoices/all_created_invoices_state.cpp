@@ -22,11 +22,9 @@ std::vector<ui::OrderRow> createdInvoiceRows(const created_invoices_model::AllCr
 
 AllCreatedInvoicesScreenState::AllCreatedInvoicesScreenState(QObject *parent) : LoadState(parent) {}
 
-QString AllCreatedInvoicesScreenState::view() const
+ui::PageState AllCreatedInvoicesScreenState::pageState() const
 {
-    if (loading())
-        return QStringLiteral("loading");
-    return m_rows.count() > 0 ? QStringLiteral("rows") : QStringLiteral("empty");
+    return loading() ? ui::PageState::Loading : ui::listed(m_rows.count());
 }
 
 void AllCreatedInvoicesScreenState::start()

@@ -4,6 +4,7 @@
 #include "model/created_invoices_model.h"
 #include "platform/screen_load.h"
 #include "ui/order_list_model.h"
+#include "ui/page_state.h"
 
 namespace invoices {
 
@@ -18,14 +19,14 @@ std::vector<ui::OrderRow> createdInvoiceRows(const created_invoices_model::AllCr
 class AllCreatedInvoicesScreenState : public LoadState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int page READ page NOTIFY changed)      // the page whose cards are shown
-    Q_PROPERTY(QString view READ view NOTIFY changed)  // "loading", "rows" or "empty"
+    Q_PROPERTY(int page READ page NOTIFY changed)                              // the page whose cards are shown
+    Q_PROPERTY(ui::page_state::Value pageState READ pageState NOTIFY changed)  // Loading, Rows or Empty
     Q_PROPERTY(ui::OrderListModel *rows READ rows CONSTANT)
 public:
     explicit AllCreatedInvoicesScreenState(QObject *parent = nullptr);
 
     int page() const { return m_page; }
-    QString view() const;
+    ui::PageState pageState() const;
     ui::OrderListModel *rows() { return &m_rows; }
 
     // The first page, once.

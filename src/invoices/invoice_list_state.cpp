@@ -55,11 +55,9 @@ void InvoiceListState::start()
     }
 }
 
-QString InvoiceListState::view() const
+ui::PageState InvoiceListState::pageState() const
 {
-    if (loading())
-        return QStringLiteral("loading");
-    return m_rows.count() > 0 ? QStringLiteral("rows") : QStringLiteral("empty");
+    return loading() ? ui::PageState::Loading : ui::listed(m_rows.count());
 }
 
 void InvoiceListState::open(int row)

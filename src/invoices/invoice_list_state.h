@@ -3,18 +3,19 @@
 
 #include "platform/screen_load.h"
 #include "ui/order_list_model.h"
+#include "ui/page_state.h"
 
 namespace invoices {
 
 // One tab of an invoice list family: the buyer's (`/my-invoices/…`) or the provider's (`/invoices/…`).
-// The list is the screen's own and loads once, when it starts. `view` is "loading", "rows" or "empty";
-// these lists never ask to sign in.
+// The list is the screen's own and loads once, when it starts. It is Loading, then Rows or Empty; these
+// lists never ask to sign in.
 class InvoiceListState : public LoadState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool provider READ provider WRITE setProvider NOTIFY listChanged)
     Q_PROPERTY(int list READ list WRITE setList NOTIFY listChanged)  // All, Confirmed, Processing, Completed, Rejected
-    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(ui::page_state::Value pageState READ pageState NOTIFY changed)
     Q_PROPERTY(ui::OrderListModel *rows READ rows CONSTANT)
 public:
     explicit InvoiceListState(QObject *parent = nullptr);
@@ -23,7 +24,7 @@ public:
     void setProvider(bool provider);
     int list() const { return m_list; }
     void setList(int list);
-    QString view() const;
+    ui::PageState pageState() const;
     ui::OrderListModel *rows() { return &m_rows; }
     // The path after the base URL this tab calls.
     QString path() const;

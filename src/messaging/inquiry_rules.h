@@ -1,11 +1,11 @@
 #pragma once
 #include <QString>
 
+#include "messaging/bubble_kind.h"
+
 // How a message of a thread is drawn. Pure functions. (What the "Basic Information" form accepts is
 // core/basic_information.h: invoice creation checks its customer by the same rules.)
 namespace messaging {
-
-enum class BubbleKind { Ordinary, InquiryRequest, InquiryAnswer };
 
 // The message plain text of an HTML body (markup dropped, once-escaped markup too, trimmed).
 QString plainText(const QString &html);

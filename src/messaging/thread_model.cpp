@@ -4,16 +4,6 @@
 #include "model/user_type.h"
 
 namespace messaging {
-namespace {
-QString kindName(BubbleKind kind)
-{
-    switch (kind) {
-    case BubbleKind::InquiryRequest: return QStringLiteral("inquiryRequest");
-    case BubbleKind::InquiryAnswer: return QStringLiteral("inquiryAnswer");
-    default: return QStringLiteral("ordinary");
-    }
-}
-}  // namespace
 
 ThreadModel::ThreadModel(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -162,7 +152,7 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
     const ThreadMessage &m = row.message;
     const bool mine = m.createdBy == m_memberId;
     switch (role) {
-    case KindRole: return kindName(row.kind);
+    case KindRole: return int(row.kind);
     case MineRole: return mine;
     case TextRole: return row.kind == BubbleKind::Ordinary && m.deleted ? texts::messageDeleted : *row.plain;
     case DeletedRole: return m.deleted;

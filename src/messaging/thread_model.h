@@ -17,7 +17,7 @@ class ThreadModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
-        KindRole = Qt::UserRole + 1,  // "ordinary", "inquiryRequest", "inquiryAnswer"
+        KindRole = Qt::UserRole + 1,  // a BubbleKind
         MineRole,
         TextRole,  // plain text, or the deleted notice
         DeletedRole,

@@ -26,14 +26,14 @@ void BuyerOrderListState::attach()
     refresh();
 }
 
-QString BuyerOrderListState::view() const
+ui::PageState BuyerOrderListState::pageState() const
 {
     if (!m_controller || m_controller->loading())
-        return QStringLiteral("loading");
+        return ui::PageState::Loading;
     const auto &record = m_controller->record();
     if (m_list == BuyerOrderList::All && (!record || !record->data))
-        return QStringLiteral("signIn");
-    return m_rows.count() > 0 ? QStringLiteral("rows") : QStringLiteral("empty");
+        return ui::PageState::SignIn;
+    return ui::listed(m_rows.count());
 }
 
 void BuyerOrderListState::refresh()

@@ -5,23 +5,24 @@
 
 #include "orders/buyer_order_controllers.h"
 #include "ui/order_list_model.h"
+#include "ui/page_state.h"
 
 namespace orders {
 
-// One tab of the buyer's order lists over its registered controller: which body shows ("loading",
-// "signIn" on the All tab without a page of orders, "rows" or "empty") and the rows.
+// One tab of the buyer's order lists over its registered controller: which body shows (Loading, SignIn
+// on the All tab without a page of orders, Rows or Empty) and the rows.
 class BuyerOrderListState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int list READ list WRITE setList NOTIFY listChanged)  // a BuyerOrderList, All first
-    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(ui::page_state::Value pageState READ pageState NOTIFY changed)
     Q_PROPERTY(ui::OrderListModel *rows READ rows CONSTANT)
 public:
     explicit BuyerOrderListState(QObject *parent = nullptr);
 
     int list() const { return int(m_list); }
     void setList(int list);
-    QString view() const;
+    ui::PageState pageState() const;
     ui::OrderListModel *rows() { return &m_rows; }
 
     // Each build of the tab loads the list again.

@@ -35,14 +35,14 @@ void SellerOrderListState::start()
                                                         });
 }
 
-QString SellerOrderListState::view() const
+ui::PageState SellerOrderListState::pageState() const
 {
     if (loading())
-        return QStringLiteral("loading");
+        return ui::PageState::Loading;
     // Unlike the buyer's All list, only an answer that came without `data` asks to sign in.
     if (m_list == 0 && m_record && !m_record->data)
-        return QStringLiteral("signIn");
-    return m_rows.count() > 0 ? QStringLiteral("rows") : QStringLiteral("empty");
+        return ui::PageState::SignIn;
+    return ui::listed(m_rows.count());
 }
 
 void SellerOrderListState::open(int row)

@@ -4,23 +4,24 @@
 #include "model/my_new_order_model.h"
 #include "platform/screen_load.h"
 #include "ui/order_list_model.h"
+#include "ui/page_state.h"
 
 namespace orders {
 
 // One tab of the seller's order lists; the list is the screen's own and loads once, when it starts.
-// `view` is "loading", "signIn" (All tab, an answer without `data`), "rows" or "empty".
+// It is Loading, SignIn (All tab, an answer without `data`), Rows or Empty.
 class SellerOrderListState : public LoadState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int list READ list WRITE setList NOTIFY listChanged)  // All, Pending, Processing, Complete, Reject
-    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(ui::page_state::Value pageState READ pageState NOTIFY changed)
     Q_PROPERTY(ui::OrderListModel *rows READ rows CONSTANT)
 public:
     explicit SellerOrderListState(QObject *parent = nullptr);
 
     int list() const { return m_list; }
     void setList(int list);
-    QString view() const;
+    ui::PageState pageState() const;
     ui::OrderListModel *rows() { return &m_rows; }
 
     Q_INVOKABLE void start();

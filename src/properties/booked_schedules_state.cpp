@@ -24,6 +24,15 @@ QVariantMap scheduleTexts(const booked_schedules_model::Schedule &s)
 
 }  // namespace
 
+ui::PageState BookSchduleScreenState::pageState() const
+{
+    if (loading())
+        return ui::PageState::Loading;
+    if (m_loaded)
+        return m_hasData ? ui::listed(m_schedules.size()) : ui::PageState::SignIn;
+    return ui::PageState::Failed;
+}
+
 void BookSchduleScreenState::getAllInvoicesData()
 {
     fetchRecord<booked_schedules_model::BookSchduleModel>(
@@ -36,12 +45,8 @@ void BookSchduleScreenState::getAllInvoicesData()
             m_schedules = rows;
             m_hasData = model.data.has_value();
             m_loaded = true;
-            m_failed = false;
         },
-        [this](const LoadError &error) {
-            diag(QStringLiteral("booked schedules: ") + error.text());
-            m_failed = !m_loaded;
-        });
+        [](const LoadError &error) { diag(QStringLiteral("booked schedules: ") + error.text()); });
 }
 
 }  // namespace properties

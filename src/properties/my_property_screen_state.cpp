@@ -24,6 +24,13 @@ bool MyPropertyScreenState::hasData() const
     return m_controller && m_controller->record() && m_controller->record()->data.has_value();
 }
 
+ui::PageState MyPropertyScreenState::pageState() const
+{
+    if (loading())
+        return ui::PageState::Loading;
+    return hasData() ? ui::listed(m_rows.rowCount()) : ui::PageState::SignIn;
+}
+
 void MyPropertyScreenState::setStatusOn(bool on)
 {
     if (on == m_statusOn)

@@ -5,6 +5,7 @@
 
 #include "properties/add_schedule_form.h"
 #include "properties/property_list_model.h"
+#include "ui/page_state.h"
 
 namespace properties {
 
@@ -16,7 +17,7 @@ class MyPropertyScreenState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasData READ hasData NOTIFY changed)
+    Q_PROPERTY(ui::page_state::Value pageState READ pageState NOTIFY changed)
     Q_PROPERTY(properties::PropertyListModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool statusOn READ statusOn WRITE setStatusOn NOTIFY statusOnChanged)
     Q_PROPERTY(properties::AddScheduleForm *form READ form CONSTANT)
@@ -26,6 +27,7 @@ public:
     bool loading() const;
     // A record with `data` has arrived; until then the member is asked to sign in.
     bool hasData() const;
+    ui::PageState pageState() const;
     PropertyListModel *rows() { return &m_rows; }
     bool statusOn() const { return m_statusOn; }
     void setStatusOn(bool on);

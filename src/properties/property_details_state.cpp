@@ -46,6 +46,15 @@ void PropertiesDetailProvider::setPropertyId(const QString &id)
     emit changed();
 }
 
+ui::PageState PropertiesDetailProvider::pageState() const
+{
+    if (m_view)
+        return ui::PageState::Shown;
+    if (loading())
+        return ui::PageState::Loading;
+    return m_failed ? ui::PageState::Failed : ui::PageState::Empty;
+}
+
 void PropertiesDetailProvider::fetchData()
 {
     const QString requested = m_propertyId;

@@ -7,6 +7,7 @@
 
 #include "model/property_details_model.h"
 #include "platform/screen_load.h"
+#include "ui/page_state.h"
 
 namespace properties {
 
@@ -31,8 +32,7 @@ class PropertiesDetailProvider : public LoadState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString propertyId READ propertyId WRITE setPropertyId NOTIFY changed)
-    Q_PROPERTY(bool hasDetails READ hasDetails NOTIFY changed)
-    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(ui::page_state::Value pageState READ pageState NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString propertyType READ propertyType NOTIFY changed)
     Q_PROPERTY(QString address READ address NOTIFY changed)
@@ -48,8 +48,9 @@ public:
 
     QString propertyId() const { return m_propertyId; }
     void setPropertyId(const QString &id);
-    bool hasDetails() const { return m_view.has_value(); }
-    bool failed() const { return m_failed; }
+    // Shown from the first details on, also while a later load runs; Empty after an answer without the
+    // property asked for.
+    ui::PageState pageState() const;
     QString name() const { return m_view ? m_view->name : QString(); }
     QString propertyType() const { return m_view ? m_view->propertyType : QString(); }
     QString address() const { return m_view ? m_view->address : QString(); }

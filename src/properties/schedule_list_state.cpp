@@ -18,6 +18,15 @@ void ChemberSchduleScreenState::setPropertyId(const QString &id)
     emit changed();
 }
 
+ui::PageState ChemberSchduleScreenState::pageState() const
+{
+    if (loading())
+        return ui::PageState::Loading;
+    if (m_loaded)
+        return ui::listed(m_schedules.size());
+    return ui::PageState::Failed;
+}
+
 void ChemberSchduleScreenState::getDashBoardData()
 {
     fetchRecord<schdule_model::SchduleModel>(
@@ -30,12 +39,8 @@ void ChemberSchduleScreenState::getDashBoardData()
                     QVariantMap{{QStringLiteral("date"), shown(s.ddate)}, {QStringLiteral("time"), shown(s.dtime)}});
             m_schedules = rows;
             m_loaded = true;
-            m_failed = false;
         },
-        [this](const LoadError &error) {
-            diag(QStringLiteral("schedules: ") + error.text());
-            m_failed = !m_loaded;
-        });
+        [](const LoadError &error) { diag(QStringLiteral("schedules: ") + error.text()); });
 }
 
 }  // namespace properties

@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "platform/screen_load.h"
+#include "ui/page_state.h"
 
 namespace properties {
 
@@ -14,26 +15,22 @@ class ChemberSchduleScreenState : public LoadState {
     QML_ELEMENT
     Q_PROPERTY(QString propertyId READ propertyId WRITE setPropertyId NOTIFY changed)
     Q_PROPERTY(QVariantList schedules READ schedules NOTIFY changed)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
-    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(ui::page_state::Value pageState READ pageState NOTIFY changed)
 public:
     explicit ChemberSchduleScreenState(QObject *parent = nullptr) : LoadState(true, parent) {}
 
     QString propertyId() const { return m_propertyId; }
     void setPropertyId(const QString &id);
     QVariantList schedules() const { return m_schedules; }
-    // A list has arrived (it may be empty).
-    bool loaded() const { return m_loaded; }
-    // The last load brought no list and none arrived before.
-    bool failed() const { return m_failed; }
+    // Failed when no list has arrived and the last load brought none.
+    ui::PageState pageState() const;
 
     Q_INVOKABLE void getDashBoardData();
 
 private:
     QString m_propertyId;
     QVariantList m_schedules;
-    bool m_loaded = false;
-    bool m_failed = false;
+    bool m_loaded = false;  // a list has arrived (it may be empty)
 };
 
 }  // namespace properties

@@ -11,11 +11,11 @@ namespace ui {
 
 namespace texts = order_texts;
 
-QString DetailsPageState::view() const
+PageState DetailsPageState::pageState() const
 {
     if (loading() || !m_ended)
-        return QStringLiteral("loading");
-    return m_page ? QStringLiteral("page") : QStringLiteral("failed");
+        return PageState::Loading;
+    return m_page ? PageState::Shown : PageState::Failed;
 }
 
 void DetailsPageState::start()

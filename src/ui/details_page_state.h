@@ -5,17 +5,18 @@
 
 #include "platform/screen_load.h"
 #include "ui/order_page.h"
+#include "ui/page_state.h"
 
 namespace ui {
 
-// What every order and invoice details page holds: one load when it starts, then `view` is "page", or
-// "failed" with a one-line `reason` when no record came (the member may ask again). Pages derive from
+// What every order and invoice details page holds: one load when it starts, then the page is Shown, or
+// Failed with a one-line `reason` when no record came (the member may ask again). Pages derive from
 // it with their own path, record and badge rule, and all share one body.
 class DetailsPageState : public LoadState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the order and invoice pages' states derive from it")
-    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(ui::page_state::Value pageState READ pageState NOTIFY changed)
     Q_PROPERTY(QString reason READ reason NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString date READ date NOTIFY changed)
@@ -31,7 +32,7 @@ class DetailsPageState : public LoadState {
     Q_PROPERTY(QString payableAmount READ payableAmount NOTIFY changed)
     Q_PROPERTY(QString paidAmount READ paidAmount NOTIFY changed)
 public:
-    QString view() const;
+    PageState pageState() const;
     QString reason() const { return m_reason; }
     QString title() const { return m_page ? m_page->title : QString(); }
     QString date() const { return m_page ? m_page->date : QString(); }

@@ -11,6 +11,7 @@
 #include "accounts/profile_provider.h"
 #include "accounts/profile_screen_state.h"
 #include "demo_server.h"
+#include "page_state_names.h"
 #include "platform/app_config.h"
 #include "platform/diagnostics.h"
 #include "platform/member_session.h"
@@ -23,6 +24,7 @@
 #include "wait.h"
 
 using test_support::waitUntil;
+using ui::PageState;
 
 namespace {
 struct Stored {
@@ -264,13 +266,13 @@ TEST_F(Accounts, ProfileHolderStates)
     ProfileProvider holder(nullptr);
     ProfileScreenState page;
     page.setProvider(&holder);
-    EXPECT_EQ(page.view(), "loading");
+    EXPECT_EQ(page.pageState(), PageState::Loading);
 
     // Before any success, a failed fetch leaves the spinner with a text.
     server->answerNext("GET", "/api/v1/profile", 500, "{}");
     page.start();  // reads the stored entries and fetches
     ASSERT_TRUE(waitUntil([&] { return holder.answered(); }));
-    EXPECT_EQ(page.view(), "error");
+    EXPECT_EQ(page.pageState(), PageState::Failed);
     EXPECT_EQ(holder.errorText(), "May Be Internet Issue");
 
     // Listeners hear a fetch start and end.
@@ -281,7 +283,7 @@ TEST_F(Accounts, ProfileHolderStates)
     ASSERT_TRUE(waitUntil([&] { return !holder.loading(); }));
     EXPECT_EQ(changed.count(), 2);
     EXPECT_FALSE(holder.error());
-    EXPECT_EQ(page.view(), "profile");
+    EXPECT_EQ(page.pageState(), PageState::Shown);
     EXPECT_TRUE(holder.map().contains("profile"));
     EXPECT_TRUE(page.showProviderCards());
     EXPECT_TRUE(page.joined().startsWith("Joined "));
@@ -292,7 +294,7 @@ TEST_F(Accounts, ProfileHolderStates)
     server->answerNext("GET", "/api/v1/profile", 404, "{}");
     holder.fetchData();
     ASSERT_TRUE(waitUntil([&] { return !holder.loading(); }));
-    EXPECT_EQ(page.view(), "profile");
+    EXPECT_EQ(page.pageState(), PageState::Shown);
     EXPECT_EQ(page.fullName(), name);
     EXPECT_EQ(holder.errorText(), "May Be Internet Issue");
 
@@ -300,7 +302,7 @@ TEST_F(Accounts, ProfileHolderStates)
     holder.fetchData();
     ASSERT_TRUE(waitUntil([&] { return !holder.loading(); }));
     EXPECT_TRUE(holder.error());
-    EXPECT_EQ(page.view(), "error");
+    EXPECT_EQ(page.pageState(), PageState::Failed);
     EXPECT_FALSE(page.errorText().isEmpty());
     EXPECT_TRUE(holder.map().empty());
 
@@ -358,17 +360,21 @@ TEST_F(Accounts, ProfilePageShowsTheSpinnerWhileAFetchRunsAndTheErrorOnlyAfterAF
     const struct {
         const char *what;
         std::function<void()> arrange;
-        QString view;
+        ui::PageState state;
         QString text;  // "" = the decoder's own words
     } firstFetches[] = {
         {"200 without profile",
          [&] { server->answerNext("GET", path, 200, R"({"status":200,"msg":"ok"})"); },
-         "loading",
+         PageState::Loading,
          {}},
-        {"other status", [&] { server->answerNext("GET", path, 500, "{}"); }, "error", "May Be Internet Issue"},
-        {"undecodable", [&] { server->answerNext("GET", path, 200, R"({"profile":{"id":"x"}})"); }, "error", {}},
+        {"other status", [&] { server->answerNext("GET", path, 500, "{}"); }, PageState::Failed,
+         "May Be Internet Issue"},
+        {"undecodable",
+         [&] { server->answerNext("GET", path, 200, R"({"profile":{"id":"x"}})"); },
+         PageState::Failed,
+         {}},
         // The network layer may resend an idempotent GET once; what is left of the drops is reset below.
-        {"no answer", [&] { server->dropNext("GET", path, 3); }, "error", "May Be Internet Issue"},
+        {"no answer", [&] { server->dropNext("GET", path, 3); }, PageState::Failed, "May Be Internet Issue"},
     };
     for (const auto &c : firstFetches) {
         SCOPED_TRACE(c.what);
@@ -377,14 +383,14 @@ TEST_F(Accounts, ProfilePageShowsTheSpinnerWhileAFetchRunsAndTheErrorOnlyAfterAF
         first.setProvider(&holder);
         c.arrange();
         first.start();
-        EXPECT_EQ(first.view(), "loading");
+        EXPECT_EQ(first.pageState(), PageState::Loading);
         ASSERT_TRUE(waitUntil([&] { return holder.answered() && !holder.loading(); }, 8000));
         server->resetControl();
-        EXPECT_EQ(first.view(), c.view);
-        if (c.view == "error" && c.text.isEmpty()) {
+        EXPECT_EQ(first.pageState(), c.state);
+        if (c.state == PageState::Failed && c.text.isEmpty()) {
             EXPECT_FALSE(first.errorText().isEmpty());
             EXPECT_NE(first.errorText(), "May Be Internet Issue");
-        } else if (c.view == "error") {
+        } else if (c.state == PageState::Failed) {
             EXPECT_EQ(first.errorText(), c.text);
         }
 
@@ -392,10 +398,10 @@ TEST_F(Accounts, ProfilePageShowsTheSpinnerWhileAFetchRunsAndTheErrorOnlyAfterAF
         ProfileScreenState later;
         later.setProvider(&holder);
         later.start();
-        EXPECT_EQ(later.view(), "loading");
-        EXPECT_EQ(first.view(), "loading");
+        EXPECT_EQ(later.pageState(), PageState::Loading);
+        EXPECT_EQ(first.pageState(), PageState::Loading);
         ASSERT_TRUE(waitUntil([&] { return !holder.loading(); }, 8000));
-        EXPECT_EQ(later.view(), "profile");
+        EXPECT_EQ(later.pageState(), PageState::Shown);
     }
 }
 
@@ -419,7 +425,7 @@ TEST_F(Accounts, TheProfileHolderForgetsTheMemberWhenTheirSessionEnds)
         ProfileScreenState page;
         page.setProvider(&holder);
         page.start();
-        ASSERT_TRUE(waitUntil([&] { return page.view() == "profile"; }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return page.pageState() == PageState::Shown; }, 8000));
         ASSERT_EQ(page.fullName(), "Maria Santos");
 
         // A fetch still out when her session ends.
@@ -438,9 +444,9 @@ TEST_F(Accounts, TheProfileHolderForgetsTheMemberWhenTheirSessionEnds)
         ProfileScreenState next;
         next.setProvider(&holder);
         next.start();
-        ASSERT_TRUE(waitUntil([&] { return next.view() == "error"; }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return next.pageState() == PageState::Failed; }, 8000));
         ASSERT_TRUE(waitUntil([&] { return answersOfMaria() > answered; }, 5000)) << "the late answer never came";
-        EXPECT_EQ(next.view(), "error");
+        EXPECT_EQ(next.pageState(), PageState::Failed);
         EXPECT_EQ(next.errorText(), "May Be Internet Issue");
         EXPECT_FALSE(holder.hasProfile());
         server->resetControl();
@@ -476,7 +482,7 @@ TEST_F(Accounts, ProfileDisplayOfAbsentAndEmptyFields)
     page.start();
     page.setProvider(&holder);
     holder.fetchData();
-    ASSERT_TRUE(waitUntil([&] { return page.view() == "profile"; }));
+    ASSERT_TRUE(waitUntil([&] { return page.pageState() == PageState::Shown; }));
     EXPECT_EQ(page.imageUrl(), "qrc:/assets/images/person_no_pic.png");
     EXPECT_EQ(page.fullName(), "null");
     EXPECT_EQ(page.email(), "null");

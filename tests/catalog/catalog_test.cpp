@@ -9,6 +9,7 @@
 #include "catalog/service_details_state.h"
 #include "catalog/services_screen_state.h"
 #include "demo_server.h"
+#include "page_state_names.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
@@ -17,6 +18,7 @@
 
 using namespace catalog;
 using test_support::waitUntil;
+using ui::PageState;
 
 TEST(ServiceTexts, PriceOnTheRowAndOnTheDetailsPage)
 {
@@ -89,32 +91,39 @@ protected:
 TEST_F(CatalogScreens, EveryLoadEndsItsSpinnerAndSaysWhatHappened)
 {
     const QString get = QStringLiteral("GET");
+    // A refusal asks a list's member to sign in; a page of one record offers "Try again" for it.
     const struct {
+        const char *what;
         std::function<void(const QString &)> arm;
-        bool refused;
-        bool failed;
+        PageState list;
+        PageState details;
     } outcomes[] = {
-        {[&](const QString &) {}, false, false},
-        {[&](const QString &path) { server.answerNext(get, path, 401, "{}"); }, true, false},
-        {[&](const QString &path) { server.dropNext(get, path, 2); }, false, true},
-        {[&](const QString &path) { server.answerNext(get, path, 200, "not json"); }, false, true},
+        {"records", [&](const QString &) {}, PageState::Rows, PageState::Shown},
+        {"no records", [&](const QString &path) { server.answerNext(get, path, 200, R"({"status":200})"); },
+         PageState::Empty, PageState::Shown},
+        {"refused", [&](const QString &path) { server.answerNext(get, path, 401, "{}"); }, PageState::SignIn,
+         PageState::Failed},
+        {"no answer", [&](const QString &path) { server.dropNext(get, path, 2); }, PageState::Failed,
+         PageState::Failed},
+        {"unreadable", [&](const QString &path) { server.answerNext(get, path, 200, "not json"); }, PageState::Failed,
+         PageState::Failed},
     };
     for (const auto &outcome : outcomes) {
+        SCOPED_TRACE(outcome.what);
         outcome.arm(QStringLiteral("/api/v1/my-services"));
         MyNewServicesScreen222State list;
+        EXPECT_EQ(list.pageState(), PageState::Loading);
         list.getAllInvoicesData();
         ASSERT_TRUE(waitUntil([&] { return !list.loading(); }, 8000));
-        EXPECT_EQ(list.refused(), outcome.refused);
-        EXPECT_EQ(list.failed(), outcome.failed);
-        EXPECT_EQ(list.loaded(), !outcome.refused && !outcome.failed);
+        EXPECT_EQ(list.pageState(), outcome.list);
 
         outcome.arm(QStringLiteral("/api/v1/my-services/details/11"));
         ServicesDetailsScrenn22State details;
         details.setProperty("serviceId", 11);
         details.getAllInvoicesData();
         ASSERT_TRUE(waitUntil([&] { return !details.loading(); }, 8000));
-        EXPECT_EQ(details.loaded(), !outcome.refused && !outcome.failed);
-        if (details.loaded()) {
+        EXPECT_EQ(details.pageState(), outcome.details);
+        if (outcome.list == PageState::Rows) {
             EXPECT_EQ(details.name(), "Aircon Cleaning");
         }
     }
@@ -130,7 +139,7 @@ TEST_F(CatalogScreens, AnIdThatIsNoRecordsAsksTheServerNothing)
         details.setProperty("productId", QString::fromUtf8(id));
         details.getAllInvoicesData();
         ASSERT_TRUE(waitUntil([&] { return !details.loading(); }, 8000)) << id;
-        EXPECT_FALSE(details.loaded()) << id;
+        EXPECT_EQ(details.pageState(), PageState::Failed) << id;
         for (const auto &request : server.receivedRequests())
             EXPECT_TRUE(request.path.startsWith("/api/v1/my-products/details/"))
                 << id << " reached " << request.path.toStdString();

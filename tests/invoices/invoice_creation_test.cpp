@@ -10,6 +10,7 @@
 #include "invoices/all_created_invoices_state.h"
 #include "invoices/invoices_texts.h"
 #include "load_outcomes.h"
+#include "page_state_names.h"
 #include "platform/my_prefs.h"
 #include "screen_test.h"
 #include "ui/feedback.h"
@@ -25,6 +26,7 @@ using test_support::answeredWith;
 using test_support::droppedWithoutAnswer;
 using test_support::failingWithStatus;
 using test_support::waitUntil;
+using ui::PageState;
 
 namespace {
 const QString api = QStringLiteral("/api/v1");
@@ -385,9 +387,9 @@ protected:
 TEST_F(CreatedInvoices, PagesReplaceTheCardsAndStopAtTheLast)
 {
     AllCreatedInvoicesScreenState list;
-    EXPECT_EQ(list.view(), "empty");
+    EXPECT_EQ(list.pageState(), PageState::Empty);
     list.start();
-    EXPECT_EQ(list.view(), "loading");
+    EXPECT_EQ(list.pageState(), PageState::Loading);
     list.start();
     waitLoaded(list);
     EXPECT_EQ(pagesAsked(), QStringList{"1"});
@@ -404,7 +406,7 @@ TEST_F(CreatedInvoices, PagesReplaceTheCardsAndStopAtTheLast)
     for (int i = 0; i < 2; ++i) {
         list.reachedEnd();
         waitLoaded(list);
-        EXPECT_EQ(list.view(), "rows");
+        EXPECT_EQ(list.pageState(), PageState::Rows);
         EXPECT_EQ(names(list), seen);
         EXPECT_EQ(list.page(), 3);
     }
@@ -494,7 +496,7 @@ TEST_P(SpinnerEnds, WhateverTheAnswer)
         AllCreatedInvoicesScreenState list;
         list.start();
         waitLoaded(list);
-        EXPECT_EQ(list.view(), outcome.arrives ? "rows" : "empty");
+        EXPECT_EQ(list.pageState(), outcome.arrives ? PageState::Rows : PageState::Empty);
         return;
     }
     const auto state = opened(QStringLiteral("301"));

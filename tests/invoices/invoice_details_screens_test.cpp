@@ -8,6 +8,7 @@
 #include "demo_server.h"
 #include "invoices/invoice_details_state.h"
 #include "load_outcomes.h"
+#include "page_state_names.h"
 #include "platform/my_prefs.h"
 #include "screen_test.h"
 #include "ui/navigator.h"
@@ -18,6 +19,7 @@ using test_support::answeredLate;
 using test_support::answeredWith;
 using test_support::droppedWithoutAnswer;
 using test_support::waitUntil;
+using ui::PageState;
 using Page = InvoiceDetailsState::Page;
 
 namespace {
@@ -48,9 +50,9 @@ protected:
         state->setInvoiceId(id);
         EXPECT_FALSE(state->loading());
         state->start();
-        EXPECT_EQ(state->view(), "loading");
+        EXPECT_EQ(state->pageState(), PageState::Loading);
         state->start();
-        EXPECT_TRUE(waitUntil([&] { return state->view() != QLatin1String("loading"); }, 8000));
+        EXPECT_TRUE(waitUntil([&] { return state->pageState() != PageState::Loading; }, 8000));
         return state;
     }
 
@@ -89,7 +91,7 @@ TEST_F(InvoiceDetailsScreens, EachPageAsksItsPathOnceAndShowsTheInvoice)
         const auto state = settled(c.page, id);
         EXPECT_EQ(state->path(), c.path);
         EXPECT_EQ(gets(), QStringList{c.path});
-        ASSERT_EQ(state->view(), "page");
+        ASSERT_EQ(state->pageState(), PageState::Shown);
         EXPECT_EQ(state->title(), c.title);
         EXPECT_EQ(state->badge(), c.badge);
         EXPECT_FALSE(state->statusText().isEmpty());
@@ -109,7 +111,7 @@ TEST_F(InvoiceDetailsScreens, AnIdFromChatIsOneEncodedPathSegment)
         ASSERT_TRUE(server.resetControl());
         const auto state = settled(InvoiceDetailsState::CustomerInvoice, QString::fromUtf8(id));
         EXPECT_EQ(gets(), QStringList{path});
-        EXPECT_EQ(state->view(), "failed");
+        EXPECT_EQ(state->pageState(), PageState::Failed);
         EXPECT_FALSE(state->reason().isEmpty());
     }
 }
@@ -122,10 +124,10 @@ TEST_F(InvoiceDetailsScreens, ANumericInvoiceNumberShowsOnTheProvidersPageOnly)
     const QByteArray body = R"({"status":200,"invoice":{"id":501,"invoice_id":501,"invoice_status_text":"Confirmed"}})";
     ASSERT_TRUE(server.answerNext("GET", api + "/invoices/details/501", 200, body, 2));
     const auto providers = settled(InvoiceDetailsState::MyNewInvoiceDetails, QStringLiteral("501"));
-    EXPECT_EQ(providers->view(), "page");
+    EXPECT_EQ(providers->pageState(), PageState::Shown);
     EXPECT_EQ(providers->title(), "Order#501");
     const auto fromChat = settled(InvoiceDetailsState::CustomerInvoice, QStringLiteral("501"));
-    EXPECT_EQ(fromChat->view(), "failed");
+    EXPECT_EQ(fromChat->pageState(), PageState::Failed);
     EXPECT_EQ(fromChat->reason(), "The invoice could not be loaded: the server's answer was unreadable.");
     EXPECT_EQ(gets(), QStringList({"/invoices/details/501", "/invoices/details/501"}));
 }
@@ -155,7 +157,7 @@ TEST_F(InvoiceDetailsScreens, OnlyTheCustomersPayNowOpensThePaymentPage)
         signInAs(c.member);
         ui::Navigator::instance()->replaceAll(QStringLiteral("BottomNavBar"));
         const auto state = settled(c.page, QString::fromLatin1(c.id));
-        ASSERT_EQ(state->view(), "page");
+        ASSERT_EQ(state->pageState(), PageState::Shown);
         EXPECT_EQ(state->badge(), c.badge);
         QSignalSpy pushed(ui::Navigator::instance(), &ui::Navigator::pushed);
         state->badgeTapped();
@@ -192,16 +194,16 @@ TEST_P(SpinnerEnds, WhateverTheAnswer)
     signInAs(opened.member);
     ASSERT_TRUE(outcome.arrange(server, api + QLatin1String(opened.path)));
     const auto state = settled(opened.page, QString(QLatin1String(opened.path)).section(u'/', -1));
-    EXPECT_EQ(state->view(), *outcome.reason ? "failed" : "page");
+    EXPECT_EQ(state->pageState(), *outcome.reason ? PageState::Failed : PageState::Shown);
     EXPECT_EQ(state->reason(), QString::fromUtf8(outcome.reason));
     if (!*outcome.reason)
         return;
     // Asked again, the usual answer comes.
     ASSERT_TRUE(server.resetControl());
     state->retry();
-    EXPECT_EQ(state->view(), "loading");
-    ASSERT_TRUE(waitUntil([&] { return state->view() != QLatin1String("loading"); }, 8000));
-    EXPECT_EQ(state->view(), "page");
+    EXPECT_EQ(state->pageState(), PageState::Loading);
+    ASSERT_TRUE(waitUntil([&] { return state->pageState() != PageState::Loading; }, 8000));
+    EXPECT_EQ(state->pageState(), PageState::Shown);
     EXPECT_EQ(state->reason(), "");
 }
 

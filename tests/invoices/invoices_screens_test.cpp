@@ -9,6 +9,7 @@
 #include "demo_server.h"
 #include "invoices/invoice_list_state.h"
 #include "load_outcomes.h"
+#include "page_state_names.h"
 #include "platform/my_prefs.h"
 #include "screen_test.h"
 #include "ui/navigator.h"
@@ -21,6 +22,7 @@ using test_support::droppedWithoutAnswer;
 using test_support::failingWithStatus;
 using test_support::waitUntil;
 using ui::OrderListModel;
+using ui::PageState;
 
 namespace {
 const QString api = QStringLiteral("/api/v1");
@@ -70,7 +72,7 @@ protected:
         state->setList(list);
         EXPECT_FALSE(state->loading());
         state->start();
-        EXPECT_EQ(state->view(), "loading");
+        EXPECT_EQ(state->pageState(), PageState::Loading);
         state->start();  // a second start of the same screen asks nothing more
         EXPECT_TRUE(waitUntil([&] { return !state->loading(); }, 8000));
         waitUntil([] { return false; }, 150);
@@ -116,7 +118,7 @@ TEST_F(InvoiceScreens, EachTabCallsItsOwnPathOnceAndShowsItsOwnList)
         const auto state = settled(c.member, c.list);
         EXPECT_EQ(state->path(), c.path);
         EXPECT_EQ(listGets(), QStringList{c.path});
-        ASSERT_EQ(state->view(), "rows");
+        ASSERT_EQ(state->pageState(), PageState::Rows);
         EXPECT_EQ(column(*state->rows(), OrderListModel::TitleRole), c.titles);
     }
 }
@@ -132,16 +134,18 @@ TEST_F(InvoiceScreens, RowsShowTheServersTextsAndEachFamilyDecodesItsOwnTypes)
         int list;
         const char *invoiceId;
         const char *totalPrice;
-        const char *view;
+        ui::PageState state;
         const char *row;  // the accessible name of the only row
     };
     const Case cases[] = {
-        {"buyer, text total", buyer, 0, "\"INV-7\"", "\"1,500\"", "rows", "INV-7, Mar 6, 2023, ₱ 1,500, Confirmed"},
-        {"buyer Processing", buyer, 2, "\"INV-7\"", "\"1500.00\"", "rows",
+        {"buyer, text total", buyer, 0, "\"INV-7\"", "\"1,500\"", PageState::Rows,
+         "INV-7, Mar 6, 2023, ₱ 1,500, Confirmed"},
+        {"buyer Processing", buyer, 2, "\"INV-7\"", "\"1500.00\"", PageState::Rows,
          "Order#INV-7, Mar 6, 2023, ₱ 1500.00, Confirmed"},
-        {"buyer, numeric number", buyer, 1, "7", "\"1500.00\"", "rows", "7, Mar 6, 2023, ₱ 1500.00, Confirmed"},
-        {"buyer, numeric total", buyer, 0, "\"INV-7\"", "1500", "empty", ""},
-        {"provider, numeric total", provider, 0, "\"INV-7\"", "1500", "rows",
+        {"buyer, numeric number", buyer, 1, "7", "\"1500.00\"", PageState::Rows,
+         "7, Mar 6, 2023, ₱ 1500.00, Confirmed"},
+        {"buyer, numeric total", buyer, 0, "\"INV-7\"", "1500", PageState::Empty, ""},
+        {"provider, numeric total", provider, 0, "\"INV-7\"", "1500", PageState::Rows,
          "Order#INV-7, Mar 6, 2023, ₱ 1500, Confirmed"},
     };
     for (const Case &c : cases) {
@@ -154,7 +158,7 @@ TEST_F(InvoiceScreens, RowsShowTheServersTextsAndEachFamilyDecodesItsOwnTypes)
         ASSERT_TRUE(server.answerNext("GET", api + probe.path(), 200,
                                       QString::fromLatin1(sent).arg(c.invoiceId, c.totalPrice).toUtf8()));
         const auto state = settled(c.member, c.list);
-        ASSERT_EQ(state->view(), c.view);
+        ASSERT_EQ(state->pageState(), c.state);
         if (*c.row) {
             EXPECT_EQ(column(*state->rows(), OrderListModel::AccessibleNameRole),
                       QStringList{QString::fromUtf8(c.row)});
@@ -171,7 +175,7 @@ TEST_F(InvoiceScreens, ATappedRowOpensItsSidesDetailsPageWithTheRowsId)
         signInAs(member.email);
         ui::Navigator::instance()->replaceAll(QStringLiteral("BottomNavBar"));
         const auto state = settled(member, 1);
-        ASSERT_EQ(state->view(), "rows");
+        ASSERT_EQ(state->pageState(), PageState::Rows);
         QSignalSpy pushed(ui::Navigator::instance(), &ui::Navigator::pushed);
         state->open(0);
         ASSERT_EQ(pushed.count(), 1);
@@ -187,7 +191,7 @@ TEST_F(InvoiceScreens, ATappedRowOpensItsSidesDetailsPageWithTheRowsId)
 struct Outcome {
     const char *what;
     test_support::ArrangeAnswer arrange;
-    const char *view;
+    ui::PageState state;
 };
 
 struct List {
@@ -207,17 +211,17 @@ TEST_P(SpinnerEnds, WhateverTheAnswer)
     probe.setList(list.list);
     ASSERT_TRUE(outcome.arrange(server, api + probe.path()));
     const auto state = settled(list.member, list.list);
-    EXPECT_EQ(state->view(), outcome.view) << outcome.what;
+    EXPECT_EQ(state->pageState(), outcome.state) << outcome.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OutcomesAndLists, SpinnerEnds,
-    ::testing::Combine(::testing::Values(Outcome{"status 500", failingWithStatus(500), "empty"},
-                                         Outcome{"no answer", droppedWithoutAnswer(), "empty"},
+    ::testing::Combine(::testing::Values(Outcome{"status 500", failingWithStatus(500), PageState::Empty},
+                                         Outcome{"no answer", droppedWithoutAnswer(), PageState::Empty},
                                          Outcome{"undecodable body", answeredWith(200, R"({"data":{"invoices":7}})"),
-                                                 "empty"},
-                                         Outcome{"no data", answeredWith(200, R"({"status":200})"), "empty"},
-                                         Outcome{"slow answer", answeredLate(), "rows"}),
+                                                 PageState::Empty},
+                                         Outcome{"no data", answeredWith(200, R"({"status":200})"), PageState::Empty},
+                                         Outcome{"slow answer", answeredLate(), PageState::Rows}),
                        ::testing::Values(List{"buyer All", buyer, 0}, List{"buyer Rejected", buyer, 4},
                                          List{"provider All", provider, 0}, List{"provider Processing", provider, 2})),
     test_support::NameOfPair());

@@ -77,9 +77,9 @@ TEST(ThreadModel, BubblesKnowWhoseTheyAreAndWhatTheyOffer)
     EXPECT_EQ(role(model, 0, "body").toString(), QStringLiteral("<p>Hi</p>"));
     EXPECT_FALSE(role(model, 1, "mine").toBool());
     EXPECT_EQ(role(model, 1, "text").toString(), texts::messageDeleted);
-    EXPECT_EQ(role(model, 2, "kind").toString(), QStringLiteral("inquiryRequest"));
+    EXPECT_EQ(role(model, 2, "kind").toInt(), int(BubbleKind::InquiryRequest));
     EXPECT_FALSE(role(model, 2, "showClickHere").toBool());  // the provider's own request
-    EXPECT_EQ(role(model, 3, "kind").toString(), QStringLiteral("inquiryAnswer"));
+    EXPECT_EQ(role(model, 3, "kind").toInt(), int(BubbleKind::InquiryAnswer));
     EXPECT_TRUE(role(model, 3, "showCreateInvoice").toBool());
     EXPECT_EQ(role(model, 3, "inquiryId").toString(), QStringLiteral("31"));
     EXPECT_TRUE(role(model, 4, "hasInvoice").toBool());

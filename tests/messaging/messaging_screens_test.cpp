@@ -264,8 +264,8 @@ TEST_F(MessagingScreens, ThreadShowsEveryBubbleKindAndTheTitleBarForm)
     EXPECT_EQ(m.count(), 7);
     EXPECT_TRUE(role(m, 0, "mine").toBool());
     EXPECT_FALSE(role(m, 1, "mine").toBool());
-    EXPECT_GE(findRow(m, "kind", QStringLiteral("inquiryRequest")), 0);
-    EXPECT_GE(findRow(m, "kind", QStringLiteral("inquiryAnswer")), 0);
+    EXPECT_GE(findRow(m, "kind", int(BubbleKind::InquiryRequest)), 0);
+    EXPECT_GE(findRow(m, "kind", int(BubbleKind::InquiryAnswer)), 0);
     EXPECT_GE(findRow(m, "hasInvoice", true), 0);
     EXPECT_TRUE(thread->subtitle().isEmpty());  // the short title bar
     EXPECT_EQ(thread->subtitleLine(), QStringLiteral("Buyer"));
@@ -461,7 +461,7 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
     auto thread = openThread("3");
     waitAnnounced(thread->connection());
     const ThreadModel &m = *thread->messages();
-    const int request = findRow(m, "kind", QStringLiteral("inquiryRequest"));
+    const int request = findRow(m, "kind", int(BubbleKind::InquiryRequest));
     ASSERT_GE(request, 0);
     EXPECT_TRUE(role(m, request, "showClickHere").toBool());
 
@@ -492,7 +492,7 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
     EXPECT_TRUE(thread->inquiry()->property("name").toString().isEmpty());
     EXPECT_TRUE(thread->inquiry()->property("address").toString().isEmpty());
     ASSERT_TRUE(waitUntil([&] { return !atProvider.isEmpty(); }));  // "event-send" reached the provider
-    ASSERT_TRUE(waitUntil([&] { return findRow(m, "kind", QStringLiteral("inquiryAnswer")) == m.count() - 1; }));
+    ASSERT_TRUE(waitUntil([&] { return findRow(m, "kind", int(BubbleKind::InquiryAnswer)) == m.count() - 1; }));
     EXPECT_FALSE(role(m, m.count() - 1, "showCreateInvoice").toBool());  // a customer makes no invoices
 
     MyPrefs::setToken(tokens.value(QString::fromUtf8(provider)));
@@ -501,7 +501,7 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
     auto providerThread = openThread("3");
     const ThreadModel &pm = *providerThread->messages();
     const int answer = pm.count() - 1;
-    ASSERT_EQ(role(pm, answer, "kind").toString(), QStringLiteral("inquiryAnswer"));
+    ASSERT_EQ(role(pm, answer, "kind").toInt(), int(BubbleKind::InquiryAnswer));
     ASSERT_TRUE(role(pm, answer, "showCreateInvoice").toBool());
     auto *navigator = ui::Navigator::instance();
     QSignalSpy pushed(navigator, &ui::Navigator::pushed);

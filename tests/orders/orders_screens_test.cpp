@@ -16,6 +16,7 @@
 #include "orders/buyer_order_list_state.h"
 #include "orders/order_details_state.h"
 #include "orders/seller_order_list_state.h"
+#include "page_state_names.h"
 #include "platform/app_config.h"
 #include "platform/controller_registry.h"
 #include "platform/my_prefs.h"
@@ -24,6 +25,7 @@
 #include "ui/navigator.h"
 #include "wait.h"
 
+using ui::PageState;
 using namespace orders;
 using test_support::answeredLate;
 using test_support::answeredWith;
@@ -112,8 +114,8 @@ TEST_F(OrderScreens, EachBuyerTabCallsItsOwnPathAndShowsItsOwnList)
         state.build();
         state.afterFirstFrame();
         const int expected = list == 0 ? 2 : 3;
-        ASSERT_TRUE(waitUntil([&] { return gets(path) == expected && state.view() != QLatin1String("loading"); }));
-        ASSERT_EQ(state.view(), "rows");
+        ASSERT_TRUE(waitUntil([&] { return gets(path) == expected && state.pageState() != PageState::Loading; }));
+        ASSERT_EQ(state.pageState(), PageState::Rows);
         // Row by row the server's own list: each order's status, and none where the server sent none.
         EXPECT_EQ(column(*state.rows(), OrderListModel::StatusRole), sent.at(path));
         if (list > 0) {
@@ -139,10 +141,10 @@ TEST_F(OrderScreens, EachSellerTabCallsItsOwnPathOnceAndShowsItsOwnList)
         state.setList(list);
         EXPECT_FALSE(state.loading());
         state.start();
-        EXPECT_EQ(state.view(), "loading");  // from the first frame on
+        EXPECT_EQ(state.pageState(), PageState::Loading);  // from the first frame on
         state.start();
         ASSERT_TRUE(settles(&state, path, 1));
-        ASSERT_EQ(state.view(), "rows");
+        ASSERT_EQ(state.pageState(), PageState::Rows);
         EXPECT_EQ(column(*state.rows(), OrderListModel::StatusRole), sent.at(path));
     }
 }
@@ -162,7 +164,7 @@ TEST_F(OrderScreens, RowsCarryTheServersTextsAndOpenTheDetailsOfTheirId)
     signInAs("buyer@demo.ph");
     BuyerOrderListState buyer;
     buyer.build();
-    ASSERT_TRUE(waitUntil([&] { return buyer.view() == QLatin1String("rows"); }));
+    ASSERT_TRUE(waitUntil([&] { return buyer.pageState() == PageState::Rows; }));
     const QStringList titles = column(*buyer.rows(), OrderListModel::TitleRole);
     const QStringList dates = column(*buyer.rows(), OrderListModel::DateRole);
     const int numbered = int(titles.indexOf(QStringLiteral("Order#20240007")));
@@ -181,8 +183,8 @@ struct Outcome {
 
 struct Opened {
     std::shared_ptr<QObject> state;
-    std::function<QString()> view;
-    QString reason;  // a details page's one line once it has ended without an order
+    std::function<QString()> view;  // the page state's name, "!" after it for a reason shown
+    QString reason;                 // a details page's one line once it has ended without an order
 };
 
 struct Page {
@@ -190,8 +192,8 @@ struct Page {
     const char *member;
     const char *path;  // after /api/v1
     std::function<Opened()> open;
-    const char *viewWithoutRecord;
-    const char *viewWithRecord;
+    const char *stateWithoutRecord;
+    const char *stateWithRecord;
 };
 
 Opened buyerList(int list)
@@ -199,7 +201,7 @@ Opened buyerList(int list)
     auto state = std::make_shared<BuyerOrderListState>();
     state->setList(list);
     state->build();
-    return {state, [state] { return state->view(); }, {}};
+    return {state, [state] { return name(state->pageState()); }, {}};
 }
 
 Opened sellerList(int list)
@@ -207,7 +209,7 @@ Opened sellerList(int list)
     auto state = std::make_shared<SellerOrderListState>();
     state->setList(list);
     state->start();
-    return {state, [state] { return state->view(); }, {}};
+    return {state, [state] { return name(state->pageState()); }, {}};
 }
 
 Opened orderPage(bool seller, qint64 id)
@@ -217,7 +219,9 @@ Opened orderPage(bool seller, qint64 id)
     state->setOrderId(id);
     state->start();
     return {
-        state, [state] { return state->view() + (state->reason().isEmpty() ? QString() : QStringLiteral("!")); }, {}};
+        state,
+        [state] { return name(state->pageState()) + (state->reason().isEmpty() ? QString() : QStringLiteral("!")); },
+        {}};
 }
 
 class SpinnerEnds : public OrderScreens, public ::testing::WithParamInterface<std::tuple<Outcome, Page>> {};
@@ -228,9 +232,9 @@ TEST_P(SpinnerEnds, WhateverTheAnswer)
     signInAs(page.member);
     ASSERT_TRUE(outcome.arrange(server, api + QLatin1String(page.path)));
     const Opened opened = page.open();
-    EXPECT_EQ(opened.view(), "loading");
-    ASSERT_TRUE(waitUntil([&] { return opened.view() != QLatin1String("loading"); }, 8000)) << outcome.what;
-    EXPECT_EQ(opened.view(), outcome.recordArrives ? page.viewWithRecord : page.viewWithoutRecord) << outcome.what;
+    EXPECT_EQ(opened.view(), "Loading");
+    ASSERT_TRUE(waitUntil([&] { return opened.view() != QLatin1String("Loading"); }, 8000)) << outcome.what;
+    EXPECT_EQ(opened.view(), outcome.recordArrives ? page.stateWithRecord : page.stateWithoutRecord) << outcome.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,15 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
                           Outcome{"slow answer", answeredLate(), true}),
         ::testing::Values(
             // With nothing ever loaded the buyer's All tab asks to sign in; the status tabs are empty.
-            Page{"buyer All", "buyer@demo.ph", "/my-orders/all", [] { return buyerList(0); }, "signIn", "rows"},
-            Page{"buyer Reject", "buyer@demo.ph", "/my-orders/rejected", [] { return buyerList(4); }, "empty", "rows"},
-            Page{"seller All", "provider@demo.ph", "/orders/all", [] { return sellerList(0); }, "empty", "rows"},
-            Page{"seller Pending", "provider@demo.ph", "/orders/pending", [] { return sellerList(1); }, "empty",
-                 "rows"},
+            Page{"buyer All", "buyer@demo.ph", "/my-orders/all", [] { return buyerList(0); }, "SignIn", "Rows"},
+            Page{"buyer Reject", "buyer@demo.ph", "/my-orders/rejected", [] { return buyerList(4); }, "Empty", "Rows"},
+            Page{"seller All", "provider@demo.ph", "/orders/all", [] { return sellerList(0); }, "Empty", "Rows"},
+            Page{"seller Pending", "provider@demo.ph", "/orders/pending", [] { return sellerList(1); }, "Empty",
+                 "Rows"},
             Page{"buyer order page", "buyer@demo.ph", "/my-orders/details/1", [] { return orderPage(false, 1); },
-                 "failed!", "page"},
+                 "Failed!", "Shown"},
             Page{"seller order page", "provider@demo.ph", "/orders/details/101", [] { return orderPage(true, 101); },
-                 "failed!", "page"})),
+                 "Failed!", "Shown"})),
     test_support::NameOfPair());
 
 // Controllers live for the run: after a logout and another member's sign-in, a failed load must not
@@ -261,7 +265,7 @@ TEST_F(OrderScreens, AfterLogoutAnotherMemberNeverSeesTheFirstMembersOrders)
     signInAs("buyer@demo.ph");
     BuyerOrderListState all;
     all.build();
-    ASSERT_TRUE(waitUntil([&] { return all.view() == QLatin1String("rows"); }));
+    ASSERT_TRUE(waitUntil([&] { return all.pageState() == PageState::Rows; }));
     BuyerOrderController *controller = obtainBuyerOrderController(BuyerOrderList::All);
 
     // A load of the first member still under way at logout.
@@ -278,7 +282,7 @@ TEST_F(OrderScreens, AfterLogoutAnotherMemberNeverSeesTheFirstMembersOrders)
     ASSERT_TRUE(waitUntil([&] { return gets("/my-orders/all") == 1 && !controller->loading(); }));
     ASSERT_TRUE(waitUntil([] { return server_access::callsInFlight() == 0; }));  // the late answer has come
     EXPECT_FALSE(controller->hasRecord());
-    EXPECT_EQ(all.view(), "signIn");
+    EXPECT_EQ(all.pageState(), PageState::SignIn);
     EXPECT_EQ(all.rows()->count(), 0);
 }
 
@@ -292,7 +296,7 @@ TEST_F(OrderScreens, ASignInOverAnotherMemberNeverShowsTheirOrders)
     pending.setList(int(BuyerOrderList::Pending));
     pending.build();
     ASSERT_TRUE(settles(obtainBuyerOrderController(BuyerOrderList::Pending), "/my-orders/pending", 2));
-    ASSERT_EQ(pending.view(), "rows");
+    ASSERT_EQ(pending.pageState(), PageState::Rows);
 
     LoginScreenState login;
     login.setEmail(QStringLiteral("customer2@demo.ph"));
@@ -306,7 +310,7 @@ TEST_F(OrderScreens, ASignInOverAnotherMemberNeverShowsTheirOrders)
     next.setList(int(BuyerOrderList::Pending));
     next.build();
     ASSERT_TRUE(settles(obtainBuyerOrderController(BuyerOrderList::Pending), "/my-orders/pending", 1));
-    EXPECT_EQ(next.view(), "empty");
+    EXPECT_EQ(next.pageState(), PageState::Empty);
     EXPECT_EQ(next.rows()->count(), 0);
     EXPECT_EQ(pending.rows()->count(), 0);
 }
@@ -332,7 +336,7 @@ TEST_F(OrderScreens, PayNowOpensThePaymentPageOfAnUnpaidOrderOnlyForTheBuyer)
         page.setSeller(c.seller);
         page.setOrderId(c.id);
         page.start();
-        ASSERT_TRUE(waitUntil([&] { return page.view() == QLatin1String("page"); }));
+        ASSERT_TRUE(waitUntil([&] { return page.pageState() == PageState::Shown; }));
         EXPECT_EQ(page.title(), QStringLiteral("Order#%1").arg(c.id));
         EXPECT_EQ(page.badge(), c.badge);
         page.badgeTapped();
@@ -359,7 +363,7 @@ TEST_F(OrderScreens, BackFromThePaymentPageTheOrderLoadsAgainQuietly)
         OrderDetailsState page;
         page.setOrderId(1);
         page.start();
-        ASSERT_TRUE(waitUntil([&] { return page.view() == QLatin1String("page"); }));
+        ASSERT_TRUE(waitUntil([&] { return page.pageState() == PageState::Shown; }));
         page.badgeTapped();
         ASSERT_EQ(ui::Navigator::instance()->top(), "WebviewPaymentScreen");
         if (!answered)
@@ -370,7 +374,7 @@ TEST_F(OrderScreens, BackFromThePaymentPageTheOrderLoadsAgainQuietly)
         ASSERT_TRUE(waitUntil([&] { return gets("/my-orders/details/1") == 2; }));
         waitUntil([] { return false; }, 300);
         EXPECT_FALSE(spinner);
-        EXPECT_EQ(page.view(), "page");
+        EXPECT_EQ(page.pageState(), PageState::Shown);
         EXPECT_EQ(page.title(), "Order#1");
     }
 }

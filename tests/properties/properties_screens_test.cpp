@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "demo_server.h"
+#include "page_state_names.h"
 #include "platform/app_config.h"
 #include "platform/controller_registry.h"
 #include "platform/my_prefs.h"
@@ -19,6 +20,7 @@
 #include "ui/navigator.h"
 #include "wait.h"
 
+using ui::PageState;
 using namespace properties;
 using test_support::ReceivedRequest;
 using test_support::waitUntil;
@@ -62,13 +64,14 @@ TEST_F(PropertiesScreens, ThePropertyListAsksWithTheEmptyKeywordAndFailuresKeepI
     EXPECT_TRUE(list.loading());  // the spinner from the first frame
     list.start();
     ASSERT_TRUE(waitUntil([&] { return !list.loading(); }));
-    ASSERT_TRUE(list.hasData());
+    ASSERT_EQ(list.pageState(), PageState::Rows);
     EXPECT_EQ(list.rows()->rowCount(), 3);
     for (const std::function<void()> &fail : failures(QStringLiteral("/my-properties"))) {
         fail();
         list.start();
         EXPECT_TRUE(list.loading());
         ASSERT_TRUE(waitUntil([&] { return !list.loading(); }, 8000));
+        EXPECT_EQ(list.pageState(), PageState::Rows);
         EXPECT_EQ(list.rows()->rowCount(), 3);
     }
     const QList<ReceivedRequest> asked = received(QStringLiteral("GET"), QStringLiteral("/my-properties"));
@@ -83,7 +86,7 @@ TEST_F(PropertiesScreens, AFirstFailedListAsksTheMemberToSignIn)
     MyPropertyScreenState list;
     list.start();
     ASSERT_TRUE(waitUntil([&] { return !list.loading(); }));
-    EXPECT_FALSE(list.hasData());
+    EXPECT_EQ(list.pageState(), PageState::SignIn);
 }
 
 TEST_F(PropertiesScreens, DetailsShowOnlyTheRequestedPropertyAndEndTheirSpinner)
@@ -92,6 +95,7 @@ TEST_F(PropertiesScreens, DetailsShowOnlyTheRequestedPropertyAndEndTheirSpinner)
     details.setPropertyId(QStringLiteral("31"));
     details.fetchData();
     ASSERT_TRUE(waitUntil([&] { return !details.loading(); }));
+    EXPECT_EQ(details.pageState(), PageState::Shown);
     EXPECT_EQ(details.name(), "Avida Towers 2BR Condo");
     EXPECT_EQ(details.photos().size(), 3);
 
@@ -103,7 +107,7 @@ TEST_F(PropertiesScreens, DetailsShowOnlyTheRequestedPropertyAndEndTheirSpinner)
     raced.fetchData();
     raced.setPropertyId(QStringLiteral("33"));
     raced.fetchData();
-    ASSERT_TRUE(waitUntil([&] { return !raced.loading() && raced.hasDetails(); }));
+    ASSERT_TRUE(waitUntil([&] { return !raced.loading() && raced.pageState() == PageState::Shown; }));
     EXPECT_EQ(raced.name(), "Studio near UP Diliman");
     ASSERT_TRUE(waitUntil([] { return server_access::callsInFlight() == 0; }));  // the first answer has come
     EXPECT_EQ(raced.name(), "Studio near UP Diliman");
@@ -115,9 +119,17 @@ TEST_F(PropertiesScreens, DetailsShowOnlyTheRequestedPropertyAndEndTheirSpinner)
         fail();
         failing.fetchData();
         ASSERT_TRUE(waitUntil([&] { return !failing.loading(); }, 8000));
-        EXPECT_FALSE(failing.hasDetails());
-        EXPECT_TRUE(failing.failed());
+        EXPECT_EQ(failing.pageState(), PageState::Failed);
     }
+
+    // An answer without the property shows neither the details nor a failure.
+    server.answerNext(QStringLiteral("GET"), QStringLiteral("/api/v1/my-properties/details/32"), 200,
+                      R"({"status":200})");
+    PropertiesDetailProvider without;
+    without.setPropertyId(QStringLiteral("32"));
+    without.fetchData();
+    ASSERT_TRUE(waitUntil([&] { return !without.loading(); }, 8000));
+    EXPECT_EQ(without.pageState(), PageState::Empty);
 }
 
 TEST_F(PropertiesScreens, ScheduleListAndBookedSchedulesEndTheirSpinners)
@@ -126,12 +138,13 @@ TEST_F(PropertiesScreens, ScheduleListAndBookedSchedulesEndTheirSpinners)
     schedules.setPropertyId("31");
     schedules.getDashBoardData();
     ASSERT_TRUE(waitUntil([&] { return !schedules.loading(); }));
+    EXPECT_EQ(schedules.pageState(), PageState::Rows);
     EXPECT_EQ(schedules.schedules().size(), 3);
 
     BookSchduleScreenState booked;
     booked.getAllInvoicesData();
     ASSERT_TRUE(waitUntil([&] { return !booked.loading(); }));
-    EXPECT_TRUE(booked.hasData());
+    EXPECT_EQ(booked.pageState(), PageState::Rows);
     ASSERT_FALSE(booked.schedules().isEmpty());
     EXPECT_EQ(booked.schedules().first().toMap().value("name"), "Avida Towers 2BR Condo");
 
@@ -141,14 +154,14 @@ TEST_F(PropertiesScreens, ScheduleListAndBookedSchedulesEndTheirSpinners)
         fail();
         failing.getDashBoardData();
         ASSERT_TRUE(waitUntil([&] { return !failing.loading(); }, 8000));
-        EXPECT_TRUE(failing.failed());
+        EXPECT_EQ(failing.pageState(), PageState::Failed);
     }
     for (const std::function<void()> &fail : failures(QStringLiteral("/booked-schedules"))) {
         BookSchduleScreenState failing;
         fail();
         failing.getAllInvoicesData();
         ASSERT_TRUE(waitUntil([&] { return !failing.loading(); }, 8000));
-        EXPECT_TRUE(failing.failed());
+        EXPECT_EQ(failing.pageState(), PageState::Failed);
     }
 }
 

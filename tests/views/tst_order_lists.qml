@@ -25,8 +25,8 @@ TestCase {
     function test_listsShowTheSpinnerThenTheirRows(data) {
         Views.seed(data.member, "", "", "")
         const list = createTemporaryObject(data.component, test)
-        compare(list.view, "loading")
-        tryCompare(list, "view", "rows", 5000)
+        compare(list.pageState, PageState.Loading)
+        tryCompare(list, "pageState", PageState.Rows, 5000)
         compare(list.rows.count > 0, true)
         const first = list.rows.data(list.rows.index(0, 0), Qt.UserRole + 1)
         compare(first, data.first)

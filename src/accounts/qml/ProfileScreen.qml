@@ -59,19 +59,19 @@ BrandPage {
 
         ChasingDots {
             anchors.centerIn: parent
-            visible: profile.view === "loading"
+            visible: profile.pageState === PageState.Loading
             size: Theme.spinnerSize
             color: Theme.indigo
         }
         BrandText {
             anchors.centerIn: parent
-            visible: profile.view === "error"
+            visible: profile.pageState === PageState.Failed
             text: profile.errorText
             font.pixelSize: Theme.messageSize
         }
         Column {
             id: body
-            visible: profile.view === "profile"
+            visible: profile.pageState === PageState.Shown
             anchors.horizontalCenter: parent.horizontalCenter
             y: 24
             width: Math.min(parent.width - 32, 360)

@@ -83,21 +83,21 @@ BrandPage {
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: page.screenState.loading
+        running: page.screenState.pageState === PageState.Loading
         visible: running
         Accessible.name: "Loading"
     }
     SignInPrompt {
-        visible: !page.screenState.loading && page.screenState.refused
+        visible: page.screenState.pageState === PageState.SignIn
         width: parent.width
     }
     LoadFailed {
-        visible: !page.screenState.loading && page.screenState.failed
+        visible: page.screenState.pageState === PageState.Failed
         anchors.centerIn: parent
         onRetry: page.screenState.getAllInvoicesData()
     }
     BrandText {
-        visible: !page.screenState.loading && page.screenState.loaded && page.screenState.products.length === 0
+        visible: page.screenState.pageState === PageState.Empty
         anchors.centerIn: parent
         text: "No Product Found"
         font.pixelSize: Theme.emptyListSize
@@ -105,7 +105,7 @@ BrandPage {
     ListView {
         id: list
         anchors.fill: parent
-        visible: !page.screenState.loading && page.screenState.loaded
+        visible: page.screenState.pageState === PageState.Rows
         clip: true
         model: page.screenState.products
         delegate: ListRow {

@@ -31,18 +31,18 @@ BrandPage {
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: page.screenState.loading
+        running: page.screenState.pageState === PageState.Loading
         visible: running
         Accessible.name: "Loading"
     }
     LoadFailed {
-        visible: !page.screenState.loading && !page.screenState.loaded
+        visible: page.screenState.pageState === PageState.Failed
         anchors.centerIn: parent
         onRetry: page.screenState.getAllInvoicesData()
     }
     Flickable {
         anchors.fill: parent
-        visible: !page.screenState.loading && page.screenState.loaded
+        visible: page.screenState.pageState === PageState.Shown
         contentHeight: body.implicitHeight + 20
         clip: true
         Column {

@@ -73,23 +73,23 @@ BrandPage {
     }
 
     ChasingDots {
-        visible: page.screenState.loading
+        visible: page.screenState.pageState === PageState.Loading
         anchors.centerIn: parent
         color: Theme.indigo
         size: Theme.spinnerSize
     }
     SignInPrompt {
-        visible: !page.screenState.loading && page.screenState.refused
+        visible: page.screenState.pageState === PageState.SignIn
         width: parent.width
         topGap: 158
     }
     LoadFailed {
-        visible: !page.screenState.loading && page.screenState.failed
+        visible: page.screenState.pageState === PageState.Failed
         anchors.centerIn: parent
         onRetry: page.screenState.getAllInvoicesData()
     }
     BrandText {
-        visible: !page.screenState.loading && page.screenState.loaded && page.screenState.services.length === 0
+        visible: page.screenState.pageState === PageState.Empty
         anchors.centerIn: parent
         text: "No Services Found"
         font.pixelSize: Theme.emptyListSize
@@ -97,7 +97,7 @@ BrandPage {
     ListView {
         id: list
         anchors.fill: parent
-        visible: !page.screenState.loading && page.screenState.loaded
+        visible: page.screenState.pageState === PageState.Rows
         clip: true
         model: page.screenState.services
         delegate: ListRow {

@@ -28,19 +28,19 @@ BrandPage {
     }
 
     ChasingDots {
-        visible: page.screenState.loading
+        visible: page.screenState.pageState === PageState.Loading
         anchors.centerIn: parent
         color: Theme.indigo
         size: Theme.spinnerSize
     }
     LoadFailed {
-        visible: !page.screenState.loading && !page.screenState.loaded
+        visible: page.screenState.pageState === PageState.Failed
         anchors.centerIn: parent
         onRetry: page.screenState.getAllInvoicesData()
     }
     Flickable {
         anchors.fill: parent
-        visible: !page.screenState.loading && page.screenState.loaded
+        visible: page.screenState.pageState === PageState.Shown
         contentHeight: body.implicitHeight + 20
         clip: true
         Column {

@@ -69,7 +69,7 @@ BrandPage {
         anchors.fill: parent
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
-        model: listState.view === "rows" ? listState.rows : null
+        model: listState.pageState === PageState.Rows ? listState.rows : null
         readonly property real endY: originY + Math.max(0, contentHeight - height)
         onMovementEnded: if (contentY >= endY - 0.5) listState.reachedEnd()
         header: Column {
@@ -91,16 +91,16 @@ BrandPage {
             Item {
                 width: parent.width
                 height: 120
-                visible: listState.view !== "rows"
+                visible: listState.pageState !== PageState.Rows
                 ChasingDots {
                     anchors.centerIn: parent
-                    visible: listState.view === "loading"
+                    visible: listState.pageState === PageState.Loading
                     size: 50
                     color: Theme.indigo
                 }
                 BrandText {
                     anchors.centerIn: parent
-                    visible: listState.view === "empty"
+                    visible: listState.pageState === PageState.Empty
                     text: "No Invoices History"
                     font.pixelSize: 20
                 }

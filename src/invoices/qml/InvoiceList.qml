@@ -6,7 +6,7 @@ import Market.Invoices
 OrderListBody {
     property alias provider: listState.provider
     property alias list: listState.list
-    view: listState.view
+    pageState: listState.pageState
     rows: listState.rows
     onOpened: (index) => listState.open(index)
 

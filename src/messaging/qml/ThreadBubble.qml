@@ -8,7 +8,7 @@ import Market.Messaging
 Item {
     id: bubble
     required property int index
-    required property string kind
+    required property int kind
     required property bool mine
     required property string text
     required property bool deleted
@@ -29,8 +29,8 @@ Item {
         id: loader
         y: 4
         width: parent.width
-        sourceComponent: bubble.kind === "inquiryRequest" ? requestComponent
-                       : bubble.kind === "inquiryAnswer" ? answerComponent : ordinaryComponent
+        sourceComponent: bubble.kind === BubbleKind.InquiryRequest ? requestComponent
+                       : bubble.kind === BubbleKind.InquiryAnswer ? answerComponent : ordinaryComponent
     }
 
     Component {

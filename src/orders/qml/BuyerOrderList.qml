@@ -7,7 +7,7 @@ import Market.Orders
 OrderListBody {
     id: screen
     property alias list: listState.list
-    view: listState.view
+    pageState: listState.pageState
     rows: listState.rows
     onOpened: (index) => listState.open(index)
     onTabShownAgain: listState.build()

@@ -5,7 +5,7 @@ import Market.Orders
 // A tab of the seller's order lists: loads once, when it is made.
 OrderListBody {
     property alias list: listState.list
-    view: listState.view
+    pageState: listState.pageState
     rows: listState.rows
     promptGap: 158
     onOpened: (index) => listState.open(index)

@@ -22,21 +22,21 @@ BrandPage {
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: screenState.loading
+        running: screenState.pageState === PageState.Loading
         visible: running
         Accessible.name: "Loading"
     }
     SignInPrompt {
-        visible: !screenState.loading && screenState.loaded && !screenState.hasData
+        visible: screenState.pageState === PageState.SignIn
         width: parent.width
     }
     LoadFailed {
-        visible: !screenState.loading && screenState.failed
+        visible: screenState.pageState === PageState.Failed
         anchors.centerIn: parent
         onRetry: screenState.getAllInvoicesData()
     }
     BrandText {
-        visible: !screenState.loading && screenState.hasData && screenState.schedules.length === 0
+        visible: screenState.pageState === PageState.Empty
         anchors.centerIn: parent
         text: "No Product Found"
         font.pixelSize: 20
@@ -44,7 +44,7 @@ BrandPage {
     ListView {
         id: list
         anchors.fill: parent
-        visible: !screenState.loading && screenState.hasData
+        visible: screenState.pageState === PageState.Rows
         clip: true
         model: screenState.schedules
         delegate: Flickable {

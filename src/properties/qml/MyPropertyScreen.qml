@@ -20,17 +20,17 @@ BrandPage {
     }
 
     ThreeBounce {
-        visible: listState.loading
+        visible: listState.pageState === PageState.Loading
         anchors.centerIn: parent
         color: Theme.indigo
         size: 50
     }
     SignInPrompt {
-        visible: !listState.loading && !listState.hasData
+        visible: listState.pageState === PageState.SignIn
         width: parent.width
     }
     BrandText {
-        visible: !listState.loading && listState.hasData && listState.rows.count === 0
+        visible: listState.pageState === PageState.Empty
         anchors.centerIn: parent
         text: "No Data Found"
         font.pixelSize: 18
@@ -39,7 +39,7 @@ BrandPage {
         id: list
         objectName: "propertyList"
         anchors.fill: parent
-        visible: !listState.loading && listState.hasData
+        visible: listState.pageState === PageState.Rows
         topMargin: 8
         bottomMargin: 8
         spacing: 8

@@ -26,19 +26,19 @@ BrandPage {
     }
 
     ThreeBounce {
-        visible: provider.loading && !provider.hasDetails
+        visible: provider.pageState === PageState.Loading
         anchors.centerIn: parent
         color: Theme.indigo
         size: 50
     }
     LoadFailed {
-        visible: !provider.loading && provider.failed
+        visible: provider.pageState === PageState.Failed
         anchors.centerIn: parent
         onRetry: provider.fetchData()
     }
     Flickable {
         anchors.fill: parent
-        visible: provider.hasDetails
+        visible: provider.pageState === PageState.Shown
         contentHeight: body.implicitHeight + 24
         clip: true
         Column {

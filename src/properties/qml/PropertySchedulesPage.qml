@@ -26,25 +26,25 @@ BrandPage {
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: screenState.loading
+        running: screenState.pageState === PageState.Loading
         visible: running
         Accessible.name: "Loading"
     }
     BrandText {
-        visible: !screenState.loading && screenState.loaded && screenState.schedules.length === 0
+        visible: screenState.pageState === PageState.Empty
         anchors.centerIn: parent
         text: "No Schdule List"
         font.pixelSize: 20
     }
     LoadFailed {
-        visible: !screenState.loading && screenState.failed
+        visible: screenState.pageState === PageState.Failed
         anchors.centerIn: parent
         onRetry: screenState.getDashBoardData()
     }
     ListView {
         id: list
         anchors.fill: parent
-        visible: !screenState.loading && screenState.loaded
+        visible: screenState.pageState === PageState.Rows
         topMargin: 8
         spacing: 6
         clip: true

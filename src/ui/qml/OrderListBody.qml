@@ -7,7 +7,7 @@ import Market.Ui
 // list's state says.
 Item {
     id: body
-    property string view
+    property int pageState: PageState.Loading
     property OrderListModel rows
     property real promptGap: 18
     signal opened(int index)
@@ -16,19 +16,19 @@ Item {
 
     ChasingDots {
         anchors.centerIn: parent
-        visible: body.view === "loading"
+        visible: body.pageState === PageState.Loading
         size: Theme.spinnerSize
         color: Theme.indigo
     }
     SignInPrompt {
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        visible: body.view === "signIn"
+        visible: body.pageState === PageState.SignIn
         topGap: body.promptGap
     }
     ListView {
         anchors.fill: parent
-        visible: body.view === "rows"
-        model: body.view === "rows" ? body.rows : null
+        visible: body.pageState === PageState.Rows
+        model: body.pageState === PageState.Rows ? body.rows : null
         clip: true
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
@@ -39,7 +39,7 @@ Item {
     }
     BrandText {
         anchors.centerIn: parent
-        visible: body.view === "empty"
+        visible: body.pageState === PageState.Empty
         text: "No Order Found"
         font.pixelSize: Theme.emptyTabSize
     }

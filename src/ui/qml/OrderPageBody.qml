@@ -21,7 +21,7 @@ Item {
 
     BusyIndicator {
         anchors.centerIn: parent
-        visible: body.page.view === "loading"
+        visible: body.page.pageState === PageState.Loading
         running: visible
         Accessible.role: Accessible.Animation
         Accessible.name: "Loading"
@@ -29,13 +29,13 @@ Item {
     LoadFailed {
         anchors.centerIn: parent
         width: parent.width - 60
-        visible: body.page.view === "failed"
+        visible: body.page.pageState === PageState.Failed
         message: body.page.reason
         onRetry: body.page.retry()
     }
     Flickable {
         anchors.fill: parent
-        visible: body.page.view === "page"
+        visible: body.page.pageState === PageState.Shown
         contentHeight: content.height + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -20,13 +20,13 @@ BrandPage {
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: page.history.loading
+        running: page.history.pageState === PageState.Loading
         visible: running
         Accessible.name: "Loading"
     }
     BrandText {
         anchors.centerIn: parent
-        visible: !page.history.loading && page.history.rows.length === 0
+        visible: page.history.pageState === PageState.Empty
         text: "No Transaction History"
         color: Theme.black
         font.pixelSize: Theme.emptyListSize
@@ -34,7 +34,7 @@ BrandPage {
     ListView {
         anchors.fill: parent
         anchors.margins: 12
-        visible: !page.history.loading
+        visible: page.history.pageState === PageState.Rows
         spacing: 10
         clip: true
         model: page.history.rows

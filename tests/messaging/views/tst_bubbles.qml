@@ -14,7 +14,7 @@ Item {
         ThreadBubble {
             width: 400
             index: 0
-            kind: "ordinary"
+            kind: BubbleKind.Ordinary
             mine: false
             text: "Hello"
             deleted: false
@@ -79,13 +79,13 @@ Item {
                 { tag: "ordinary theirs", props: {}, shows: "Hello", named: "bubble", right: false },
                 { tag: "deleted", props: { deleted: true, mine: true, text: "This message was deleted" },
                   shows: "This message was deleted", named: "bubble", right: true },
-                { tag: "request theirs", props: { kind: "inquiryRequest", showClickHere: true, text: "We need" },
+                { tag: "request theirs", props: { kind: BubbleKind.InquiryRequest, showClickHere: true, text: "We need" },
                   shows: "Click Here", named: "inquiryRequest", right: false },
-                { tag: "request mine", props: { kind: "inquiryRequest", mine: true, text: "We need" },
+                { tag: "request mine", props: { kind: BubbleKind.InquiryRequest, mine: true, text: "We need" },
                   hides: "Click Here", named: "inquiryRequest", right: true },
-                { tag: "answer for provider", props: { kind: "inquiryAnswer", showCreateInvoice: true, text: "Name: A Email: b" },
+                { tag: "answer for provider", props: { kind: BubbleKind.InquiryAnswer, showCreateInvoice: true, text: "Name: A Email: b" },
                   shows: "Create Invoice", named: "inquiryAnswer", right: false },
-                { tag: "answer for buyer", props: { kind: "inquiryAnswer", text: "Name: A Email: b" },
+                { tag: "answer for buyer", props: { kind: BubbleKind.InquiryAnswer, text: "Name: A Email: b" },
                   hides: "Create Invoice", named: "inquiryAnswer", right: false },
             ]
         }
@@ -158,7 +158,7 @@ Item {
         }
 
         function test_tap_and_click_here() {
-            const bubble = createTemporaryObject(bubbleComponent, root, { kind: "inquiryRequest", showClickHere: true })
+            const bubble = createTemporaryObject(bubbleComponent, root, { kind: BubbleKind.InquiryRequest, showClickHere: true })
             const spy = createTemporaryObject(spyComponent, root, { target: bubble, signalName: "clickHere" })
             mouseClick(findNamed(bubble, "clickHere"))
             compare(spy.count, 1)
