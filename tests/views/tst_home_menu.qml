@@ -74,15 +74,15 @@ TestCase {
         const large = { width: 30, height: 30 }, small = { width: 20, height: 33 }
         return [
             { tag: "Agent", type: "Agent", looks: [
-                { label: "Chat", box: large, tint: Theme.indigo },
-                { label: "Property", box: large, tint: Theme.grey800 },
-                { label: "My Order", box: large, tint: Theme.grey500 },
-                { label: "Wallet", box: small, tint: Theme.grey500 },
-                { label: "Profile", box: small, tint: Theme.grey500 }] },
+                { label: "Chat", box: large, tint: Theme.accentText },
+                { label: "Property", box: large, tint: Theme.textMuted },
+                { label: "My Order", box: large, tint: Theme.hint },
+                { label: "Wallet", box: small, tint: Theme.hint },
+                { label: "Profile", box: small, tint: Theme.hint }] },
             { tag: "Buyer", type: "Buyer", looks: [
-                { label: "Chat", box: large, tint: Theme.indigo },
-                { label: "My Order", box: small, tint: Theme.grey500 },
-                { label: "Profile", box: small, tint: Theme.grey500 }] },
+                { label: "Chat", box: large, tint: Theme.accentText },
+                { label: "My Order", box: small, tint: Theme.hint },
+                { label: "Profile", box: small, tint: Theme.hint }] },
         ]
     }
     function test_tab_looks(data) {
@@ -126,9 +126,9 @@ TestCase {
             compare(picture.visible, look.icon.length === 0, entry.text)
             if (look.icon.length > 0) {
                 compare(icon.text, look.icon, entry.text)
-                verify(Qt.colorEqual(icon.color, look.grey ? Theme.grey500 : Theme.black), entry.text + " in " + icon.color)
+                verify(Qt.colorEqual(icon.color, look.grey ? Theme.hint : Theme.text), entry.text + " in " + icon.color)
             } else {
-                verify(Qt.colorEqual(picture.tint, look.grey ? Theme.grey500 : "transparent"), entry.text + " tinted " + picture.tint)
+                verify(Qt.colorEqual(picture.tint, look.grey ? Theme.hint : "transparent"), entry.text + " tinted " + picture.tint)
             }
             compare(label.font.pixelSize, look.size, entry.text)
         }

@@ -35,7 +35,7 @@ BrandPage {
                 width: parent.width
                 height: 520
                 radius: 25
-                color: Theme.white
+                color: Theme.card
                 Column {
                     anchors.fill: parent
                     anchors.margins: 24
@@ -52,7 +52,7 @@ BrandPage {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         text: "Please enter your Email to reset your Password"
-                        color: Theme.grey600
+                        color: Theme.textMuted
                         font.pixelSize: Theme.messageSize
                     }
                     RoundedPicture {
@@ -100,8 +100,8 @@ BrandPage {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                BrandText { text: "Don’t have an account? "; color: Theme.white; font.pixelSize: Theme.quietTextSize }
-                BrandText { text: "Sign Up here "; color: Theme.white; font.pixelSize: Theme.footerLinkSize; font.bold: true }
+                BrandText { text: "Don’t have an account? "; color: Theme.textOnAccent; font.pixelSize: Theme.quietTextSize }
+                BrandText { text: "Sign Up here "; color: Theme.textOnAccent; font.pixelSize: Theme.footerLinkSize; font.bold: true }
             }
         }
     }

@@ -31,7 +31,7 @@ BrandPage {
             width: Math.min(parent.width - 32, 420)
             height: 550
             radius: 33
-            color: Theme.white
+            color: Theme.card
 
             Column {
                 anchors.fill: parent
@@ -48,14 +48,14 @@ BrandPage {
                 BrandText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Discover your social & try to login"
-                    color: Theme.grey500
+                    color: Theme.hint
                     font.pixelSize: Theme.messageSize
                     font.weight: Font.Medium
                 }
                 RoundedPicture {
                     anchors.horizontalCenter: parent.horizontalCenter
                     height: 60
-                    source: "qrc:/assets/images/kolvane_image.png"
+                    source: Theme.dark ? "qrc:/assets/images/kolvane_image_dark.png" : "qrc:/assets/images/kolvane_image.png"
                     description: "Kolvane"
                 }
                 BrandTextField {
@@ -77,7 +77,7 @@ BrandPage {
                     onAccepted: login.login()
                     LinkText {
                         text: "Forgot?"
-                        color: Theme.red
+                        color: Theme.errorText
                         fontSize: Theme.textSize
                         onClicked: login.openForgotPassword()
                     }

@@ -7,10 +7,10 @@ import Market.Accounts
 // "Logout!" asked of the member; "No" closes, "Yes" hands over to the caller.
 BrandDialog {
     id: dialog
-    property color yesColor: Theme.indigo
+    property color yesColor: Theme.accent
     signal yes()
     title: "Logout!"
     text: "Do you want to logout?"
-    buttons: [{ text: "No", color: Theme.red.toString() }, { text: "Yes", color: dialog.yesColor.toString() }]
+    buttons: [{ text: "No", color: Theme.danger.toString() }, { text: "Yes", color: dialog.yesColor.toString() }]
     onTriggered: (index) => index === 0 ? dialog.close() : dialog.yes()
 }

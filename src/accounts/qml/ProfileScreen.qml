@@ -9,7 +9,7 @@ BrandPage {
     id: page
     Accessible.role: Accessible.Pane
     Accessible.name: "My Profile"
-    background: Rectangle { color: Theme.grey100 }
+    background: Rectangle { color: Theme.pageMuted }
     sideMenu: true
 
     ProfileScreenState { id: profile }
@@ -26,7 +26,7 @@ BrandPage {
         property string value
         readonly property real contentHeight: cardColumn.implicitHeight
         radius: 25
-        color: Theme.white
+        color: Theme.card
         border.color: Theme.divider
         Column {
             id: cardColumn
@@ -38,7 +38,7 @@ BrandPage {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: card.title
-                color: Theme.blue
+                color: Theme.link
                 font.pixelSize: Theme.rowTitleSize
             }
             BrandText {
@@ -46,7 +46,7 @@ BrandPage {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: card.value
-                color: Theme.grey500
+                color: Theme.hint
                 font.pixelSize: Theme.textSize
             }
         }
@@ -61,7 +61,7 @@ BrandPage {
             anchors.centerIn: parent
             visible: profile.pageState === PageState.Loading
             size: Theme.spinnerSize
-            color: Theme.indigo
+            color: Theme.accentText
         }
         BrandText {
             anchors.centerIn: parent
@@ -80,7 +80,7 @@ BrandPage {
             BrandText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: profile.joined
-                color: Theme.grey600
+                color: Theme.textMuted
                 font.pixelSize: Theme.rowTextSize
             }
             // The card grows with a long name (wrapped, at most three lines) instead of letting it spill.
@@ -89,7 +89,7 @@ BrandPage {
                 width: Math.min(300, parent.width)
                 height: Math.max(110, nameColumn.implicitHeight + 28)
                 radius: 10
-                color: Theme.grey200
+                color: Theme.fill
                 Row {
                     anchors.fill: parent
                     anchors.margins: 14
@@ -97,7 +97,7 @@ BrandPage {
                     Rectangle {
                         width: 80; height: 80; radius: 40
                         anchors.verticalCenter: parent.verticalCenter
-                        color: Theme.white
+                        color: Theme.card
                         MemberPicture {
                             anchors.fill: parent
                             anchors.margins: 2
@@ -174,14 +174,14 @@ BrandPage {
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 4
-                    color: Theme.indigo
+                    color: Theme.accent
                     border.width: logoutButton.visualFocus ? 2 : 0
                     border.color: Theme.focusRing
                 }
                 contentItem: Text {
                     textFormat: Text.PlainText
                     text: logoutButton.text
-                    color: Theme.white
+                    color: Theme.textOnAccent
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.pageActionTextSize
                     horizontalAlignment: Text.AlignHCenter

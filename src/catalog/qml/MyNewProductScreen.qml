@@ -16,8 +16,8 @@ BrandPage {
         required property var columns
         implicitHeight: 90
         radius: 6
-        color: Theme.grey100
-        border.color: productCard.row.visualFocus ? Theme.focusRing : Theme.grey200
+        color: Theme.cardMuted
+        border.color: productCard.row.visualFocus ? Theme.focusRing : Theme.divider
         border.width: productCard.row.visualFocus ? 2 : 1
         Rectangle {
             id: picture
@@ -26,7 +26,7 @@ BrandPage {
             width: 70
             height: 70
             radius: 35
-            color: Theme.white
+            color: Theme.card
             MemberPicture {
                 anchors.fill: parent
                 address: productCard.product.picture
@@ -66,7 +66,7 @@ BrandPage {
         }
     }
     readonly property MyNewProductScreenState screenState: MyNewProductScreenState {}
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     // The load starts on the next turn of the event loop, once the page is built.
     Timer {

@@ -11,8 +11,8 @@ Rectangle {
     property bool stars: false
     implicitHeight: Math.max(86, column.implicitHeight + 20)
     radius: 6
-    color: Theme.white
-    border.color: Theme.grey300
+    color: Theme.card
+    border.color: Theme.divider
 
     Rectangle {
         id: ring
@@ -21,8 +21,8 @@ Rectangle {
         width: 70
         height: 70
         radius: 35
-        color: Theme.white
-        border.color: Theme.grey200
+        color: Theme.card
+        border.color: Theme.divider
         MemberPicture {
             anchors.centerIn: parent
             width: 64
@@ -63,9 +63,9 @@ Rectangle {
                     text: Icons.star
                     font.family: Icons.family
                     font.pixelSize: Theme.starSize
-                    color: Theme.amber
+                    color: Theme.star
                     style: Text.Outline
-                    styleColor: Theme.indigo
+                    styleColor: Theme.accentText
                     Accessible.ignored: true
                 }
             }

@@ -9,7 +9,7 @@ BrandPage {
     id: page
     property string productId
     property string image
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     readonly property SSState screenState: SSState {
         productId: page.productId

@@ -16,8 +16,8 @@ BrandPage {
         required property var service
         implicitHeight: Math.max(80, serviceName.implicitHeight + 28)
         radius: 10
-        color: Theme.grey100
-        border.color: serviceCard.row.visualFocus ? Theme.focusRing : Theme.grey200
+        color: Theme.cardMuted
+        border.color: serviceCard.row.visualFocus ? Theme.focusRing : Theme.divider
         border.width: serviceCard.row.visualFocus ? 2 : 1
         RemotePicture {
             id: picture
@@ -50,13 +50,13 @@ BrandPage {
             anchors.rightMargin: 10
             y: 28
             text: serviceCard.service.price
-            color: Theme.blue
+            color: Theme.link
             font.pixelSize: Theme.valueSize
             font.bold: true
         }
     }
 
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     readonly property MyNewServicesScreen222State screenState: MyNewServicesScreen222State {}
     // The load starts on the next turn of the event loop, once the page is built.
@@ -75,7 +75,7 @@ BrandPage {
     ChasingDots {
         visible: page.screenState.pageState === PageState.Loading
         anchors.centerIn: parent
-        color: Theme.indigo
+        color: Theme.accentText
         size: Theme.spinnerSize
     }
     SignInPrompt {

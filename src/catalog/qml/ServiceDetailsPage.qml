@@ -9,7 +9,7 @@ BrandPage {
     id: page
     property string serviceId
     property string picture
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     readonly property ServicesDetailsScrenn22State screenState: ServicesDetailsScrenn22State {
         serviceId: page.serviceId
@@ -30,7 +30,7 @@ BrandPage {
     ChasingDots {
         visible: page.screenState.pageState === PageState.Loading
         anchors.centerIn: parent
-        color: Theme.indigo
+        color: Theme.accentText
         size: Theme.spinnerSize
     }
     LoadFailed {
@@ -132,8 +132,8 @@ BrandPage {
                 width: parent.width - 26
                 height: 84
                 radius: 6
-                color: Theme.white
-                border.color: Theme.grey300
+                color: Theme.card
+                border.color: Theme.divider
                 Rectangle {
                     id: avatar
                     x: 18
@@ -141,14 +141,14 @@ BrandPage {
                     width: 66
                     height: 66
                     radius: 33
-                    color: Theme.white
-                    border.color: Theme.grey300
+                    color: Theme.card
+                    border.color: Theme.divider
                     Rectangle {
                         anchors.centerIn: parent
                         width: 60
                         height: 60
                         radius: 30
-                        color: Theme.blue
+                        color: Theme.link
                         MemberPicture {
                             anchors.fill: parent
                             address: "qrc:/assets/images/fd.gif"

@@ -9,7 +9,7 @@ BrandPage {
     id: page
     property string inquiryId
     readonly property alias invoiceState: invoiceState
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
     header: BrandTitleBar {
         title: "Invoice"
         titleSize: 16
@@ -43,7 +43,7 @@ BrandPage {
         anchors.centerIn: parent
         visible: !invoiceState.formShown
         size: 50
-        color: Theme.indigo
+        color: Theme.accentText
     }
     Flickable {
         id: scroller
@@ -101,7 +101,7 @@ BrandPage {
                 width: parent.width - 8
                 height: lineColumn.implicitHeight
                 radius: 4
-                color: Theme.white
+                color: Theme.card
                 Rectangle {
                     z: -1
                     anchors.fill: parent

@@ -10,7 +10,7 @@ import Market.Invoices
 BrandPage {
     id: page
     readonly property alias listState: listState
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
     header: BrandTitleBar {
         title: "Invoice"
         titleSize: 16
@@ -82,7 +82,7 @@ BrandPage {
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    color: Theme.indigo
+                    color: Theme.accent
                     fontSize: 15
                     text: "Create New"
                     onClicked: listState.createNew()
@@ -96,7 +96,7 @@ BrandPage {
                     anchors.centerIn: parent
                     visible: listState.pageState === PageState.Loading
                     size: 50
-                    color: Theme.indigo
+                    color: Theme.accentText
                 }
                 BrandText {
                     anchors.centerIn: parent

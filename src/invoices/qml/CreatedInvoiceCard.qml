@@ -27,7 +27,7 @@ ListRow {
     onClicked: opened(index)
     background: Rectangle {  // a card with a small shadow
         radius: 4
-        color: Theme.white
+        color: Theme.card
         border.width: card.visualFocus ? 2 : 0
         border.color: Theme.focusRing
         Rectangle {
@@ -71,7 +71,7 @@ ListRow {
             anchors.verticalCenter: parent.verticalCenter
             text: card.price
             horizontalAlignment: Text.AlignHCenter
-            color: Theme.blue
+            color: Theme.link
             font.pixelSize: 18
             font.bold: true
         }

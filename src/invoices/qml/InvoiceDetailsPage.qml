@@ -13,7 +13,7 @@ BrandPage {
     property string heading: "Order Details"
     Accessible.role: Accessible.Pane
     Accessible.name: heading
-    background: Rectangle { color: Theme.grey100 }
+    background: Rectangle { color: Theme.pageMuted }
 
     header: BrandTitleBar {
         title: screen.heading

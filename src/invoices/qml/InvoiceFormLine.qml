@@ -35,8 +35,9 @@ Item {
             onClicked: line.chooseService(line.index)
             background: Rectangle {
                 radius: 10
+                color: Theme.card
                 border.width: serviceBox.visualFocus ? 2 : 1
-                border.color: serviceBox.visualFocus ? Theme.focusRing : Theme.grey500
+                border.color: serviceBox.visualFocus ? Theme.focusRing : Theme.fieldOutline
             }
             contentItem: Item {
                 BrandText {
@@ -71,7 +72,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 36
         glyph: Icons.cancel
-        color: line.removable ? Theme.grey700 : Theme.grey400
+        color: line.removable ? Theme.textMuted : Theme.outline
         text: "Remove line"
         onClicked: line.lines.remove(line.index)
     }

@@ -6,6 +6,6 @@ InvoiceDetailsPage {
     page: InvoiceDetailsState.OrderDetailsInvoice
     body.lineLook: "customerInvoice"
     body.amountsCaptionSize: Theme.strongSectionSize
-    body.amountsCaptionColor: Theme.black
+    body.amountsCaptionColor: Theme.text
     body.boldAmounts: true
 }

@@ -19,7 +19,7 @@ Dialog {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: Rectangle { radius: 16; color: Theme.white }
+    background: Rectangle { radius: 16; color: Theme.card }
     title: "Select Service"
     header: BrandText {
         text: dialog.title

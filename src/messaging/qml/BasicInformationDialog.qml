@@ -14,7 +14,7 @@ Dialog {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
-    background: Rectangle { radius: 16; color: Theme.white }
+    background: Rectangle { radius: 16; color: Theme.card }
 
     // The address: several lines with its label, in the same look as the one-line inputs
     // (OutlinedField). The text only ever flows in from the form (a binding the view never overwrites)
@@ -30,7 +30,7 @@ Dialog {
         Text {
             textFormat: Text.PlainText
             text: input.label
-            color: Theme.grey600
+            color: Theme.textMuted
             font.family: Theme.inquiryFormFamily
             font.pixelSize: 16
             Accessible.role: Accessible.StaticText
@@ -47,8 +47,8 @@ Dialog {
             height: Math.min(Math.max(implicitHeight, 4 * 22 + 16), 7 * 22 + 16)
             font.family: Theme.inquiryFormFamily
             font.pixelSize: 16
-            color: Theme.black
-            placeholderTextColor: Theme.grey500
+            color: Theme.text
+            placeholderTextColor: Theme.hint
             leftPadding: 12
             rightPadding: 12
             Accessible.role: Accessible.EditableText
@@ -58,8 +58,9 @@ Dialog {
             Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus()
             background: Rectangle {
                 radius: 8
+                color: Theme.card
                 border.width: 1
-                border.color: area.activeFocus ? Theme.blue : (input.error.length ? Theme.errorText : Theme.grey500)
+                border.color: area.activeFocus ? Theme.link : (input.error.length ? Theme.errorText : Theme.fieldOutline)
             }
         }
         Text {

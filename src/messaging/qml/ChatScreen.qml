@@ -7,7 +7,7 @@ import Market.Messaging
 BrandPage {
     id: page
     property alias chatState: chatState
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
     Accessible.role: Accessible.Pane
     Accessible.name: "Chat"
     sideMenu: true
@@ -25,7 +25,7 @@ BrandPage {
         visible: chatState.loading
         anchors.horizontalCenter: parent.horizontalCenter
         y: 40
-        color: Theme.indigo
+        color: Theme.accentText
         size: 50
     }
 
@@ -65,7 +65,7 @@ BrandPage {
                 font.pixelSize: 15
                 Accessible.name: "Search People"
                 Accessible.role: Accessible.EditableText
-                background: Rectangle { radius: 12; color: Theme.grey100 }
+                background: Rectangle { radius: 12; color: Theme.cardMuted }
                 onTextChanged: chatState.keyword = text
                 Text {
                     textFormat: Text.PlainText
@@ -74,7 +74,7 @@ BrandPage {
                     text: Icons.search
                     font.family: Icons.family
                     font.pixelSize: 22
-                    color: Theme.grey600
+                    color: Theme.textMuted
                     Accessible.ignored: true
                 }
             }
@@ -110,7 +110,7 @@ BrandPage {
                     Keys.onReturnPressed: chatState.openRecent(index)
                     Keys.onEnterPressed: chatState.openRecent(index)
                     Accessible.onPressAction: if (enabled) clicked()
-                    background: Rectangle { color: parent.visualFocus ? Theme.indigo50 : "transparent"; radius: 8 }
+                    background: Rectangle { color: parent.visualFocus ? Theme.selectedFill : "transparent"; radius: 8 }
                     contentItem: Column {
                         spacing: 6
                         topPadding: 10

@@ -14,7 +14,7 @@ Item {
     Accessible.role: Accessible.Graphic
     Accessible.name: description
 
-    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.white }
+    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.card }
     Image {
         id: image
         anchors.fill: parent
@@ -35,7 +35,7 @@ Item {
         text: Icons.person
         font.family: Icons.family
         font.pixelSize: picture.radius * 1.6
-        color: Theme.grey500
+        color: Theme.hint
         Accessible.ignored: true
     }
 }

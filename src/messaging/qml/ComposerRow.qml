@@ -20,7 +20,7 @@ Item {
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         glyph: Icons.helpOutline
-        color: Theme.indigo
+        color: Theme.accentText
         // Named apart from the sheet's "Send Inquery" it opens, so a screen reader tells the two apart.
         text: "Inquiry"
         onClicked: inputRow.inquiryRequested()
@@ -40,7 +40,7 @@ Item {
         font.pixelSize: 15
         Accessible.role: Accessible.EditableText
         Accessible.name: "Type a message!"
-        background: Rectangle { radius: height / 2; color: Theme.grey200 }
+        background: Rectangle { radius: height / 2; color: Theme.fill }
         onTextEdited: inputRow.composer.messageText = text
         onAccepted: inputRow.composer.send()
         IconButton {
@@ -48,7 +48,7 @@ Item {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             glyph: Icons.mood
-            color: Theme.grey600
+            color: Theme.textMuted
             text: "Emoji"
             onClicked: inputRow.composer.toggleEmojiKeyboardContainer()
         }
@@ -69,13 +69,13 @@ Item {
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         function accessiblePressAction() { if (enabled) clicked() }
-        background: Rectangle { radius: 10; color: Theme.indigo50; border.width: sendButton.visualFocus ? 2 : 0; border.color: Theme.focusRing }
+        background: Rectangle { radius: 10; color: Theme.selectedFill; border.width: sendButton.visualFocus ? 2 : 0; border.color: Theme.focusRing }
         contentItem: Text {
             textFormat: Text.PlainText
             text: Icons.send
             font.family: Icons.family
             font.pixelSize: Theme.iconSize
-            color: Theme.indigo
+            color: Theme.accentText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.ignored: true

@@ -9,7 +9,7 @@ Rectangle {
     objectName: "connectingLine"
     visible: away
     height: away ? label.implicitHeight + 6 : 0
-    color: Theme.grey200
+    color: Theme.fill
     Accessible.role: Accessible.AlertMessage
     Accessible.name: label.text
     Accessible.ignored: !away
@@ -19,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         text: "Connecting…"
         font.pixelSize: 12
-        color: Theme.grey800
+        color: Theme.textMuted
         Accessible.ignored: true
     }
 }

@@ -29,7 +29,7 @@ ListRow {
     onClicked: opened(index)
     background: Rectangle {
         radius: 10
-        color: Theme.white
+        color: Theme.card
         border.color: row.visualFocus ? Theme.focusRing : Theme.divider
         border.width: row.visualFocus ? 2 : 1
     }
@@ -57,7 +57,7 @@ ListRow {
                 elide: Text.ElideRight
                 font.pixelSize: row.searchMode ? 16 : row.unread ? 15 : 16
                 font.weight: row.searchMode ? Font.DemiBold : row.unread ? Font.Bold : Font.Medium
-                color: row.searchMode || row.unread ? Theme.black : Theme.grey900
+                color: row.searchMode || row.unread ? Theme.text : Theme.textStrong
             }
             BrandText {
                 width: parent.width
@@ -67,7 +67,7 @@ ListRow {
                 maximumLineCount: 1
                 font.pixelSize: 14
                 font.weight: row.searchMode ? Font.Bold : Font.Medium
-                color: row.searchMode ? Theme.grey700 : Theme.indigo
+                color: row.searchMode ? Theme.textMuted : Theme.accentText
             }
             BrandText {
                 width: parent.width
@@ -86,7 +86,7 @@ ListRow {
             anchors.verticalCenter: parent.verticalCenter
             text: row.trailing
             font.pixelSize: Theme.dateSize
-            color: Theme.grey700
+            color: Theme.textMuted
         }
     }
 }

@@ -19,7 +19,7 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // Painted by us: without it the choices stood on the dimmed thread with no dialog around them.
-    background: Rectangle { radius: 8; color: Theme.white }
+    background: Rectangle { radius: 8; color: Theme.card }
     contentItem: Flickable {
         Accessible.role: Accessible.Dialog
         Accessible.name: "Delete message"
@@ -53,7 +53,7 @@ Dialog {
                             text: Icons.trash
                             font.family: Icons.family
                             font.pixelSize: Theme.iconSize
-                            color: Theme.indigo
+                            color: Theme.accentText
                             Accessible.ignored: true
                         }
                         Text {
@@ -62,7 +62,7 @@ Dialog {
                             text: modelData.label
                             font.family: Theme.fontFamily
                             font.pixelSize: 16
-                            color: Theme.black
+                            color: Theme.text
                             horizontalAlignment: dialog.mine ? Text.AlignLeft : Text.AlignLeft
                             Accessible.ignored: true
                         }

@@ -48,7 +48,7 @@ Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2
-                        color: Theme.indigo
+                        color: Theme.accent
                         visible: panel.model.currentCategory === index
                     }
                 }
@@ -94,7 +94,7 @@ Rectangle {
         text: panel.model ? panel.model.noRecentsText : ""
         font.family: Theme.fontFamily
         font.pixelSize: 20
-        color: Theme.grey500
+        color: Theme.hint
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

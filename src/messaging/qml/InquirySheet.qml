@@ -16,9 +16,9 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle {
-        color: Theme.grey200
+        color: Theme.fill
         radius: 15
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: Theme.grey200 }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: Theme.fill }
     }
     contentItem: Item {
         Accessible.role: Accessible.Dialog
@@ -39,13 +39,13 @@ Popup {
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             function accessiblePressAction() { if (enabled) clicked() }
-            background: Rectangle { radius: width / 2; color: Theme.indigo; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
+            background: Rectangle { radius: width / 2; color: Theme.accent; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
             contentItem: Text {
                 textFormat: Text.PlainText
                 text: Icons.helpOutline
                 font.family: Icons.family
                 font.pixelSize: Theme.largeIconSize
-                color: Theme.white
+                color: Theme.textOnAccent
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 Accessible.ignored: true
@@ -57,7 +57,7 @@ Popup {
             text: "Send Inquery"
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: Theme.black
+            color: Theme.text
             Accessible.ignored: true
         }
     }

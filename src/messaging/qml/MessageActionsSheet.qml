@@ -19,9 +19,9 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle {
-        color: Theme.white
+        color: Theme.card
         radius: 15
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: Theme.white }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: Theme.card }
     }
     contentItem: Item {
         Accessible.role: Accessible.Dialog
@@ -54,7 +54,7 @@ Popup {
                         text: modelData.glyph
                         font.family: Icons.family
                         font.pixelSize: Theme.largeIconSize
-                        color: Theme.indigo
+                        color: Theme.accentText
                         Accessible.ignored: true
                     }
                     Text {
@@ -63,7 +63,7 @@ Popup {
                         text: modelData.label
                         font.family: Theme.fontFamily
                         font.pixelSize: 16
-                        color: Theme.black
+                        color: Theme.text
                         Accessible.ignored: true
                     }
                 }

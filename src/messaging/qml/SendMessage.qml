@@ -15,7 +15,7 @@ BrandPage {
     property alias deleteDialog: deleteDialog
     property alias inquiryDialog: inquiryDialog
     property bool inputFocusedOnce: false
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
     Accessible.role: Accessible.Pane
     Accessible.name: name
     focus: true
@@ -68,7 +68,7 @@ BrandPage {
     // name above a long subtitle is taller than the usual 75).
     header: Rectangle {
         height: Math.max(threadState.subtitle.length > 0 ? 75 : 60, titleColumn.implicitHeight + 12)
-        color: Theme.white
+        color: Theme.card
         Accessible.role: Accessible.TitleBar
         Accessible.name: page.name
         IconButton {
@@ -76,7 +76,7 @@ BrandPage {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             glyph: Icons.arrowBack
-            color: Theme.indigo
+            color: Theme.accentText
             text: "Back"
             onClicked: threadState.close()
         }
@@ -119,7 +119,7 @@ BrandPage {
     ThreeBounce {
         anchors.centerIn: parent
         visible: threadState.loading
-        color: Theme.indigo
+        color: Theme.accentText
         size: 50
     }
 

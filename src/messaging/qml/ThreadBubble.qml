@@ -113,7 +113,7 @@ Item {
                 height: column.implicitHeight + 20
                 x: bubble.mine ? parent.width - width - 8 : 8
                 radius: 10
-                color: Theme.indigo
+                color: Theme.accent
                 Column {
                     id: column
                     y: 10
@@ -124,7 +124,7 @@ Item {
                         textFormat: Text.PlainText
                         width: parent.width
                         text: bubble.text
-                        color: Theme.white
+                        color: Theme.textOnAccent
                         font.family: Theme.fontFamily
                         font.pixelSize: 16
                         wrapMode: Text.Wrap
@@ -145,11 +145,11 @@ Item {
                         Keys.onReturnPressed: bubble.clickHere(bubble.index)
                         Keys.onEnterPressed: bubble.clickHere(bubble.index)
                         function accessiblePressAction() { if (enabled) clicked() }
-                        background: Rectangle { radius: 18; color: Theme.white; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
+                        background: Rectangle { radius: 18; color: Theme.card; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                         contentItem: Text {
                             textFormat: Text.PlainText
                             text: parent.text
-                            color: Theme.indigo
+                            color: Theme.accentText
                             font.family: Theme.fontFamily
                             font.pixelSize: 15
                             font.bold: true
@@ -161,7 +161,7 @@ Item {
                         textFormat: Text.PlainText
                         anchors.right: parent.right
                         text: bubble.date
-                        color: Theme.white
+                        color: Theme.textOnAccent
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
                         Accessible.ignored: true
@@ -185,7 +185,7 @@ Item {
                 transformOrigin: bubble.mine ? Item.TopRight : Item.TopLeft
                 x: bubble.mine ? parent.width - width - 8 : 8
                 radius: 10
-                color: bubble.deleted ? Theme.grey500 : Theme.grey200
+                color: bubble.deleted ? Theme.removedFill : Theme.fill
                 border.color: Theme.divider
                 Column {
                     id: answerColumn
@@ -199,7 +199,7 @@ Item {
                         width: Math.min(implicitWidth, 296)
                         anchors.right: bubble.mine ? parent.right : undefined
                         text: bubble.text
-                        color: Theme.black
+                        color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: 16
                         maximumLineCount: 4
@@ -224,11 +224,11 @@ Item {
                             Keys.onReturnPressed: bubble.createInvoice(bubble.index)
                             Keys.onEnterPressed: bubble.createInvoice(bubble.index)
                             function accessiblePressAction() { if (enabled) clicked() }
-                            background: Rectangle { radius: 18; color: Theme.indigo; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
+                            background: Rectangle { radius: 18; color: Theme.accent; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                             contentItem: Text {
                                 textFormat: Text.PlainText
                                 text: parent.text
-                                color: Theme.white
+                                color: Theme.textOnAccent
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 14
                                 horizontalAlignment: Text.AlignHCenter
@@ -240,7 +240,7 @@ Item {
                             width: 120
                             text: bubble.date
                             horizontalAlignment: Text.AlignRight
-                            color: bubble.mine ? Theme.white : Theme.black
+                            color: bubble.mine ? Theme.textOnAccent : Theme.text
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.dateSize
                             Accessible.ignored: true

@@ -13,7 +13,7 @@ BrandPage {
     property string servicesScreen  // the invoice lists, by their name in Routes
     Accessible.role: Accessible.Pane
     Accessible.name: heading
-    background: Rectangle { color: Theme.grey100 }
+    background: Rectangle { color: Theme.pageMuted }
 
     header: BrandTitleBar {
         title: hub.heading

@@ -10,7 +10,7 @@ BrandPage {
     property bool seller: false
     Accessible.role: Accessible.Pane
     Accessible.name: "Order Details"
-    background: Rectangle { color: Theme.grey100 }
+    background: Rectangle { color: Theme.pageMuted }
 
     header: BrandTitleBar {
         title: "Order Details"
@@ -30,7 +30,7 @@ BrandPage {
         countWord: "Product(s)"
         badgeCaption: screen.seller ? "Payment" : "Payment Method"
         badgeCentred: screen.seller
-        statusColor: screen.seller ? Theme.darkRed : Theme.indigo
+        statusColor: screen.seller ? Theme.sellerStatus : Theme.accentText
         lineLook: screen.seller ? "seller" : "buyer"
         lineGap: 12
         boldAmounts: !screen.seller

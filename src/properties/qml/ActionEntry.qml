@@ -16,7 +16,7 @@ AbstractButton {
     function accessiblePressAction() { if (enabled) clicked() }
     background: Rectangle {
         radius: 8
-        color: entry.pressed ? Theme.grey200 : "transparent"
+        color: entry.pressed ? Theme.fill : "transparent"
         border.width: entry.visualFocus ? 2 : 0
         border.color: Theme.focusRing
     }
@@ -28,7 +28,7 @@ AbstractButton {
             text: entry.glyph
             font.family: Icons.family
             font.pixelSize: Theme.largeIconSize
-            color: Theme.indigo
+            color: Theme.accentText
             Accessible.ignored: true
         }
         Text {
@@ -37,7 +37,7 @@ AbstractButton {
             text: entry.text
             font.family: Theme.fontFamily
             font.pixelSize: 18
-            color: Theme.black
+            color: Theme.text
             Accessible.ignored: true
         }
     }

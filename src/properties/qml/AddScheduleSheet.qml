@@ -21,10 +21,10 @@ Popup {
     y: parent ? parent.height - height : 0
     padding: 20
     background: Rectangle {
-        color: Theme.white
+        color: Theme.card
         radius: 20
         border.color: Theme.divider
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 20; color: Theme.white }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 20; color: Theme.card }
     }
 
     contentItem: Flickable {

@@ -7,7 +7,7 @@ import Market.Properties
 BrandPage {
     id: page
     property alias screenState: screenState
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     BookSchduleScreenState { id: screenState }
     Component.onCompleted: Qt.callLater(screenState.getAllInvoicesData)
@@ -64,8 +64,8 @@ BrandPage {
                 width: Math.max(700, columns.implicitWidth + 24)
                 height: 100
                 radius: 10
-                color: Theme.grey100
-                border.color: Theme.grey300
+                color: Theme.cardMuted
+                border.color: Theme.divider
                 Row {
                     id: columns
                     anchors.fill: parent

@@ -48,7 +48,7 @@ Dialog {
             width: parent.width
             IconButton {
                 glyph: Icons.arrowBack
-                color: Theme.grey800
+                color: Theme.textMuted
                 text: "Previous month"
                 enabled: picker.form.canShowMonth(picker.year, picker.month - 1)
                 opacity: enabled ? 1 : 0.3
@@ -65,7 +65,7 @@ Dialog {
             }
             IconButton {
                 glyph: Icons.arrowForward
-                color: Theme.grey800
+                color: Theme.textMuted
                 text: "Next month"
                 enabled: picker.form.canShowMonth(picker.year, picker.month + 1)
                 opacity: enabled ? 1 : 0.3
@@ -86,7 +86,7 @@ Dialog {
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData
                     font.family: Theme.fontFamily
-                    color: Theme.grey600
+                    color: Theme.textMuted
                     Accessible.ignored: true
                 }
             }
@@ -121,7 +121,7 @@ Dialog {
                     }
                     background: Rectangle {
                         radius: width / 2
-                        color: day.chosen ? Theme.indigo : "transparent"
+                        color: day.chosen ? Theme.accent : "transparent"
                         border.width: day.visualFocus ? 2 : 0
                         border.color: Theme.focusRing
                     }
@@ -131,7 +131,7 @@ Dialog {
                         font.family: Theme.fontFamily
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        color: day.chosen ? Theme.white : day.enabled ? Theme.black : Theme.grey400
+                        color: day.chosen ? Theme.textOnAccent : day.enabled ? Theme.text : Theme.outline
                         Accessible.ignored: true
                     }
                 }

@@ -8,7 +8,7 @@ import Market.Properties
 BrandPage {
     id: page
     property alias screenState: listState
-    background: Rectangle { color: Theme.grey100 }
+    background: Rectangle { color: Theme.pageMuted }
     sideMenu: true
 
     MyPropertyScreenState { id: listState }
@@ -22,7 +22,7 @@ BrandPage {
     ThreeBounce {
         visible: listState.pageState === PageState.Loading
         anchors.centerIn: parent
-        color: Theme.indigo
+        color: Theme.accentText
         size: 50
     }
     SignInPrompt {

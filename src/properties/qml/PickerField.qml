@@ -33,16 +33,16 @@ Column {
         background: Rectangle {
             implicitHeight: 52
             radius: 10
-            color: Theme.white
+            color: Theme.card
             border.width: input.activeFocus ? 2 : 1
-            border.color: input.activeFocus ? Theme.blue : Theme.grey500
+            border.color: input.activeFocus ? Theme.link : Theme.fieldOutline
         }
         IconButton {
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             glyph: field.glyph
-            color: Theme.grey700
+            color: Theme.textMuted
             text: field.pickerName
             onClicked: field.pickerRequested()
         }

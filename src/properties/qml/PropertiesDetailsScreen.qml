@@ -9,7 +9,7 @@ BrandPage {
     id: page
     property string propertyId
     property alias provider: provider
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     PropertiesDetailProvider {
         id: provider
@@ -28,7 +28,7 @@ BrandPage {
     ThreeBounce {
         visible: provider.pageState === PageState.Loading
         anchors.centerIn: parent
-        color: Theme.indigo
+        color: Theme.accentText
         size: 50
     }
     LoadFailed {
@@ -63,7 +63,7 @@ BrandPage {
                         width: photos.tileWidth
                         height: photos.tileWidth / 1.5
                         radius: 8
-                        color: Theme.grey200
+                        color: Theme.fill
                         clip: true
                         RemotePicture {
                             anchors.fill: parent
@@ -110,14 +110,14 @@ BrandPage {
                             text: Icons.location
                             font.family: Icons.family
                             font.pixelSize: 18
-                            color: Theme.grey600
+                            color: Theme.textMuted
                             Accessible.ignored: true
                         }
                         BrandText {
                             width: parent.width - 20
                             text: provider.address
                             font.pixelSize: 15
-                            color: Theme.grey600
+                            color: Theme.textMuted
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
@@ -146,7 +146,7 @@ BrandPage {
                             text: Icons.bed
                             font.family: Icons.family
                             font.pixelSize: 18
-                            color: Theme.grey600
+                            color: Theme.textMuted
                             Accessible.ignored: true
                         }
                         BrandText { text: modelData; font.pixelSize: 13 }
@@ -158,8 +158,8 @@ BrandPage {
                 width: parent.width
                 height: 120
                 radius: 8
-                color: Theme.white
-                border.color: Theme.grey300
+                color: Theme.card
+                border.color: Theme.divider
                 Rectangle {
                     id: ownerPhoto
                     visible: provider.photos.length > 0
@@ -167,7 +167,7 @@ BrandPage {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 100
                     height: 100
-                    color: Theme.grey300
+                    color: Theme.fill
                     RemotePicture {
                         anchors.fill: parent
                         address: provider.photos.length > 0 ? provider.photos[0] : ""
@@ -189,7 +189,7 @@ BrandPage {
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
                     }
-                    BrandText { width: parent.width; text: "Property owner"; color: Theme.grey600; elide: Text.ElideRight }
+                    BrandText { width: parent.width; text: "Property owner"; color: Theme.textMuted; elide: Text.ElideRight }
                 }
                 Row {
                     id: actions
@@ -199,7 +199,7 @@ BrandPage {
                     IconButton {
                         visible: provider.canCall
                         glyph: Icons.phone
-                        color: Theme.green
+                        color: Theme.callIcon
                         text: "Call the owner"
                         onClicked: provider.makePhoneCall()
                     }
@@ -211,7 +211,7 @@ BrandPage {
                         text: Icons.message
                         font.family: Icons.family
                         font.pixelSize: Theme.iconSize
-                        color: Theme.indigo
+                        color: Theme.accentText
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         Accessible.ignored: true

@@ -29,7 +29,7 @@ Popup {
         return Math.max(margin, opener.y - height)
     }
     padding: 12
-    background: Rectangle { radius: 16; color: Theme.white }
+    background: Rectangle { radius: 16; color: Theme.card }
 
     contentItem: Flickable {
         implicitHeight: entries.implicitHeight
@@ -49,7 +49,7 @@ Popup {
                     text: Icons.schedule
                     font.family: Icons.family
                     font.pixelSize: Theme.largeIconSize
-                    color: Theme.indigo
+                    color: Theme.accentText
                     Accessible.ignored: true
                 }
                 BrandText { anchors.verticalCenter: parent.verticalCenter; text: "Status"; font.pixelSize: 20 }

@@ -30,8 +30,8 @@ ListRow {
     onClicked: opened(index)
     background: Rectangle {
         radius: 10
-        color: Theme.white
-        border.color: row.visualFocus ? Theme.focusRing : Theme.white
+        color: Theme.card
+        border.color: row.visualFocus ? Theme.focusRing : Theme.card
         border.width: row.visualFocus ? 2 : 0
     }
     contentItem: Item {
@@ -41,7 +41,7 @@ ListRow {
             width: 110
             height: 110
             radius: 10
-            color: Theme.grey200
+            color: Theme.fill
             clip: true
             RemotePicture {
                 anchors.fill: parent
@@ -60,14 +60,14 @@ ListRow {
                 width: Math.min(label.implicitWidth, photoBox.width - 20) + 12
                 height: label.implicitHeight + 6
                 radius: 4
-                color: Theme.indigo
+                color: Theme.accent
                 BrandText {
                     id: label
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, photoBox.width - 20)
                     elide: Text.ElideRight
                     text: row.inquiry
-                    color: Theme.white
+                    color: Theme.textOnAccent
                     font.pixelSize: 13
                 }
             }
@@ -78,7 +78,7 @@ ListRow {
             anchors.leftMargin: 10
             anchors.right: menuButton.left
             spacing: 2
-            BrandText { width: parent.width; text: row.propertyType; color: Theme.blue; elide: Text.ElideRight }
+            BrandText { width: parent.width; text: row.propertyType; color: Theme.link; elide: Text.ElideRight }
             BrandText {
                 width: parent.width
                 text: row.name
@@ -95,13 +95,13 @@ ListRow {
                     text: Icons.location
                     font.family: Icons.family
                     font.pixelSize: 16
-                    color: Theme.grey600
+                    color: Theme.textMuted
                     Accessible.ignored: true
                 }
                 BrandText {
                     width: parent.width - 18
                     text: row.location
-                    color: Theme.grey600
+                    color: Theme.textMuted
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -114,9 +114,9 @@ ListRow {
                 width: parent.width
                 spacing: 10
                 readonly property real share: (width - 40 - 2 * spacing) / 2
-                BrandText { width: Math.min(implicitWidth, unitFacts.share); text: row.bed; color: Theme.grey600; elide: Text.ElideRight }
-                BrandText { width: Math.min(implicitWidth, unitFacts.share); text: row.bath; color: Theme.grey600; elide: Text.ElideRight }
-                BrandText { width: 40; text: row.area; color: Theme.grey600; elide: Text.ElideRight }
+                BrandText { width: Math.min(implicitWidth, unitFacts.share); text: row.bed; color: Theme.textMuted; elide: Text.ElideRight }
+                BrandText { width: Math.min(implicitWidth, unitFacts.share); text: row.bath; color: Theme.textMuted; elide: Text.ElideRight }
+                BrandText { width: 40; text: row.area; color: Theme.textMuted; elide: Text.ElideRight }
             }
         }
         IconButton {
@@ -127,7 +127,7 @@ ListRow {
             height: 36
             glyph: Icons.moreVert
             text: "Options for " + row.name
-            color: row.menuOpened ? Theme.blue : Theme.grey600
+            color: row.menuOpened ? Theme.link : Theme.textMuted
             onClicked: row.menuRequested(row.index, menuButton)
         }
     }

@@ -8,7 +8,7 @@ BrandPage {
     id: page
     property string propertyId
     property alias screenState: screenState
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     ChemberSchduleScreenState {
         id: screenState
@@ -55,8 +55,8 @@ BrandPage {
             width: list.width - 20
             height: 70
             radius: 6
-            color: Theme.white
-            border.color: Theme.grey300
+            color: Theme.card
+            border.color: Theme.divider
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 10
@@ -68,7 +68,7 @@ BrandPage {
                     text: Icons.bookedViewing
                     font.family: Icons.family
                     font.pixelSize: 40
-                    color: Theme.indigo
+                    color: Theme.accentText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     Accessible.ignored: true

@@ -31,7 +31,7 @@ Dialog {
         spacing: 12
         Accessible.role: Accessible.Dialog
         Accessible.name: "Pick a time"
-        BrandText { text: "Enter time"; font.pixelSize: 14; color: Theme.grey700 }
+        BrandText { text: "Enter time"; font.pixelSize: 14; color: Theme.textMuted }
         Row {
             spacing: 8
             TextField {

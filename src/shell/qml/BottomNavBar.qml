@@ -59,7 +59,7 @@ BrandPage {
 
     footer: Rectangle {
         implicitHeight: 68
-        color: Theme.white
+        color: Theme.card
         Accessible.role: Accessible.PageTabList
         Accessible.name: "Tabs"
         Rectangle { width: parent.width; height: 1; color: Theme.divider }
@@ -89,7 +89,7 @@ BrandPage {
                     Accessible.onPressAction: if (enabled) clicked()
                     onClicked: homeState.tapTab(index)
                     background: Rectangle {
-                        color: tab.selected ? Theme.indigo50 : "transparent"
+                        color: tab.selected ? Theme.selectedFill : "transparent"
                         border.width: tab.visualFocus ? 2 : 0
                         border.color: Theme.focusRing
                     }
@@ -104,7 +104,7 @@ BrandPage {
                                 width: tab.modelData.smallPicture ? 20 : 30
                                 height: tab.modelData.smallPicture ? 33 : 30
                                 resource: tab.modelData.image
-                                tint: tab.selected ? Theme.indigo : tab.modelData.darkWhenIdle ? Theme.grey800 : Theme.grey500
+                                tint: tab.selected ? Theme.accentText : tab.modelData.darkWhenIdle ? Theme.textMuted : Theme.hint
                                 Accessible.ignored: true
                             }
                         }
@@ -116,7 +116,7 @@ BrandPage {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.tabLabelSize
                             font.weight: tab.selected ? Font.Bold : Font.Normal
-                            color: tab.selected ? Theme.indigo : Theme.grey700
+                            color: tab.selected ? Theme.accentText : Theme.textMuted
                             Accessible.ignored: true
                         }
                     }

@@ -35,7 +35,7 @@ Drawer {
     }
     property bool logoutRequested: false
 
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     Loader {
         id: content
@@ -61,7 +61,7 @@ Drawer {
                             width: column.width - 24
                             height: 96
                             radius: 14
-                            color: Theme.grey100
+                            color: Theme.cardMuted
                             Row {
                                 anchors.fill: parent
                                 anchors.margins: 12
@@ -69,11 +69,11 @@ Drawer {
                                 Rectangle {
                                     width: 64; height: 64; radius: 32
                                     anchors.verticalCenter: parent.verticalCenter
-                                    color: Theme.grey400
+                                    color: Theme.outline
                                     Rectangle {
                                         anchors.centerIn: parent
                                         width: 60; height: 60; radius: 30
-                                        color: Theme.white
+                                        color: Theme.card
                                         MemberPicture {
                                             anchors.fill: parent
                                             anchors.margins: 2
@@ -129,7 +129,7 @@ Drawer {
                                             anchors.fill: parent
                                             visible: entry.modelData.image.length > 0
                                             resource: entry.modelData.image
-                                            tint: entry.modelData.greyIcon ? Theme.grey500 : "transparent"
+                                            tint: entry.modelData.greyIcon ? Theme.hint : "transparent"
                                             Accessible.ignored: true
                                         }
                                         Text {
@@ -139,7 +139,7 @@ Drawer {
                                             text: entry.modelData.icon.length > 0 ? Icons[entry.modelData.icon] : ""
                                             font.family: Icons.family
                                             font.pixelSize: Theme.largeIconSize
-                                            color: entry.modelData.greyIcon ? Theme.grey500 : Theme.black
+                                            color: entry.modelData.greyIcon ? Theme.hint : Theme.text
                                             Accessible.ignored: true
                                         }
                                     }
@@ -150,7 +150,7 @@ Drawer {
                                         font.family: Theme.fontFamily
                                         font.pixelSize: entry.modelData.largeLabel ? 18 : 16
                                         font.weight: Font.Medium
-                                        color: Theme.black
+                                        color: Theme.text
                                         Accessible.ignored: true
                                     }
                                 }
@@ -161,7 +161,7 @@ Drawer {
                             width: column.width - 24
                             horizontalAlignment: Text.AlignHCenter
                             text: menuState.versionText
-                            color: Theme.grey500
+                            color: Theme.hint
                             font.pixelSize: 15
                             font.bold: true
                         }
@@ -170,7 +170,7 @@ Drawer {
                 LogoutDialog {
                     id: logoutDialog
                     parent: Overlay.overlay
-                    yesColor: Theme.indigo800
+                    yesColor: Theme.accentStrong
                     onClosed: if (drawer.opened) drawer.forceActiveFocus()
                     onYes: {
                         logoutDialog.close()

@@ -6,5 +6,5 @@ import Market.Shell
 
 // The blank page some tab indexes lead to.
 BrandPage {
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 }

@@ -7,7 +7,7 @@ import Market.Shell
 // The first screen a signed-out member sees.
 BrandPage {
     id: page
-    background: Rectangle { color: Theme.grey100 }
+    background: Rectangle { color: Theme.pageMuted }
     Accessible.role: Accessible.Pane
     Accessible.name: "Introduction"
 
@@ -19,7 +19,7 @@ BrandPage {
         RoundedPicture {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 80
-            source: "qrc:/assets/images/kolvane_image.png"
+            source: Theme.dark ? "qrc:/assets/images/kolvane_image_dark.png" : "qrc:/assets/images/kolvane_image.png"
             description: "Kolvane"
         }
         RoundedPicture {

@@ -18,7 +18,7 @@ T.ApplicationWindow {
     visible: true
     title: "Kolvane"
     font.family: Theme.fontFamily
-    color: Theme.white
+    color: Theme.page
 
     property bool firstFrameSeen: false
 

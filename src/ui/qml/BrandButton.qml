@@ -32,7 +32,7 @@ AbstractButton {
         text: control.iconGlyph.length > 0 ? control.iconGlyph : control.text
         font.family: control.iconGlyph.length > 0 ? Icons.family : Theme.fontFamily
         font.pixelSize: control.iconGlyph.length > 0 ? Theme.iconSize : control.fontSize
-        color: Theme.white
+        color: Theme.textOnAccent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true

@@ -64,7 +64,7 @@ Dialog {
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.buttonTextSize
                         font.bold: true
-                        color: button.modelData.color ? Theme.white : Theme.indigo
+                        color: button.modelData.color ? Theme.textOnAccent : Theme.accentText
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

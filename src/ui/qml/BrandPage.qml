@@ -19,7 +19,7 @@ T.Page {
                              contentHeight + topPadding + bottomPadding
                              + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
                              + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     // The side menu is attached to the page: while the page is shown, the shell's menu slides in from its
     // edge, and the title bar's menu button (where it shows one) opens it.

@@ -9,7 +9,7 @@ Text {
     textFormat: Text.PlainText
     font.family: Theme.fontFamily
     font.pixelSize: Theme.textSize
-    color: Theme.black
+    color: Theme.text
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

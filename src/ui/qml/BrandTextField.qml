@@ -22,7 +22,7 @@ Column {
         width: parent.width
         height: 52
         radius: 8
-        color: Theme.white
+        color: Theme.card
         Rectangle {  // a soft lift instead of a border
             z: -1
             anchors.fill: parent
@@ -40,7 +40,7 @@ Column {
             text: field.glyph
             font.family: Icons.family
             font.pixelSize: Theme.fieldIconSize
-            color: Theme.grey600
+            color: Theme.textMuted
             Accessible.ignored: true
         }
         GuardedTextField {
@@ -54,8 +54,8 @@ Column {
             inputMethodHints: field.inputHints
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fieldTextSize
-            color: Theme.black
-            placeholderTextColor: Theme.grey500
+            color: Theme.text
+            placeholderTextColor: Theme.hint
             background: null
             topPadding: 8
             bottomPadding: 8

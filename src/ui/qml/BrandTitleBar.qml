@@ -31,7 +31,7 @@ BrandGradient {
     BrandText {
         anchors.centerIn: parent
         text: bar.title
-        color: Theme.white
+        color: Theme.textOnAccent
         font.pixelSize: bar.titleSize
         font.bold: bar.titleBold
         Accessible.role: Accessible.Heading

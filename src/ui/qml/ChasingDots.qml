@@ -7,7 +7,7 @@ import Market.Ui
 // the spinner never shows nothing.
 Item {
     id: spinner
-    property color color: Theme.indigo
+    property color color: Theme.accentText
     property int size: Theme.spinnerSize
     property int duration: 2000
     // Where the cycle is, from 0 to 1.

@@ -7,7 +7,7 @@ import Market.Ui
 // press action press it.
 AbstractButton {
     id: control
-    property color color: Theme.indigo
+    property color color: Theme.accent
     property real radius: 4
     property int fontSize: Theme.buttonTextSize
     implicitWidth: implicitContentWidth + 32
@@ -33,7 +33,7 @@ AbstractButton {
         text: control.text
         font.family: Theme.fontFamily
         font.pixelSize: control.fontSize
-        color: Theme.white
+        color: Theme.textOnAccent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true

@@ -7,7 +7,7 @@ import Market.Ui
 AbstractButton {
     id: control
     property string glyph
-    property color color: Theme.white
+    property color color: Theme.card
     property int size: Theme.iconSize
     implicitWidth: 48
     implicitHeight: 48

@@ -6,7 +6,7 @@ import Market.Ui
 // A text that acts when tapped (e.g. "Forgot?"); a link for assistive technology, reachable by Tab.
 AbstractButton {
     id: link
-    property color color: Theme.black
+    property color color: Theme.text
     property int fontSize: Theme.textSize
     property bool bold: false
     focusPolicy: Qt.StrongFocus

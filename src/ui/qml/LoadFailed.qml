@@ -18,7 +18,7 @@ Column {
         wrapMode: Text.Wrap
         text: failed.message
         font.pixelSize: Theme.messageSize
-        color: Theme.grey800
+        color: Theme.textMuted
     }
     BrandButton {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -51,7 +51,7 @@ Item {
                 height: 30
                 padding: 0
                 running: true
-                Material.accent: Theme.white
+                Material.accent: Theme.textOnAccent
                 Accessible.ignored: true
             }
         }

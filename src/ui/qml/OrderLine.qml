@@ -16,9 +16,9 @@ Rectangle {
     readonly property bool stretched: look === "invoice" || look === "customerInvoice"
     implicitHeight: frame.height + 16 + (look === "customerInvoice" ? 4 : 0)
     radius: 10
-    color: Theme.white
+    color: Theme.card
     border.width: inset ? 0 : 1
-    border.color: Theme.grey400
+    border.color: Theme.outline
 
     Rectangle {
         id: frame
@@ -27,7 +27,7 @@ Rectangle {
         width: 80
         height: line.created ? 105 : 85
         radius: 10
-        color: Theme.grey200
+        color: Theme.fill
         clip: true
         RemotePicture {
             id: picture
@@ -47,7 +47,7 @@ Rectangle {
             text: Icons.image
             font.family: Icons.family
             font.pixelSize: Theme.pictureGlyphSize
-            color: Theme.grey500
+            color: Theme.hint
             Accessible.ignored: true
         }
     }
@@ -62,7 +62,7 @@ Rectangle {
         BrandText {
             width: parent.width
             text: line.modelData.above
-            color: line.created ? Theme.black : Theme.deepOrange
+            color: line.created ? Theme.text : Theme.notCreated
             font.pixelSize: Theme.rowTextSize
             font.weight: line.created ? Font.Medium : Font.Normal
             elide: Text.ElideRight
@@ -80,7 +80,7 @@ Rectangle {
             BrandText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: line.modelData.under
-                color: Theme.grey600
+                color: Theme.textMuted
                 font.pixelSize: line.buyer ? Theme.valueSize : line.created ? Theme.textSize : Theme.rowTextSize
                 font.bold: line.buyer
             }
@@ -88,12 +88,12 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !line.buyer
                 width: 10; height: 10; radius: 5
-                color: Theme.grey500
+                color: Theme.hint
             }
             BrandText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: line.modelData.quantity
-                color: Theme.grey600
+                color: Theme.textMuted
                 font.pixelSize: line.buyer ? Theme.smallTextSize : Theme.textSize
             }
         }
@@ -102,7 +102,7 @@ Rectangle {
         id: lineTotal
         anchors { right: parent.right; rightMargin: line.buyer || line.look === "seller" ? 10 : 20; verticalCenter: parent.verticalCenter }
         text: line.modelData.total
-        color: Theme.indigo
+        color: Theme.accentText
         font.pixelSize: Theme.valueSize
         font.bold: line.buyer
     }

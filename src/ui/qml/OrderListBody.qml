@@ -18,7 +18,7 @@ Item {
         anchors.centerIn: parent
         visible: body.pageState === PageState.Loading
         size: Theme.spinnerSize
-        color: Theme.indigo
+        color: Theme.accentText
     }
     SignInPrompt {
         anchors { left: parent.left; right: parent.right; top: parent.top }

@@ -12,11 +12,11 @@ Item {
     property string countWord: "Services(s)"
     property string badgeCaption: "Payment Method"
     property bool badgeCentred: true
-    property color statusColor: Theme.darkRed
+    property color statusColor: Theme.sellerStatus
     property string lineLook: "invoice"  // see OrderLine
     property real lineGap: 30
     property int amountsCaptionSize: Theme.subsectionSize
-    property color amountsCaptionColor: Theme.grey600
+    property color amountsCaptionColor: Theme.textMuted
     property bool boldAmounts: false
 
     BusyIndicator {
@@ -133,7 +133,7 @@ Item {
                 }
             }
 
-            BrandText { x: 10; text: "List of Order(s)"; color: Theme.grey600; font.pixelSize: Theme.sectionSize }
+            BrandText { x: 10; text: "List of Order(s)"; color: Theme.textMuted; font.pixelSize: Theme.sectionSize }
 
             Column {
                 x: 10

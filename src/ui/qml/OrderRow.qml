@@ -24,8 +24,8 @@ ListRow {
     onClicked: opened(index)
     background: Rectangle {
         radius: 10
-        color: Theme.white
-        border.color: row.visualFocus ? Theme.focusRing : Theme.grey400
+        color: Theme.card
+        border.color: row.visualFocus ? Theme.focusRing : Theme.outline
         border.width: row.visualFocus ? 2 : 1
     }
     contentItem: OrderCard {
@@ -56,7 +56,7 @@ ListRow {
                 text: Icons.shoppingCart
                 font.family: Icons.family
                 font.pixelSize: Theme.largeIconSize
-                color: Theme.white
+                color: Theme.textOnAccent
                 Accessible.ignored: true
             }
         }
@@ -79,14 +79,14 @@ ListRow {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.date
-                    color: Theme.grey600
+                    color: Theme.textMuted
                 }
                 BrandText {
                     id: priceText
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.price
-                    color: Theme.indigo
+                    color: Theme.accentText
                     font.pixelSize: Theme.rowAmountSize
                 }
             }
@@ -94,7 +94,7 @@ ListRow {
                 width: parent.width
                 text: card.status
                 elide: Text.ElideRight
-                color: Theme.amber800
+                color: Theme.pendingStatus
                 font.pixelSize: Theme.rowTextSize
             }
         }

@@ -21,7 +21,7 @@ Column {
     Text {
         textFormat: Text.PlainText
         text: field.label
-        color: Theme.grey600
+        color: Theme.textMuted
         font.family: Theme.inquiryFormFamily
         font.pixelSize: Theme.fieldTextSize
         Accessible.role: Accessible.StaticText
@@ -36,8 +36,8 @@ Column {
         placeholderText: field.label
         font.family: Theme.inquiryFormFamily
         font.pixelSize: Theme.fieldTextSize
-        color: Theme.black
-        placeholderTextColor: Theme.grey500
+        color: Theme.text
+        placeholderTextColor: Theme.hint
         leftPadding: 12
         rightPadding: 12
         // Text filled in from outside is read from its start, not scrolled to its end.
@@ -50,8 +50,9 @@ Column {
         onAccepted: nextItemInFocusChain().forceActiveFocus()
         background: Rectangle {
             radius: field.radius
+            color: Theme.card
             border.width: 1
-            border.color: input.activeFocus ? Theme.blue : (field.error.length ? Theme.errorText : Theme.grey500)
+            border.color: input.activeFocus ? Theme.link : (field.error.length ? Theme.errorText : Theme.fieldOutline)
         }
     }
     Text {

@@ -42,7 +42,7 @@ ListView {
         onActiveFocusChanged: if (activeFocus) bar.positionViewAtIndex(index, ListView.Contain)
         background: Rectangle {
             radius: height / 2
-            color: tab.selected ? Theme.tabSelected : Theme.tabIdle
+            color: tab.selected ? Theme.accentStrong : Theme.tabIdle
             border.width: tab.visualFocus ? 2 : 0
             border.color: Theme.focusRing
         }
@@ -52,7 +52,7 @@ ListView {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize
             font.bold: tab.selected
-            color: tab.selected ? Theme.white : Theme.black
+            color: tab.selected ? Theme.textOnAccent : Theme.text
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
             Accessible.ignored: true

@@ -3,9 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 
-// The look in one place: colours, font families and the sizes several views share. The palette keeps
-// Material's names (indigo 50…800, grey 100…900); the roles after it say where a colour goes when that
-// is narrower than "indigo" or "grey". Icons are in Icons.
+// The look in one place: colours by role in a light and a dark palette, font families and the sizes
+// several views share. Icons are in Icons.
 QtObject {
     // Light or dark, as the member chose on this device or the desktop prefers.
     readonly property bool dark: Appearance.dark
@@ -15,53 +14,54 @@ QtObject {
     readonly property color brandMiddle: "#283B8E"
     readonly property color brandEnd: "#3454D1"
 
-    readonly property color white: "#FFFFFF"
-    readonly property color black: "#000000"
-    readonly property color indigo50: "#E8EAF6"
-    readonly property color indigo: "#3F51B5"
-    readonly property color indigo800: "#283593"
-    readonly property color grey100: "#F5F5F5"
-    readonly property color grey200: "#EEEEEE"
-    readonly property color grey300: "#E0E0E0"
-    readonly property color grey400: "#BDBDBD"
-    readonly property color grey500: "#9E9E9E"
-    readonly property color grey600: "#757575"
-    readonly property color grey700: "#616161"
-    readonly property color grey800: "#424242"
-    readonly property color grey900: "#212121"
-    readonly property color red50: "#FFEBEE"
-    readonly property color red: "#F44336"
-    readonly property color red700: "#D32F2F"
-    readonly property color red900: "#B71C1C"
-    readonly property color blue: "#2196F3"
-    readonly property color green: "#4CAF50"
-    readonly property color amber: "#FFC107"
-
-    readonly property color amber800: "#FF8F00"
-    readonly property color deepOrange: "#FF5722"
-    readonly property color darkRed: "#8B0000"
-
-    readonly property color focusRing: amber
-    readonly property color tabSelected: indigo800  // the pill of the chosen tab
-    readonly property color tabIdle: grey300
-    readonly property color band: "#1F9E9E9E"      // a light translucent grey strip
-    readonly property color errorText: red700
-    readonly property color divider: grey300
-    readonly property color fieldShadow: "#1F000000"     // a white input is lifted by it, not bordered
+    // Every colour by its role, light : dark. Text on a surface meets WCAG 2.1 AA in both palettes (4.5:1,
+    // 3:1 for large text and icons): tests/shell/contrast_test.cpp lists the pairs the views use.
+    // Surfaces, from the window's back to what lies on it.
+    readonly property color page: dark ? "#121212" : "#FFFFFF"
+    readonly property color pageMuted: dark ? "#0C0C0C" : "#F5F5F5"   // a page whose cards are white
+    readonly property color card: dark ? "#1E1E1E" : "#FFFFFF"
+    readonly property color cardMuted: dark ? "#262626" : "#F5F5F5"   // a card on a white page
+    readonly property color fill: dark ? "#2C2C2C" : "#EEEEEE"        // strips, the other member's bubble
+    readonly property color selectedFill: dark ? "#2A3152" : "#E8EAF6"
+    readonly property color divider: dark ? "#3A3A3A" : "#E0E0E0"
+    readonly property color outline: dark ? "#5A5A5A" : "#BDBDBD"
+    readonly property color fieldOutline: dark ? "#8A8A8A" : "#9E9E9E"
+    readonly property color fieldShadow: dark ? "#66000000" : "#1F000000"  // a white input is lifted by it, not bordered
+    // Texts and icons on those surfaces.
+    readonly property color text: dark ? "#E8E8E8" : "#000000"
+    readonly property color textStrong: dark ? "#F5F5F5" : "#212121"
+    readonly property color textMuted: dark ? "#ADADAD" : "#616161"
+    readonly property color hint: dark ? "#9E9E9E" : "#707070"        // placeholders, dates, idle icons
+    readonly property color accent: "#3F51B5"                          // fills: buttons, the member's bubble
+    readonly property color accentStrong: "#283593"                    // the chosen tab's pill
+    readonly property color accentText: dark ? "#9FA8DA" : "#3F51B5"   // indigo texts and icons on a surface
+    readonly property color textOnAccent: "#FFFFFF"                        // on accent fills and on the brand
+    readonly property color link: dark ? "#64B5F6" : "#1976D2"
+    readonly property color errorText: dark ? "#EF9A9A" : "#D32F2F"
+    readonly property color danger: "#D32F2F"                          // a fill under white: "No", delete
+    readonly property color callIcon: dark ? "#81C784" : "#2E7D32"
+    readonly property color removedFill: dark ? "#4A4A4A" : "#9E9E9E"  // a removed answer's card
+    readonly property color sellerStatus: dark ? "#FF8A80" : "#8B0000"
+    readonly property color pendingStatus: dark ? "#FFB74D" : "#A15C00"
+    readonly property color notCreated: dark ? "#FFAB91" : "#BF360C"
+    readonly property color star: "#FFC107"
+    readonly property color focusRing: "#FFC107"
+    readonly property color tabIdle: dark ? "#3A3A3A" : "#E0E0E0"
+    readonly property color band: "#1F9E9E9E"            // a translucent grey strip
     readonly property color pressedOnBrand: "#33FFFFFF"  // an icon button held down on the gradient
     readonly property color spinnerBox: "#CC000000"
-    readonly property color emojiPanel: "#F2F2F2"
-    readonly property color unsentBackground: red50
-    readonly property color unsentText: red900
+    readonly property color emojiPanel: dark ? "#1E1E1E" : "#F2F2F2"
+    readonly property color unsentBackground: dark ? "#3B1F22" : "#FFEBEE"
+    readonly property color unsentText: dark ? "#FFCDD2" : "#B71C1C"
 
     // Messages: the member's own on indigo, the other member's on grey, a removed one outlined.
-    readonly property color bubbleMine: indigo
-    readonly property color bubbleTheirs: grey200
-    readonly property color textOnBubbleMine: white
-    readonly property color textOnBubbleTheirs: black
-    readonly property color removedBubbleBorder: grey300
-    readonly property color removedBubbleText: grey500
-    readonly property color removedBubbleDate: grey600   // readable on white at the date's small size
+    readonly property color bubbleMine: accent
+    readonly property color bubbleTheirs: fill
+    readonly property color textOnBubbleMine: textOnAccent
+    readonly property color textOnBubbleTheirs: text
+    readonly property color removedBubbleBorder: divider
+    readonly property color removedBubbleText: hint
+    readonly property color removedBubbleDate: hint
 
     readonly property string fontFamily: "Nunito Sans"
     readonly property string emojiFamily: "Noto Color Emoji"

@@ -5,7 +5,7 @@ import Market.Ui
 // Three dots growing and shrinking in turn, one cycle per 1.4 seconds.
 Row {
     id: spinner
-    property color color: Theme.indigo
+    property color color: Theme.accentText
     property int size: Theme.spinnerSize
     property int duration: 1400
     spacing: 0

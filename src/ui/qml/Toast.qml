@@ -18,7 +18,7 @@ Rectangle {
     width: Math.min(label.implicitWidth + 32, parent ? parent.width - 48 : 300)
     height: label.implicitHeight + 20
     radius: 6
-    color: Theme.indigo
+    color: Theme.accent
     opacity: 0
     visible: opacity > 0
     Behavior on opacity { NumberAnimation { duration: 150 } }
@@ -30,7 +30,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, toast.parent ? toast.parent.width - 80 : 268)
         text: toast.text
-        color: Theme.white
+        color: Theme.textOnAccent
         font.pixelSize: Theme.messageSize
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

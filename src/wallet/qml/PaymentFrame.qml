@@ -14,7 +14,7 @@ BrandPage {
     // Why the web view cannot show the page; empty while it can.
     property string failure: ""
     readonly property var webView: webLoader.item
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     PaymentPageState { id: state }
 
@@ -84,7 +84,7 @@ BrandPage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: "You can pay in your web browser instead."
-            color: Theme.grey600
+            color: Theme.textMuted
             font.pixelSize: Theme.quietTextSize
         }
         BrandButton {

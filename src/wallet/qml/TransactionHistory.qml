@@ -8,7 +8,7 @@ import Market.Wallet
 BrandPage {
     id: page
     title: "Transaction History"
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     readonly property TransactionHistoryState history: TransactionHistoryState {}
 
@@ -28,7 +28,7 @@ BrandPage {
         anchors.centerIn: parent
         visible: page.history.pageState === PageState.Empty
         text: "No Transaction History"
-        color: Theme.black
+        color: Theme.text
         font.pixelSize: Theme.emptyListSize
     }
     ListView {

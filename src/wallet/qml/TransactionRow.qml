@@ -15,7 +15,7 @@ Rectangle {
     readonly property bool amountsBeside: amounts.implicitWidth + 20 <= width - 60 - 30 - 80
     implicitHeight: amountsBeside ? 74 : leading.implicitHeight + amounts.implicitHeight + 30
     radius: 10
-    color: Theme.grey100
+    color: Theme.cardMuted
     Accessible.role: Accessible.ListItem
     Accessible.name: method + ", " + date + ", " + credit + ", " + peso
 
@@ -41,7 +41,7 @@ Rectangle {
             BrandText {
                 width: parent.width
                 text: row.method
-                color: Theme.black
+                color: Theme.text
                 font.pixelSize: Theme.rowTitleSize
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -49,7 +49,7 @@ Rectangle {
             BrandText {
                 width: parent.width
                 text: row.date
-                color: Theme.black
+                color: Theme.text
                 font.pixelSize: Theme.textSize
                 elide: Text.ElideRight
             }

@@ -8,7 +8,7 @@ import Market.Wallet
 BrandPage {
     id: page
     title: "My Wallet"
-    background: Rectangle { color: Theme.white }
+    background: Rectangle { color: Theme.page }
 
     readonly property WalletScreenState wallet: WalletScreenState {}
 
@@ -22,7 +22,7 @@ BrandPage {
         anchors.centerIn: parent
         visible: page.wallet.waiting
         size: Theme.spinnerSize
-        color: Theme.indigo
+        color: Theme.accentText
     }
 
     Flickable {
@@ -54,7 +54,7 @@ BrandPage {
                     BrandText {
                         width: parent.width
                         text: page.wallet.accountNumber
-                        color: Theme.white
+                        color: Theme.textOnAccent
                         font.pixelSize: Theme.valueSize
                         font.bold: true
                         elide: Text.ElideRight
@@ -62,7 +62,7 @@ BrandPage {
                     BrandText {
                         width: parent.width
                         text: page.wallet.fullName
-                        color: Theme.white
+                        color: Theme.textOnAccent
                         font.pixelSize: Theme.headingSize
                         font.bold: true
                         // The card's picture has a fixed height and a chip above the texts.
@@ -79,7 +79,7 @@ BrandPage {
                 width: parent.width - 32
                 height: 130
                 radius: 30
-                color: Theme.white
+                color: Theme.card
                 border.color: Theme.divider
                 Rectangle {  // the card is raised: a soft shadow below it
                     z: -1
@@ -95,13 +95,13 @@ BrandPage {
                     BrandText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Available Funds"
-                        color: Theme.grey600
+                        color: Theme.textMuted
                         font.pixelSize: Theme.balanceCaptionSize
                     }
                     BrandText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: page.wallet.balance
-                        color: Theme.black
+                        color: Theme.text
                         font.pixelSize: Theme.balanceSize
                         font.bold: true
                     }
@@ -129,7 +129,7 @@ BrandPage {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Kolvane Currency Exchange Rate"
-                color: Theme.grey600
+                color: Theme.textMuted
                 font.pixelSize: Theme.quietTextSize
             }
             BrandText {
@@ -138,7 +138,7 @@ BrandPage {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: "Kolvane Credit - K€ 1.00 = ₱ 1.00 - Philippine peso "
-                color: Theme.grey600
+                color: Theme.textMuted
                 font.pixelSize: Theme.quietTextSize
             }
         }

@@ -129,7 +129,7 @@ Item {
             if (data.colour)
                 verify(Qt.colorEqual(stamp.color, data.colour), String(stamp.color))
             const card = findNamed(bubble, "bubble").background.color
-            const behind = card.a === 0 ? Theme.white : card
+            const behind = card.a === 0 ? Theme.page : card
             const ratio = contrast(stamp.color, behind)
             verify(ratio >= 4.5, "the date " + stamp.color + " on " + behind + ": contrast " + ratio.toFixed(2))
         }
@@ -191,17 +191,17 @@ Item {
         function test_row_look_data() {
             return [
                 { tag: "unread", props: {}, radius: 26,
-                  title: { size: 15, weight: Font.Bold, color: Theme.black },
-                  subTitle: { weight: Font.Medium, color: Theme.indigo }, message: Font.Bold },
+                  title: { size: 15, weight: Font.Bold, color: Theme.text },
+                  subTitle: { weight: Font.Medium, color: Theme.accentText }, message: Font.Bold },
                 { tag: "seen", props: { unread: false, hasPicture: true }, radius: 25,
-                  title: { size: 16, weight: Font.Medium, color: Theme.grey900 },
-                  subTitle: { weight: Font.Medium, color: Theme.indigo }, message: Font.Normal },
+                  title: { size: 16, weight: Font.Medium, color: Theme.textStrong },
+                  subTitle: { weight: Font.Medium, color: Theme.accentText }, message: Font.Normal },
                 { tag: "keyword, unread", props: { searchMode: true }, radius: 20,
-                  title: { size: 16, weight: Font.DemiBold, color: Theme.black },
-                  subTitle: { weight: Font.Bold, color: Theme.grey700 }, message: Font.Bold },
+                  title: { size: 16, weight: Font.DemiBold, color: Theme.text },
+                  subTitle: { weight: Font.Bold, color: Theme.textMuted }, message: Font.Bold },
                 { tag: "keyword, seen", props: { searchMode: true, unread: false, hasPicture: true }, radius: 20,
-                  title: { size: 16, weight: Font.DemiBold, color: Theme.black },
-                  subTitle: { weight: Font.Bold, color: Theme.grey700 }, message: Font.Normal },
+                  title: { size: 16, weight: Font.DemiBold, color: Theme.text },
+                  subTitle: { weight: Font.Bold, color: Theme.textMuted }, message: Font.Normal },
             ]
         }
         function test_row_look(data) {
