@@ -1,7 +1,7 @@
 // One cold start: shows the application's root (`app`), a bare Qt Quick window (`bare`) or a Controls
-// window with one text (`controls`), and
-// quits when the first frame has been presented, printing the milliseconds since main() began.
-// startup.py runs both in alternation as fresh processes and reports the ratio.
+// window with one text (`controls`), and quits when the first frame has been presented, printing the
+// milliseconds since main() began. startup.py holds the installed app against the Controls window; the
+// root alone, without the app's main, is for looking into where its time goes (FIRST_FRAME_STEPS).
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
