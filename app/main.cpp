@@ -81,9 +81,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // A later launch on the same store ends at once; this run's window takes its place in front. One may
-    // come while the root loads (the store's first load can wait in an event loop): the window is then
-    // about to show anyway.
+    // A later launch on the same store ends at once; this run's window takes its place in front.
     QPointer<QQuickWindow> window;
     QObject::connect(&instance, &SingleInstance::launched, &app, [&window](const QStringList &arguments) {
         diag(QStringLiteral("Another launch came to this window: ") + arguments.join(QLatin1Char(' ')));
@@ -97,6 +95,10 @@ int main(int argc, char *argv[])
         return 1;
     // Push messaging set-up follows the first frame, off its path.
     shell::runPushSetUpAfterFirstFrame(window);
+    // So does the socket later launches come through: the lock already keeps them from starting a second
+    // run, and one that comes meanwhile waits for the socket.
+    QObject::connect(window, &QQuickWindow::frameSwapped, &instance, &SingleInstance::listen,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
     if (!commandLine.screenshot.isEmpty()) {
         QTimer::singleShot(commandLine.screenshotDelayMs, &app, [&window, file = commandLine.screenshot] {

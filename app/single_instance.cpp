@@ -85,18 +85,25 @@ SingleInstance::Claim SingleInstance::claim(const QString &storePath, const QStr
         // A folder the lock cannot be made in cannot take the store's file either: nothing to share.
         diag(QStringLiteral("Single instance: cannot lock ") + lockPath);
     }
-    if (socket.path.isEmpty()) {
-        diag(QStringLiteral("Single instance: ") + socket.problem +
+    m_socket = socket;
+    return Claim::First;
+}
+
+void SingleInstance::listen()
+{
+    if (m_server.isListening())
+        return;
+    if (m_socket.path.isEmpty()) {
+        diag(QStringLiteral("Single instance: ") + m_socket.problem +
              QStringLiteral("; a later launch will not reach this window"));
-        return Claim::First;
+        return;
     }
     // A socket left by a run that ended without closing it; the folder is this user's alone.
-    QLocalServer::removeServer(socket.path);
+    QLocalServer::removeServer(m_socket.path);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(socket.path))
-        diag(QStringLiteral("Single instance: cannot listen on ") + socket.path + QStringLiteral(" (") +
+    if (!m_server.listen(m_socket.path))
+        diag(QStringLiteral("Single instance: cannot listen on ") + m_socket.path + QStringLiteral(" (") +
              m_server.errorString() + QStringLiteral("); a later launch will not reach this window"));
-    return Claim::First;
 }
 
 void SingleInstance::accept()

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "launch_socket.h"
+
 class QLocalSocket;
 class QLockFile;
 
@@ -25,8 +27,12 @@ public:
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // `storePath` is the preference file; `arguments` this launch's command line.
+    // `storePath` is the preference file; `arguments` this launch's command line. Decided by the store's
+    // lock alone when this is the first run, which listens only when listen() is called.
     Claim claim(const QString &storePath, const QStringList &arguments);
+    // After a First claim: takes later launches from now on. Until then a later launch waits for the
+    // socket (a few seconds at most), so the app calls this once its first frame is up.
+    void listen();
     // Why the claim was NoAnswer or Refused, when there is more to say than that.
     QString problem() const { return m_problem; }
 
@@ -39,6 +45,7 @@ private:
     void read(QLocalSocket *peer);
 
     std::unique_ptr<QLockFile> m_lock;
+    launch_socket::Place m_socket;  // after a First claim
     QString m_problem;
     int m_open = 0;  // connections being read; before the server, whose sockets count down as they go
     QLocalServer m_server;

@@ -93,10 +93,13 @@ void MyNotification::remoteMessage()
 {
     connect(push::PushMessaging::instance(), &push::PushMessaging::onMessage, this,
             [this](const push::RemoteMessage &message) {
-                if (const auto details = notificationFor(message, MyPrefs::getToken(), MyPrefs::getid())) {
-                    m_shown.insert(details->id, *details);
-                    m_service->show(*details);
-                }
+                // Whether a member is signed in to see it is known once the secret store has answered.
+                MyPrefs::whenTokenRead(this, [this, message] {
+                    if (const auto details = notificationFor(message, MyPrefs::getToken(), MyPrefs::getid())) {
+                        m_shown.insert(details->id, *details);
+                        m_service->show(*details);
+                    }
+                });
             });
 }
 

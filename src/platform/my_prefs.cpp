@@ -5,15 +5,22 @@
 #include "platform/token_entry.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 // Stored format: these key texts stay fixed so a newer build reads an older file.
@@ -24,11 +31,11 @@ constexpr const char *kImage = "image";
 constexpr const char *kUserType = "user_type";
 constexpr const char *kPushToken = "fcm_token";
 
-// How long start-up waits for the secret service's first answer. When the file holds the token, the file
+// How long the secret service's first answer is waited for. When the file holds the token, the file
 // decides it and the answer only tells where to keep it, so a short wait will do. Otherwise the keyring
 // is the only place the token can be, and giving up would show a signed-in member the introduction
 // screen: a keyring that is locked asks for its password first, so the wait leaves a person time to
-// answer. Past it, the token is unknown for the run, not absent (see load()).
+// answer. Past it, the token is unknown for the run, not absent (see answered()).
 constexpr int kSecretProbeTimeoutMs = 1500;
 constexpr int kSecretAnswerTimeoutMs = 120000;
 // How long quitting waits for the secret service to apply the last change of the token.
@@ -36,22 +43,32 @@ constexpr int kSecretFlushTimeoutMs = 3000;
 
 enum class Keyring {
     Off,          // not tried
+    Unasked,      // to be tried when the token is first needed (see ask())
+    Asking,       // asked, no answer yet
     Unreachable,  // refused, absent, or no answer in time
     Answered,
 };
 
+// Someone to tell when the keyring's answer is in: a caller of whenTokenRead, or a local wait.
+struct Waiter {
+    QPointer<QObject> context;
+    bool hasContext = false;
+    std::function<void()> then;
+};
+
 struct Store {
     bool loaded = false;
-    bool loading = false;
     int generation = 0;  // counts loads, so that a late keyring answer for an earlier run is ignored
     QString directory;   // empty: the platform's settings location
     bool trySecretStore = true;
     Keyring keyring = Keyring::Off;
-    secret_store::Entry entry;  // this store's token in the keyring
+    secret_store::Entry entry;  // this store's token in the keyring, once asked
     // With a keyring that answered: the file holds the token as well, because the keyring has not yet
     // confirmed the latest value. Whenever the file holds the token, its value wins at the next start.
     bool tokenInFile = false;
     QMap<QString, QString> values;
+    std::vector<Waiter> waiting;  // in the order they came
+    QObject answers;              // the keyring's answers come to this run's store through it
 };
 
 Store &store()
@@ -141,9 +158,8 @@ void finishPendingWorkOnQuit()
 void load()
 {
     Store &s = store();
-    if (s.loaded || s.loading)
+    if (s.loaded)
         return;
-    s.loading = true;
     ++s.generation;
     s.values.clear();
     QFile file(MyPrefs::storagePath());
@@ -154,35 +170,88 @@ void load()
                 s.values.insert(it.key(), it.value().toString());
         }
     }
-    s.keyring = Keyring::Off;
+    s.keyring = s.trySecretStore ? Keyring::Unasked : Keyring::Off;
     s.tokenInFile = false;
-    s.entry = token_entry::forStore(directory(), token_entry::accountDefaultFolder());
-    if (s.trySecretStore) {
-        // A token in the file was written by a run the keyring did not answer, or not yet confirmed by
-        // the keyring: it is newer than whatever the keyring holds, an empty one (signed out) included.
-        const bool fileHasToken = s.values.contains(QLatin1String(kToken));
-        const secret_store::ProbeResult probe =
-            secret_store::probe(s.entry, fileHasToken ? kSecretProbeTimeoutMs : kSecretAnswerTimeoutMs);
-        if (probe.available) {
-            s.keyring = Keyring::Answered;
-            finishPendingWorkOnQuit();
-            s.tokenInFile = fileHasToken;
-            if (fileHasToken)
-                sendToKeyring(s.values.value(QLatin1String(kToken)));
-            else if (probe.value)
-                s.values.insert(QLatin1String(kToken), *probe.value);
-        } else {
-            // The keyring may still hold a token this run cannot see. Nothing here is taken as its
-            // absence: the keyring is left alone, and the token this run ends with goes to the file,
-            // which outranks the keyring at the next start.
-            s.keyring = Keyring::Unreachable;
-        }
-        reportTokenPlace(probe);
-    } else {
+    if (s.trySecretStore)
+        finishPendingWorkOnQuit();  // a quit before the keyring's answer still hands it the file's token
+    else
         reportTokenPlace({});
-    }
     s.loaded = true;
-    s.loading = false;
+}
+
+// Whether the token's value is settled: the keyring is not tried, has answered or cannot, or the file
+// holds the token, which outranks the keyring's.
+bool tokenKnown()
+{
+    const Store &s = store();
+    return s.loaded && ((s.keyring != Keyring::Unasked && s.keyring != Keyring::Asking) ||
+                        s.values.contains(QLatin1String(kToken)));
+}
+
+void runWaiters()
+{
+    std::vector<Waiter> waiting = std::exchange(store().waiting, {});
+    for (Waiter &waiter : waiting) {
+        if (!waiter.hasContext || waiter.context)
+            waiter.then();
+    }
+}
+
+void answered(int generation, const secret_store::ProbeResult &probe)
+{
+    Store &s = store();
+    if (s.generation != generation || !s.loaded || s.keyring != Keyring::Asking)
+        return;
+    if (probe.available) {
+        s.keyring = Keyring::Answered;
+        // A token in the file was written by a run the keyring did not answer, by this one before the
+        // answer, or not yet confirmed by the keyring: it is newer than whatever the keyring holds, an
+        // empty one (signed out) included.
+        if (s.values.contains(QLatin1String(kToken))) {
+            s.tokenInFile = true;
+            sendToKeyring(s.values.value(QLatin1String(kToken)));
+        } else if (probe.value) {
+            s.values.insert(QLatin1String(kToken), *probe.value);
+        }
+    } else {
+        // The keyring may still hold a token this run cannot see. Nothing here is taken as its absence:
+        // the keyring is left alone, and the token this run ends with goes to the file, which outranks
+        // the keyring at the next start.
+        s.keyring = Keyring::Unreachable;
+    }
+    reportTokenPlace(probe);
+    runWaiters();
+}
+
+// Asks the keyring once per load, in the background: nothing waits for it but those who need the token
+// before it answers. Until it answers, every change of the token goes to the file.
+void ask()
+{
+    load();
+    Store &s = store();
+    if (s.keyring != Keyring::Unasked)
+        return;
+    s.keyring = Keyring::Asking;
+    // Named here rather than at load: naming it reads the user database, which the first frame does
+    // without.
+    s.entry = token_entry::forStore(directory(), token_entry::accountDefaultFolder());
+    const bool fileHasToken = s.values.contains(QLatin1String(kToken));
+    secret_store::read(
+        s.entry, fileHasToken ? kSecretProbeTimeoutMs : kSecretAnswerTimeoutMs, &s.answers,
+        [generation = s.generation](const secret_store::ProbeResult &probe) { answered(generation, probe); });
+}
+
+// Waits in a local event loop until `done` holds or the keyring's answer is in, at most timeoutMs.
+void waitForAnswer(const std::function<bool()> &done, int timeoutMs)
+{
+    ask();
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done() && store().keyring == Keyring::Asking && !deadline.hasExpired()) {
+        QEventLoop loop;
+        store().waiting.push_back({&loop, true, [&loop] { loop.quit(); }});
+        QTimer::singleShot(deadline.remainingTime(), &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 // Every program that keeps a store hides its secrets in the diagnostics lines from its start; the lines
@@ -205,6 +274,8 @@ void MyPrefs::set(const char *key, const QString &value)
         sendToKeyring(value);
     if (!token || s.keyring != Keyring::Answered || s.tokenInFile)
         save();
+    if (token)
+        runWaiters();  // the token is known now, whatever the keyring says later
 }
 
 QString MyPrefs::getEntry(const QString &key)
@@ -247,6 +318,7 @@ void MyPrefs::clearAll()
 {
     load();
     Store &s = store();
+    const bool waitedFor = !tokenKnown();
     s.values.clear();
     if (s.keyring != Keyring::Off) {
         // Signing out outlasts the run even where the keyring's copy cannot be removed now: the empty
@@ -258,10 +330,16 @@ void MyPrefs::clearAll()
         }
     }
     save();
+    if (waitedFor && tokenKnown())
+        runWaiters();
 }
 
 QString MyPrefs::getToken()
 {
+    load();
+    // A caller that did not wait with whenTokenRead waits here, as long as the keyring's answer takes.
+    if (!tokenKnown())
+        waitForAnswer(tokenKnown, kSecretAnswerTimeoutMs);
     return get(kToken);
 }
 void MyPrefs::setToken(const QString &value)
@@ -326,11 +404,32 @@ void MyPrefs::open()
     load();
 }
 
+bool MyPrefs::tokenRead()
+{
+    load();
+    return tokenKnown();
+}
+
+void MyPrefs::whenTokenRead(QObject *context, std::function<void()> then)
+{
+    ask();
+    if (tokenKnown()) {
+        then();
+        return;
+    }
+    store().waiting.push_back({context, context != nullptr, std::move(then)});
+}
+
 void MyPrefs::finishPendingWork()
 {
+    Store &s = store();
+    // The keyring takes changes only once it has answered: a token the file holds goes there now, from a
+    // run that had not asked yet too.
+    if (s.loaded &&
+        (s.keyring == Keyring::Asking || (s.keyring == Keyring::Unasked && s.values.contains(QLatin1String(kToken)))))
+        waitForAnswer([] { return false; }, kSecretFlushTimeoutMs);
     if (secret_store::flush(kSecretFlushTimeoutMs))
         return;
-    Store &s = store();
     // The keyring did not confirm in time: the file's copy outranks it at the next start.
     if (s.loaded && s.keyring == Keyring::Answered && !s.tokenInFile) {
         s.tokenInFile = true;
@@ -345,6 +444,15 @@ void MyPrefs::reload()
     Store &s = store();
     s.loaded = false;
     s.values.clear();
+    // Whoever still waits for the token is told when the next store knows it (after a change of folder
+    // or secret store, which follows at once).
+    if (!s.waiting.empty()) {
+        QTimer::singleShot(0, &s.answers, [] {
+            ask();
+            if (tokenKnown())
+                runWaiters();
+        });
+    }
 }
 
 QStringList MyPrefs::secrets()

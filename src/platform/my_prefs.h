@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QObject;
 
 // The six persistent text entries of the application (the only state kept across runs).
 //
@@ -11,6 +14,9 @@
 // an entry of this store's own (token_entry.h), so that two stores of one user are two members. The
 // file keeps it in a run the secret store does not answer, and until the secret store confirms a change;
 // a token in the file (an empty one too) outranks the secret store's at the next start.
+//
+// The secret store is asked in the background when the token is first needed, not when the file is
+// read: start-up asks after its first frame, so nothing before that frame waits for the session bus.
 class MyPrefs {
 public:
     static QString getToken();
@@ -43,13 +49,22 @@ public:
     // Whether to try the desktop's secret store for the bearer token (default: yes). Tests turn it off
     // so they never depend on a secret service.
     static void useSecretStore(bool enabled);
-    // Loads the store now if it is not loaded yet. The first load may wait for the secret service in a
-    // local event loop; start-up calls this before any screen exists, so that wait can never run a
-    // screen's events in the middle of another screen being built.
+    // Reads the store's file now if it is not loaded yet; runs no event loop and does not ask the secret
+    // store.
     static void open();
+    // Whether the bearer token's value is known: the file holds it, or the secret store answered (or
+    // could not, or is not tried). Until then getToken() waits for the secret store in a local event
+    // loop, as long as it takes (a locked keyring asks its password first).
+    static bool tokenRead();
+    // Runs `then` once the bearer token's value is known: at once when it is, otherwise when the secret
+    // store has answered, unless `context` (when given) has gone by then. Asks the secret store if no
+    // one has yet. The root's token read and every authorised server call wait this way, so no screen
+    // waits in a local event loop, where another screen's events could run in the middle of its own.
+    static void whenTokenRead(QObject *context, std::function<void()> then);
     // Waits, a bounded time in a local event loop, for the secret store to apply the token changes made
-    // so far; a change it has not confirmed by then is kept in the file, which outranks the secret store
-    // at the next start. Runs when the application quits.
+    // so far (asking it first when the file holds a token and no one has asked yet); a change it has not
+    // confirmed by then is kept in the file, which outranks the secret store at the next start. Runs
+    // when the application quits.
     static void finishPendingWork();
     // Finishes pending work and forgets the in-memory copy; the next operation loads from disk as a
     // fresh start of the app does.

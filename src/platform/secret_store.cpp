@@ -6,6 +6,8 @@
 #include <qt6keychain/keychain.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace secret_store {
@@ -84,31 +86,52 @@ void enqueue(const Entry &entry, std::optional<QString> value, Done done)
 }
 }  // namespace
 
-ProbeResult probe(const Entry &entry, int timeoutMs)
+void read(const Entry &entry, int timeoutMs, QObject *context, ReadDone done)
 {
-    ProbeResult result;
     auto *job = new QKeychain::ReadPasswordJob(entry.service);
     job->setKey(entry.key);
     job->setAutoDelete(true);
-    QEventLoop loop;
-    bool done = false;
-    // The job may outlive a timed-out probe; the loop object is the connection's guard.
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job *) {
-        done = true;
+    // Whichever comes first, the answer or the time-out, is the outcome; the other finds nothing to call.
+    auto pending = std::make_shared<ReadDone>(std::move(done));
+    auto finish = [pending](const ProbeResult &result) {
+        if (!*pending)
+            return;
+        const ReadDone callback = std::exchange(*pending, nullptr);
+        callback(result);
+    };
+    QObject::connect(job, &QKeychain::Job::finished, context, [finish](QKeychain::Job *job) {
+        ProbeResult result;
         if (job->error() == QKeychain::NoError) {
             result.available = true;
-            result.value = job->textData();
+            result.value = static_cast<QKeychain::ReadPasswordJob *>(job)->textData();
         } else if (job->error() == QKeychain::EntryNotFound) {
             result.available = true;
         }
+        finish(result);
+    });
+    QTimer::singleShot(timeoutMs, context, [finish] {
+        ProbeResult result;
+        result.timedOut = true;
+        finish(result);
+    });
+    job->start();
+}
+
+ProbeResult probe(const Entry &entry, int timeoutMs)
+{
+    QEventLoop loop;
+    std::optional<ProbeResult> outcome;
+    read(entry, timeoutMs, &loop, [&](const ProbeResult &result) {
+        outcome = result;
         loop.quit();
     });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!done)
+    if (!outcome)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    result.timedOut = !done;
-    return result;
+    if (!outcome) {  // the application quit meanwhile
+        outcome.emplace();
+        outcome->timedOut = true;
+    }
+    return *outcome;
 }
 
 void write(const Entry &entry, const QString &value, Done done)
@@ -138,6 +161,11 @@ bool flush(int timeoutMs)
 #else
 
 namespace secret_store {
+void read(const Entry &, int, QObject *context, ReadDone done)
+{
+    QMetaObject::invokeMethod(
+        context, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
+}
 ProbeResult probe(const Entry &, int)
 {
     return {};

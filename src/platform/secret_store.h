@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,8 +18,13 @@ struct ProbeResult {
 
 using Entry = token_entry::Entry;
 
-// Reads the entry's secret once, waiting at most timeoutMs in a local event loop. Used as the availability
-// probe.
+// Reads the entry's secret once in the background: `done` runs once, on this thread's event loop, with
+// the secret service's answer, or with timedOut when none came within timeoutMs; never when `context`
+// has gone first. A late answer after the time-out is dropped. Used as the availability probe.
+using ReadDone = std::function<void(const ProbeResult &)>;
+void read(const Entry &entry, int timeoutMs, QObject *context, ReadDone done);
+
+// The same read, waiting for it at most timeoutMs in a local event loop.
 ProbeResult probe(const Entry &entry, int timeoutMs);
 
 // Told whether the secret service applied a change (true) or refused it (false). Not called for a change

@@ -31,6 +31,7 @@ namespace server_access {
 namespace {
 int g_transferTimeoutMs = 30000;
 AnswerLimits g_limits{16 * 1024 * 1024, 60000};
+int g_waitingForToken = 0;
 
 enum class Headers { Authorised, Anonymous, AuthorisedJson };
 
@@ -83,6 +84,23 @@ QNetworkRequest makeRequest(const QString &path, Headers headers)
     if (headers != Headers::Authorised)
         request.setRawHeader("Accept", "application/json");
     return request;
+}
+
+// At start-up the bearer token may still be on its way from the secret store: an authorised call goes
+// out once it is known, and counts as in flight meanwhile. One whose context goes first never goes out.
+void whenAuthorised(QObject *context, std::function<void()> send)
+{
+    if (MyPrefs::tokenRead()) {
+        send();
+        return;
+    }
+    struct Waiting {
+        Waiting() { ++g_waitingForToken; }
+        ~Waiting() { --g_waitingForToken; }
+        Waiting(const Waiting &) = delete;
+        Waiting &operator=(const Waiting &) = delete;
+    };
+    MyPrefs::whenTokenRead(context, [send = std::move(send), waiting = std::make_shared<Waiting>()] { send(); });
 }
 
 ServerReply toServerReply(QNetworkReply *reply)
@@ -148,12 +166,16 @@ QByteArray formBody(const FormFields &fields)
 
 void get(const QString &path, QObject *context, ReplyHandler handler)
 {
-    track(manager().get(makeRequest(path, Headers::Authorised)), path, context, std::move(handler));
+    whenAuthorised(context, [path, context, handler = std::move(handler)] {
+        track(manager().get(makeRequest(path, Headers::Authorised)), path, context, handler);
+    });
 }
 
 void del(const QString &path, QObject *context, ReplyHandler handler)
 {
-    track(manager().deleteResource(makeRequest(path, Headers::Authorised)), path, context, std::move(handler));
+    whenAuthorised(context, [path, context, handler = std::move(handler)] {
+        track(manager().deleteResource(makeRequest(path, Headers::Authorised)), path, context, handler);
+    });
 }
 
 namespace {
@@ -203,7 +225,9 @@ void sendForm(const QString &path, const FormFields &fields, Headers headers, QO
 
 void postForm(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler)
 {
-    sendForm(path, fields, Headers::Authorised, context, std::move(handler));
+    whenAuthorised(context, [path, fields, context, handler = std::move(handler)] {
+        sendForm(path, fields, Headers::Authorised, context, handler);
+    });
 }
 
 void postAnonymousForm(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler)
@@ -213,9 +237,11 @@ void postAnonymousForm(const QString &path, const FormFields &fields, QObject *c
 
 void postJson(const QString &path, const QByteArray &json, QObject *context, ReplyHandler handler)
 {
-    QNetworkRequest request = makeRequest(path, Headers::AuthorisedJson);
-    request.setRawHeader("Content-Type", "application/json; charset=UTF-8");
-    send(request, json, path, context, std::move(handler));
+    whenAuthorised(context, [path, json, context, handler = std::move(handler)] {
+        QNetworkRequest request = makeRequest(path, Headers::AuthorisedJson);
+        request.setRawHeader("Content-Type", "application/json; charset=UTF-8");
+        send(request, json, path, context, handler);
+    });
 }
 
 void postMultipart(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler)
@@ -230,9 +256,11 @@ void postMultipart(const QString &path, const FormFields &fields, QObject *conte
                 value.toUtf8() + "\r\n";
     }
     body += "--" + boundary + "--\r\n";
-    QNetworkRequest request = makeRequest(path, Headers::Authorised);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=" + boundary));
-    send(request, body, path, context, std::move(handler));
+    whenAuthorised(context, [path, body, boundary, context, handler = std::move(handler)] {
+        QNetworkRequest request = makeRequest(path, Headers::Authorised);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=" + boundary));
+        send(request, body, path, context, handler);
+    });
 }
 
 void setTransferTimeoutMs(int ms)
@@ -252,7 +280,7 @@ void setMaxAnswerBytes(qint64 bytes)
 
 int callsInFlight()
 {
-    int calls = answer_reader::pending();
+    int calls = answer_reader::pending() + g_waitingForToken;
     for (const QNetworkReply *reply : manager().findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly))
         calls += reply->isRunning();
     return calls;

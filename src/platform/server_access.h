@@ -36,7 +36,8 @@ namespace server_access {
 QString encode(const QString &value);
 
 // Authorised calls send only "Authorization: Bearer <token>", the token read from the preferences
-// right before sending, and only to the origin of app_config::baseUrl().
+// right before sending, and only to the origin of app_config::baseUrl(). One made before the token is
+// known (the secret store still answering at start-up) goes out once it is.
 void get(const QString &path, QObject *context, ReplyHandler handler);
 void del(const QString &path, QObject *context, ReplyHandler handler);
 void postForm(const QString &path, const FormFields &fields, QObject *context, ReplyHandler handler);

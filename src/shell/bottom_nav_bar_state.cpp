@@ -23,7 +23,6 @@ BottomNavBarState::BottomNavBarState(QObject *parent) : QObject(parent), m_curre
 void BottomNavBarState::start()
 {
     m_userType = MyPrefs::getUserType();
-    (void)MyPrefs::getToken();
     emit changed();
 }
 

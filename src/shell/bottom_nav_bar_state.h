@@ -15,7 +15,8 @@ class BottomNavBarState : public QObject {
 public:
     explicit BottomNavBarState(QObject *parent = nullptr);
 
-    // Reads the stored user type (and the token, which nothing uses).
+    // Reads the stored user type. Not the token, which nothing here uses: in the first frame its read
+    // could only wait for the secret store.
     Q_INVOKABLE void start();
     Q_INVOKABLE void tapTab(int index);
 

@@ -60,16 +60,21 @@ void MyAppState::start()
 
 void MyAppState::afterFirstFrame()
 {
-    if (m_token)
+    if (m_token || m_tokenAsked)
         return;
+    m_tokenAsked = true;
     // The first frame took the desktop's last known preference; its current one comes over the bus.
     ui::Appearance::instance()->followDesktop();
     // The local notification service is readied after the first frame, which it must not delay.
     NotificationApi::init();
-    m_token = MyPrefs::getToken();
-    emit tokenChanged();
-    if (m_token->isEmpty())
-        ui::Navigator::instance()->replaceRoot(ui::routes::IntroDuctionScreen);
+    // The keyring may take its time: home stays until the token is known, so a signed-in member never
+    // sees the introduction screen on the way.
+    MyPrefs::whenTokenRead(this, [this] {
+        m_token = MyPrefs::getToken();
+        emit tokenChanged();
+        if (m_token->isEmpty())
+            ui::Navigator::instance()->replaceRoot(ui::routes::IntroDuctionScreen);
+    });
 }
 
 void MyAppState::listenNotification()

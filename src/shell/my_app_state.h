@@ -18,8 +18,8 @@ public:
     // The state starts: the first frame shows the home screen; opened notifications and push messages are
     // listened to.
     Q_INVOKABLE void start();
-    // After the first frame: read the token (the introduction screen replaces home when it is "") and
-    // ready the local notification service.
+    // After the first frame: read the token, once the secret store has answered (the introduction screen
+    // replaces home when it is ""), and ready the local notification service.
     Q_INVOKABLE void afterFirstFrame();
 
     bool tokenRead() const { return m_token.has_value(); }
@@ -36,5 +36,6 @@ signals:
 
 private:
     MyNotification *m_notification;
+    bool m_tokenAsked = false;
     std::optional<QString> m_token;
 };

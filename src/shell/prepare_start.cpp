@@ -5,10 +5,9 @@
 namespace shell {
 void prepareStart()
 {
-    // The store's first load may wait for the secret service in a local event loop. Done here, before
-    // the root exists, no frame or deferred call can run inside the home screen's construction (which
-    // once let the first-frame token read replace the stack while the home screen was still being
-    // pushed, so a fresh installation stayed on the home screen).
+    // The home screen reads the member's user type for its tabs in its first frame. Only the file is read
+    // here: the secret store is asked for the token after that frame (MyAppState), and no event loop runs
+    // inside the home screen's construction.
     MyPrefs::open();
 }
 }  // namespace shell

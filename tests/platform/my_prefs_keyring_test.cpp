@@ -2,13 +2,15 @@
 // starts on a private bus. Each run of the application is its own process (prefs_run); a run cut off
 // from the bus stands for a desktop without a keyring, and a run started while the daemon is stopped
 // stands for a keyring that takes its time (locked, asking the member for its password).
+#include "demo_server.h"
+#include "platform/app_config.h"
 #include "platform/my_prefs.h"
 #include "platform/secret_store.h"
+#include "platform/server_access.h"
 #include "platform/token_entry.h"
+#include "stalled_keyring.h"
 #include "wait.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusObjectPath>
 #include <QDBusReply>
@@ -19,7 +21,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -60,29 +62,7 @@ QString setToken(const std::string &token)
 }
 const QString kClearAll = QStringLiteral("clear-all");
 
-// Holds the secret service still, as a keyring waiting for its password does, until resumed.
-class StalledKeyring {
-public:
-    StalledKeyring()
-    {
-        const auto pid =
-            QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets"));
-        m_pid = pid.isValid() ? pid_t(pid.value()) : 0;
-        if (m_pid > 0)
-            ::kill(m_pid, SIGSTOP);
-    }
-    ~StalledKeyring() { resume(); }
-    bool stalled() const { return m_pid > 0; }
-    void resume()
-    {
-        if (m_pid > 0)
-            ::kill(m_pid, SIGCONT);
-        m_pid = 0;
-    }
-
-private:
-    pid_t m_pid = 0;
-};
+using test_support::StalledKeyring;
 
 class KeyringTest : public ::testing::Test {
 protected:
@@ -277,6 +257,46 @@ TEST_F(KeyringInProcessTest, ChangeTheKeyringDoesNotConfirmBeforeQuitStaysInTheF
         EXPECT_EQ(fileToken(), kSecond);
     }
     EXPECT_EQ(runApp({Keyring::Answers, kSecond, {}}), kSecond);
+}
+
+// Start-up asks the keyring in the background. A call made before it answers does not wait for it in a
+// local event loop (where another screen's events would run): it counts as in flight and goes out with
+// the token kept there once the keyring answers, unless its screen has gone by then.
+TEST_F(KeyringInProcessTest, AnAuthorisedCallBeforeTheKeyringAnswersGoesOutWithTheTokenKeptThere)
+{
+    test_support::DemoServer server;
+    ASSERT_TRUE(server.isRunning()) << server.output().toStdString();
+    app_config::setAddresses(app_config::forServerRoot(server.root()));
+    const QString token = server.signIn(QStringLiteral("buyer@demo.ph"));
+    ASSERT_FALSE(token.isEmpty());
+    MyPrefs::setToken(token);
+    MyPrefs::finishPendingWork();
+    ASSERT_FALSE(fileContent().contains(QStringLiteral("api_token")));
+    MyPrefs::reload();  // a fresh start: the token is the keyring's alone
+    ASSERT_TRUE(server.resetControl());
+
+    StalledKeyring stall;
+    ASSERT_TRUE(stall.stalled());
+    QObject kept;
+    auto gone = std::make_unique<QObject>();
+    std::optional<ServerReply> answer;
+    bool goneAnswered = false;
+    server_access::get(QStringLiteral("/conversations/index"), &kept,
+                       [&](const ServerReply &reply) { answer = reply; });
+    server_access::get(QStringLiteral("/profile"), gone.get(), [&](const ServerReply &) { goneAnswered = true; });
+    EXPECT_FALSE(MyPrefs::tokenRead()) << "a call waited for the keyring";
+    EXPECT_EQ(server_access::callsInFlight(), 2);
+    gone.reset();
+
+    stall.resume();
+    ASSERT_TRUE(test_support::waitUntil([&] { return answer.has_value(); }, 10000));
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_TRUE(test_support::waitUntil([] { return server_access::callsInFlight() == 0; }, 5000));
+    const QList<test_support::ReceivedRequest> requests = server.receivedRequests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.front().path.toStdString(), "/api/v1/conversations/index");
+    EXPECT_EQ(requests.front().authorization, QStringLiteral("Bearer ") + token);
+    EXPECT_FALSE(goneAnswered);
 }
 
 // Locking the keyring cannot be undone here without a person to type its password, so this runs in a
