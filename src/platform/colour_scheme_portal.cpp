@@ -41,6 +41,9 @@ void ColourSchemePortal::start()
     if (m_started)
         return;
     m_started = true;
+    // The slot's argument type must be known by name before the connection is made, or Qt refuses the
+    // connection (and only nothing arrives).
+    qRegisterMetaType<QDBusVariant>();
     // Reaching the session bus may start an auto-launch attempt, and connecting to a named service's
     // signal asks the bus for its owner and waits: both on a worker, never before the first frame.
     QPointer<ColourSchemePortal> self(this);

@@ -12,6 +12,7 @@
 #include "platform/my_prefs.h"
 #include "platform/server_access.h"
 #include "shell/root.h"
+#include "ui/appearance.h"
 #include "wait.h"
 
 namespace test_support {
@@ -99,6 +100,8 @@ void Journey::loadRoot()
     // Each journey is a fresh start of the app: no list controller of an earlier journey's member, whose
     // list would not load again (one that loads once) and might answer before this journey's load.
     ControllerRegistry::clear();
+    // Nor an earlier start's look: the device's settings are read from this journey's store.
+    ui::Appearance::instance()->reloadStored();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQuickWindow *window = shell::loadRoot(*m_engine);
     ASSERT_TRUE(window) << "the root did not load";

@@ -15,6 +15,7 @@
 #include "platform/my_prefs.h"
 #include "review_screens.h"
 #include "shell/root.h"
+#include "ui/appearance.h"
 
 namespace {
 QStringList argumentsOf(int argc, char *argv[])
@@ -51,7 +52,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption size(QStringLiteral("size"),
                                   QStringLiteral("The window's size, WIDTHxHEIGHT (default the app's 400x800)."),
                                   QStringLiteral("SIZE"));
-    parser.addOptions({help, server, screen, list, screenshot, delay, size});
+    const QCommandLineOption theme(QStringLiteral("theme"),
+                                   QStringLiteral("light or dark (default: the desktop's, as the app follows it)."),
+                                   QStringLiteral("THEME"));
+    parser.addOptions({help, server, screen, list, screenshot, delay, size, theme});
     // Qt's own options (-platform offscreen) are the application object's to take.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.parse(argumentsOf(argc, argv));
@@ -72,6 +76,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "market-review: --size takes WIDTHxHEIGHT, say 320x640\n");
         return 1;
     }
+    const QString themeName = parser.value(theme);
+    if (parser.isSet(theme) && themeName != QLatin1String("light") && themeName != QLatin1String("dark")) {
+        std::fprintf(stderr, "market-review: --theme takes light or dark\n");
+        return 1;
+    }
 
     // The payment pages' web engine shares the application's OpenGL context, which Qt makes only when
     // asked before the application object exists. The engine itself loads with the first payment page.
@@ -85,6 +94,10 @@ int main(int argc, char *argv[])
     QTemporaryDir store;
     MyPrefs::useStorageDirectory(store.path());
     MyPrefs::useSecretStore(false);
+    // The member's own choice, as the app's appearance setting makes it: it outranks the desktop's.
+    if (parser.isSet(theme))
+        ui::Appearance::instance()->setChoice(themeName == QLatin1String("dark") ? ui::Appearance::Dark
+                                                                                 : ui::Appearance::Light);
 
     QQmlApplicationEngine engine;
     QQuickWindow *window = shell::loadRoot(engine);

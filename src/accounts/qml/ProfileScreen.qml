@@ -162,6 +162,23 @@ BrandPage {
                     value: profile.agencyName
                 }
             }
+            // How the app looks on this device: as the desktop prefers, or always light or dark.
+            BrandText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Appearance"
+                color: Theme.textMuted
+                font.pixelSize: Theme.textSize
+            }
+            PillTabBar {
+                id: appearanceChoice
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, contentWidth)
+                labels: ["  System  ", "  Light  ", "  Dark  "]
+                currentIndex: Appearance.choice
+                Accessible.name: "Appearance"
+                onTapped: (index) => Appearance.choice = index
+            }
             Button {
                 id: logoutButton
                 anchors.horizontalCenter: parent.horizontalCenter
