@@ -14,8 +14,6 @@ namespace catalog {
 class CatalogLoad : public LoadState {
     Q_OBJECT
     QML_ANONYMOUS
-    // Said again here because LoadState belongs to no QML module, so the views' tools could not see it.
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(ui::page_state::Value pageState READ pageState NOTIFY changed)
 public:
     explicit CatalogLoad(QObject *parent = nullptr) : LoadState(true, parent) {}

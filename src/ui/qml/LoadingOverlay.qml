@@ -1,9 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Market.Ui
-
-// Not bound (pragma ComponentBehavior): Qt 6.4's Loader refuses to make a bound component.
 
 // The application-wide modal spinner: white ring on a dark box, size 30, radius 5, no text. While it
 // shows, taps and keys do not reach the pages beneath.
@@ -36,11 +35,12 @@ Item {
         }
     }
 
-    // Built on first use: start-up does not pay for a spinner it does not show.
-    Loader {
-        anchors.centerIn: parent
-        active: overlay.running
-        sourceComponent: Rectangle {
+    // Built on first use, by a Repeater of one (Qt 6.4's Loader refuses a bound component): start-up does
+    // not pay for a spinner it does not show.
+    Repeater {
+        model: overlay.running ? 1 : 0
+        delegate: Rectangle {
+            anchors.centerIn: parent
             width: 30 + 2 * 15
             height: width
             radius: 5

@@ -43,13 +43,22 @@ Item {
         clip: true
         Repeater {
             model: tabbed.pages.length
-            Loader {
+            Item {
                 id: holder
                 required property int index
                 readonly property bool isCurrent: SwipeView.isCurrentItem
                 property bool shown: false
-                active: shown
-                sourceComponent: tabbed.pages[index]
+                property Item item: null
+                // The page, made by a Repeater of one over the holder: the pages' components are bound,
+                // which Qt 6.4's Loader refuses to make.
+                Repeater {
+                    model: holder.shown ? 1 : 0
+                    delegate: tabbed.pages[holder.index]
+                    onItemAdded: (index, page) => {
+                        page.anchors.fill = holder
+                        holder.item = page
+                    }
+                }
                 // An order list hears of each later return to its tab.
                 onIsCurrentChanged: {
                     if (!isCurrent)

@@ -73,19 +73,30 @@ QtObject {
     readonly property int textSize: 14          // running text, and a row's plainer lines
     readonly property int smallTextSize: 12     // small print beside a figure (a quantity)
     readonly property int dateSize: 12          // under a message, beside a conversation
+    readonly property int inquiryDateSize: 11   // under an inquiry request's card
     readonly property int errorSize: 12         // a form field's message
     readonly property int tabLabelSize: 12      // under a bottom tab's picture
+    readonly property int noticeSize: 12        // a slim line about the connection ("Connecting…")
     readonly property int buttonTextSize: 15
+    readonly property int smallButtonTextSize: 14 // a button inside a message's card ("Create Invoice")
     readonly property int mainButtonTextSize: 18  // the label of a page's one main action
-    readonly property int pageActionTextSize: 16  // the label of an action at a page's foot (Logout)
+    readonly property int pageActionTextSize: 16  // the label of an action at a page's or form's foot (Logout)
     readonly property int linkSize: 18          // a link standing alone under a form ("Back to Login")
     readonly property int quietTextSize: 15     // a quiet line under a card or a failure (an exchange rate)
     readonly property int footerLinkSize: 16    // the link on the line under a sign-in form's card
     readonly property int badgeTextSize: 16     // a small button standing for a value (a payment badge)
     readonly property int messageSize: 16       // a sentence on its own: a dialog's, a toast's, a failure's
     readonly property int fieldTextSize: 16     // what is typed into an input, and its label
+    readonly property int inputTextSize: 15     // what is typed into a search or message input
+    readonly property int bubbleTextSize: 15    // a message in its bubble
+    readonly property int inquiryTextSize: 16   // the text of an inquiry's request or answer card
+    readonly property int choiceSize: 16        // an entry of a sheet's or a dialog's choices ("Delete for me")
+    readonly property int dialogTitleSize: 22   // over a dialog's form ("Basic Information")
+    readonly property int choiceTitleSize: 18   // over a dialog's list of choices ("Select Service")
     readonly property int rowTitleSize: 16      // the first line of a list row or card
     readonly property int denseRowTitleSize: 15 // the same, on a card that holds more lines
+    readonly property int unreadRowTitleSize: 15 // a conversation's name while it has unread messages (bold)
+    readonly property int messagePreviewSize: 15 // a conversation's last message under its name
     readonly property int rowTextSize: 16       // a row's other lines that are more than detail
     readonly property int rowAmountSize: 17     // the price on a list row
     readonly property int sectionSize: 17       // a caption over a part of a page ("List of Order(s)")
@@ -109,6 +120,21 @@ QtObject {
     readonly property int cardLineSize: 18      // the lines of a person's card (a seller, an owner, a review)
     readonly property int starSize: 15          // a review's stars
     readonly property int headingSize: 20       // over a page's content or a part of a details page
+    readonly property int menuNameSize: 17      // the member's name heading the side menu
+    readonly property int menuDetailSize: 15    // their user type under it
+    readonly property int menuEntrySize: 16     // a side menu entry
+    readonly property int largeMenuEntrySize: 18 // the entries the menu sets larger
+    readonly property int listHeadingSize: 19   // over a list on a tab ("Recent", "Messages")
+    readonly property int subheadingSize: 16    // under a details page's heading (a property's type)
+    readonly property int addressSize: 15       // the address under it
+    readonly property int detailPriceSize: 20   // the price beside them
+    readonly property int factSize: 13          // a fact beside its icon (beds, baths, area)
+    readonly property int emptyPropertyListSize: 18 // the agent's property list when it has none
+    readonly property int actionEntrySize: 18   // an entry of a property's actions
+    readonly property int fieldCaptionSize: 16  // a caption over a form's input ("DATE")
+    readonly property int sheetButtonTextSize: 20 // the label of a sheet's one action ("Save")
+    readonly property int pickerHeadingSize: 16 // the month over a date picker's days
+    readonly property int timeDigitsSize: 28    // the hour and minutes typed into the time picker
     readonly property int pageHeadingSize: 18   // what a details page is about, over its body ("Order#…")
     readonly property int valueSize: 18         // a figure or value that should stand out: a total, a status
     readonly property int amountSize: 20        // the amounts summed up at the foot of an order or invoice
@@ -118,5 +144,11 @@ QtObject {
     readonly property int fieldIconSize: 22     // the icon leading a form input
     readonly property int largeIconSize: 30     // sheet tiles, menu entries, an order's tile
     readonly property int pictureGlyphSize: 32  // the icon drawn where a picture is missing
+    readonly property int pictureLabelSize: 13  // a label laid over a row's picture
+    readonly property int inlineIconSize: 18    // an icon leading a line of a details page (location, beds)
+    readonly property int rowIconSize: 16       // an icon leading a line of a row
+    readonly property int rowPictureIconSize: 40 // an icon standing as a row's picture
+    readonly property int emojiSize: 32         // a pickable emoji in the panel
+    readonly property int emojiCategorySize: 18 // the panel's category tabs
     readonly property int spinnerSize: 50       // a page's loading animation
 }
