@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -32,7 +33,7 @@ Dialog {
             text: input.label
             color: Theme.textMuted
             font.family: Theme.inquiryFormFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fieldTextSize
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -46,7 +47,7 @@ Dialog {
             wrapMode: TextEdit.Wrap
             height: Math.min(Math.max(implicitHeight, 4 * 22 + 16), 7 * 22 + 16)
             font.family: Theme.inquiryFormFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fieldTextSize
             color: Theme.text
             placeholderTextColor: Theme.hint
             leftPadding: 12
@@ -77,7 +78,9 @@ Dialog {
         }
     }
 
-    contentItem: Flickable {
+    contentItem: dialog.face
+    // Made with the basic information dialog, not deferred as Qt would: its parts are named by id.
+    readonly property Flickable face: Flickable {
         Accessible.role: Accessible.Dialog
         Accessible.name: "Basic Information"
         implicitHeight: form.implicitHeight
@@ -90,7 +93,7 @@ Dialog {
             BrandText {
                 width: parent.width
                 text: "Basic Information"
-                font.pixelSize: 22
+                font.pixelSize: Theme.dialogTitleSize
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.Heading
@@ -131,7 +134,7 @@ Dialog {
                 width: 150
                 height: 40
                 radius: 10
-                fontSize: 16
+                fontSize: Theme.pageActionTextSize
                 text: "Submit"
                 onClicked: if (dialog.form.submit()) dialog.close()
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -11,10 +12,16 @@ BrandPage {
     Accessible.role: Accessible.Pane
     Accessible.name: "Chat"
     sideMenu: true
+    // The list's header, made from its own file (see ChatListHeader).
+    readonly property Component listHeader: Qt.createComponent("ChatListHeader.qml")
 
     ChatScreenState { id: chatState }
-    // After the first frame: push token, list connection, first load.
-    Component.onCompleted: Qt.callLater(chatState.start)
+    // On the next turn of the event loop, once the page is built: push token, list connection, first load.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: chatState.start()
+    }
 
     header: BrandTitleBar {
         title: "Chat"
@@ -26,7 +33,7 @@ BrandPage {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 40
         color: Theme.accentText
-        size: 50
+        size: Theme.spinnerSize
     }
 
     ConnectingLine {
@@ -49,100 +56,8 @@ BrandPage {
         // and take it from the search field the member is typing in. Rows change in place.
         model: chatState.rows
         currentIndex: -1
-        header: Column {
-            width: list.width
-            spacing: 8
-            topPadding: 12
-            TextField {
-                id: search
-                objectName: "searchField"
-                x: 16
-                width: parent.width - 32
-                placeholderText: "Search People"
-                text: chatState.keyword
-                leftPadding: 44
-                font.family: Theme.fontFamily
-                font.pixelSize: 15
-                Accessible.name: "Search People"
-                Accessible.role: Accessible.EditableText
-                background: Rectangle { radius: 12; color: Theme.cardMuted }
-                onTextChanged: chatState.keyword = text
-                Text {
-                    textFormat: Text.PlainText
-                    x: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Icons.search
-                    font.family: Icons.family
-                    font.pixelSize: 22
-                    color: Theme.textMuted
-                    Accessible.ignored: true
-                }
-            }
-            BrandText {
-                x: 16
-                text: "Recent"
-                font.pixelSize: 19
-                font.weight: Font.DemiBold
-                Accessible.role: Accessible.Heading
-            }
-            ListView {
-                id: strip
-                objectName: "recentStrip"
-                width: parent.width
-                height: 130
-                orientation: ListView.Horizontal
-                spacing: 4
-                leftMargin: 12
-                model: chatState.recent
-                currentIndex: -1
-                Accessible.name: "Recent"
-                delegate: ItemDelegate {
-                    required property int index
-                    required property string title
-                    required property string picture
-                    width: 72
-                    height: 130
-                    padding: 0
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.role: Accessible.Button
-                    Accessible.name: title
-                    onClicked: chatState.openRecent(index)
-                    Keys.onReturnPressed: chatState.openRecent(index)
-                    Keys.onEnterPressed: chatState.openRecent(index)
-                    Accessible.onPressAction: if (enabled) clicked()
-                    background: Rectangle { color: parent.visualFocus ? Theme.selectedFill : "transparent"; radius: 8 }
-                    contentItem: Column {
-                        spacing: 6
-                        topPadding: 10
-                        CirclePicture {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            radius: 25
-                            source: picture
-                            description: title
-                        }
-                        BrandText {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 55
-                            text: title
-                            font.pixelSize: 14
-                            lineHeight: 1.1
-                            maximumLineCount: 2
-                            wrapMode: Text.Wrap
-                            elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignHCenter
-                        }
-                    }
-                }
-            }
-            BrandText {
-                x: 16
-                text: "Messages"
-                font.pixelSize: 19
-                font.weight: Font.DemiBold
-                Accessible.role: Accessible.Heading
-            }
-            Item { width: 1; height: 4 }
-        }
+        header: page.listHeader
+        onHeaderItemChanged: if (headerItem) (headerItem as ChatListHeader).chatState = chatState
         delegate: ConversationRow {
             width: list.width
             onOpened: (row) => chatState.openRow(row)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -37,7 +38,7 @@ Item {
         placeholderText: "Type a message!"
         leftPadding: 46
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.inputTextSize
         Accessible.role: Accessible.EditableText
         Accessible.name: "Type a message!"
         background: Rectangle { radius: height / 2; color: Theme.fill }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 
@@ -18,7 +19,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: "Connecting…"
-        font.pixelSize: 12
+        font.pixelSize: Theme.noticeSize
         color: Theme.textMuted
         Accessible.ignored: true
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -33,7 +34,9 @@ ListRow {
         border.color: row.visualFocus ? Theme.focusRing : Theme.divider
         border.width: row.visualFocus ? 2 : 1
     }
-    contentItem: Item {
+    contentItem: row.face
+    // Made with the conversation row, not deferred as Qt would: its parts are named by id.
+    readonly property Item face: Item {
         implicitHeight: Math.max(72, column.implicitHeight + 24)
         CirclePicture {
             id: avatar
@@ -55,7 +58,7 @@ ListRow {
                 width: parent.width
                 text: row.title
                 elide: Text.ElideRight
-                font.pixelSize: row.searchMode ? 16 : row.unread ? 15 : 16
+                font.pixelSize: row.unread && !row.searchMode ? Theme.unreadRowTitleSize : Theme.rowTitleSize
                 font.weight: row.searchMode ? Font.DemiBold : row.unread ? Font.Bold : Font.Medium
                 color: row.searchMode || row.unread ? Theme.text : Theme.textStrong
             }
@@ -65,7 +68,7 @@ ListRow {
                 text: row.subTitle
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize
                 font.weight: row.searchMode ? Font.Bold : Font.Medium
                 color: row.searchMode ? Theme.textMuted : Theme.accentText
             }
@@ -75,7 +78,7 @@ ListRow {
                 elide: Text.ElideRight
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
-                font.pixelSize: 15
+                font.pixelSize: Theme.messagePreviewSize
                 font.weight: row.unread ? Font.Bold : Font.Normal
             }
         }

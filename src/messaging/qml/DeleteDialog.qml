@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -20,7 +21,9 @@ Dialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // Painted by us: without it the choices stood on the dimmed thread with no dialog around them.
     background: Rectangle { radius: 8; color: Theme.card }
-    contentItem: Flickable {
+    contentItem: dialog.face
+    // Made with the delete dialog, not deferred as Qt would: its parts are named by id.
+    readonly property Flickable face: Flickable {
         Accessible.role: Accessible.Dialog
         Accessible.name: "Delete message"
         implicitHeight: Math.max(24, choiceColumn.implicitHeight)
@@ -32,14 +35,15 @@ Dialog {
             Repeater {
                 model: dialog.choices
                 delegate: ItemDelegate {
+                    id: choice
                     required property var modelData
                     width: choiceColumn.width
-                    text: modelData.label
+                    text: choice.modelData.label
                     focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     onClicked: {
-                        dialog.chosen(dialog.message.messageId, modelData.deleteType)
+                        dialog.chosen(dialog.message.messageId, choice.modelData.deleteType)
                         dialog.close()
                     }
                     Keys.onReturnPressed: clicked()
@@ -59,9 +63,9 @@ Dialog {
                         Text {
                             textFormat: Text.PlainText
                             width: choiceColumn.width - 60
-                            text: modelData.label
+                            text: choice.modelData.label
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.choiceSize
                             color: Theme.text
                             horizontalAlignment: dialog.mine ? Text.AlignLeft : Text.AlignLeft
                             Accessible.ignored: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -8,7 +9,6 @@ Rectangle {
     id: panel
     property var model            // EmojiPanelModel
     readonly property int columns: 7
-    readonly property int emojiSize: 32
     signal picked(string emoji)
     height: 200
     color: Theme.emojiPanel
@@ -37,7 +37,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: panel.model.categoryIcons[index]
                     font.family: Theme.emojiFamily
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.emojiCategorySize
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     opacity: panel.model.currentCategory === index ? 1 : 0.5
@@ -66,21 +66,22 @@ Rectangle {
         cellHeight: cellWidth
         model: panel.model ? panel.model.emojis : []
         delegate: AbstractButton {
+            id: emoji
             required property string modelData
             width: grid.cellWidth
             height: grid.cellHeight
-            text: modelData
+            text: emoji.modelData
             Accessible.role: Accessible.Button
-            Accessible.name: modelData
-            onClicked: panel.picked(modelData)
+            Accessible.name: emoji.modelData
+            onClicked: panel.picked(emoji.modelData)
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             function accessiblePressAction() { if (enabled) clicked() }
             contentItem: Text {
                 textFormat: Text.PlainText
-                text: parent.text
+                text: emoji.text
                 font.family: Theme.emojiFamily
-                font.pixelSize: panel.emojiSize
+                font.pixelSize: Theme.emojiSize
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -93,7 +94,7 @@ Rectangle {
         visible: panel.model && panel.model.showNoRecents
         text: panel.model ? panel.model.noRecentsText : ""
         font.family: Theme.fontFamily
-        font.pixelSize: 20
+        font.pixelSize: Theme.emptyListSize
         color: Theme.hint
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -20,13 +21,16 @@ Popup {
         radius: 15
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: Theme.fill }
     }
-    contentItem: Item {
+    contentItem: sheet.face
+    // Made with the inquiry sheet, not deferred as Qt would: its parts are named by id.
+    readonly property Item face: Item {
         Accessible.role: Accessible.Dialog
         Accessible.name: "Send Inquery"
     Column {
         anchors.centerIn: parent
         spacing: 6
         AbstractButton {
+            id: sendButton
             objectName: "sendInquery"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56
@@ -39,7 +43,7 @@ Popup {
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             function accessiblePressAction() { if (enabled) clicked() }
-            background: Rectangle { radius: width / 2; color: Theme.accent; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
+            background: Rectangle { radius: width / 2; color: Theme.accent; border.width: sendButton.visualFocus ? 2 : 0; border.color: Theme.focusRing }
             contentItem: Text {
                 textFormat: Text.PlainText
                 text: Icons.helpOutline
@@ -56,7 +60,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Send Inquery"
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize
             color: Theme.text
             Accessible.ignored: true
         }

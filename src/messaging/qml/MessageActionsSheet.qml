@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -23,7 +24,9 @@ Popup {
         radius: 15
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 15; color: Theme.card }
     }
-    contentItem: Item {
+    contentItem: sheet.face
+    // Made with the message actions sheet, not deferred as Qt would: its parts are named by id.
+    readonly property Item face: Item {
         Accessible.role: Accessible.Dialog
         Accessible.name: "Message actions"
     Row {
@@ -32,26 +35,27 @@ Popup {
         Repeater {
             model: [{ label: "Copy", glyph: Icons.copy }, { label: "Delete", glyph: Icons.trash }]
             delegate: AbstractButton {
+                id: action
                 required property var modelData
                 required property int index
-                objectName: modelData.label
+                objectName: action.modelData.label
                 width: 80
                 height: 80
-                text: modelData.label
+                text: action.modelData.label
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                onClicked: index === 0 ? sheet.copyRequested(sheet.message) : sheet.deleteRequested(sheet.message)
+                onClicked: action.index === 0 ? sheet.copyRequested(sheet.message) : sheet.deleteRequested(sheet.message)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 function accessiblePressAction() { if (enabled) clicked() }
-                background: Rectangle { radius: 8; color: "transparent"; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
+                background: Rectangle { radius: 8; color: "transparent"; border.width: action.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                 contentItem: Column {
                     spacing: 4
                     Text {
                         textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.glyph
+                        text: action.modelData.glyph
                         font.family: Icons.family
                         font.pixelSize: Theme.largeIconSize
                         color: Theme.accentText
@@ -60,9 +64,9 @@ Popup {
                     Text {
                         textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.label
+                        text: action.modelData.label
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.choiceSize
                         color: Theme.text
                         Accessible.ignored: true
                     }

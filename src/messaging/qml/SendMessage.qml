@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -30,8 +31,8 @@ BrandPage {
         subtitle: page.subtitle
         // Later, once the list has its rows; the page's own functions, so that a page closed
         // meanwhile is left alone.
-        onLoaded: Qt.callLater(page.showNewest)
-        onCaughtUp: Qt.callLater(page.followNewest)
+        onLoaded: showNewestLater.start()
+        onCaughtUp: followNewestLater.start()
         onToast: (text) => toast.show(text)
     }
     Connections {
@@ -39,7 +40,22 @@ BrandPage {
         function onShowKeyboard() { inputRow.focusInput() }
         function onHideKeyboard() { focusSink.forceActiveFocus() }
     }
-    Component.onCompleted: Qt.callLater(threadState.start)
+    Timer {
+        id: showNewestLater
+        interval: 0
+        onTriggered: page.showNewest()
+    }
+    Timer {
+        id: followNewestLater
+        interval: 0
+        onTriggered: page.followNewest()
+    }
+    // The load starts on the next turn of the event loop, once the page is built.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: threadState.start()
+    }
     // The first load shows the input, which then takes the focus: the member types at once.
     function showNewest() {
         if (messageList.visible)
@@ -107,7 +123,7 @@ BrandPage {
             BrandText {
                 width: parent.width
                 text: threadState.subtitleLine
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
@@ -120,7 +136,7 @@ BrandPage {
         anchors.centerIn: parent
         visible: threadState.loading
         color: Theme.accentText
-        size: 50
+        size: Theme.spinnerSize
     }
 
     Column {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -21,21 +22,25 @@ Item {
     signal clickHere(int index)
     signal createInvoice(int index)
 
-    implicitHeight: loader.item ? loader.item.implicitHeight + 8 : 0
+    implicitHeight: face ? face.implicitHeight + 8 : 0
     Accessible.role: Accessible.StaticText
     Accessible.name: accessibleName
 
-    Loader {
-        id: loader
-        y: 4
-        width: parent.width
-        sourceComponent: bubble.kind === BubbleKind.InquiryRequest ? requestComponent
-                       : bubble.kind === BubbleKind.InquiryAnswer ? answerComponent : ordinaryComponent
+    // The face of its kind, made by a Repeater of one: Qt 6.4's Loader refuses a bound component.
+    property Item face: null
+    Repeater {
+        model: 1
+        delegate: bubble.kind === BubbleKind.InquiryRequest ? requestComponent
+                : bubble.kind === BubbleKind.InquiryAnswer ? answerComponent : ordinaryComponent
+        onItemAdded: (index, item) => bubble.face = item
+        onItemRemoved: (index, item) => { if (bubble.face === item) bubble.face = null }
     }
 
     Component {
         id: ordinaryComponent
         Item {
+            y: 4
+            width: bubble.width
             implicitHeight: card.implicitHeight
             CirclePicture {
                 id: small
@@ -80,7 +85,7 @@ Item {
                         text: bubble.text
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.bubbleTextSize
                         font.weight: bubble.deleted ? Font.Bold : Font.Medium
                         color: bubble.deleted ? Theme.removedBubbleText : bubble.mine ? Theme.textOnBubbleMine : Theme.textOnBubbleTheirs
                         Accessible.ignored: true
@@ -105,6 +110,8 @@ Item {
     Component {
         id: requestComponent
         Item {
+            y: 4
+            width: bubble.width
             implicitHeight: box.height
             Rectangle {
                 id: box
@@ -126,12 +133,13 @@ Item {
                         text: bubble.text
                         color: Theme.textOnAccent
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.inquiryTextSize
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         Accessible.ignored: true
                     }
                     AbstractButton {
+                        id: clickHereButton
                         objectName: "clickHere"
                         visible: bubble.showClickHere
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -145,13 +153,13 @@ Item {
                         Keys.onReturnPressed: bubble.clickHere(bubble.index)
                         Keys.onEnterPressed: bubble.clickHere(bubble.index)
                         function accessiblePressAction() { if (enabled) clicked() }
-                        background: Rectangle { radius: 18; color: Theme.card; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
+                        background: Rectangle { radius: 18; color: Theme.card; border.width: clickHereButton.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                         contentItem: Text {
                             textFormat: Text.PlainText
-                            text: parent.text
+                            text: clickHereButton.text
                             color: Theme.accentText
                             font.family: Theme.fontFamily
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.buttonTextSize
                             font.bold: true
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -163,7 +171,7 @@ Item {
                         text: bubble.date
                         color: Theme.textOnAccent
                         font.family: Theme.fontFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.inquiryDateSize
                         Accessible.ignored: true
                     }
                 }
@@ -174,6 +182,8 @@ Item {
     Component {
         id: answerComponent
         Item {
+            y: 4
+            width: bubble.width
             implicitHeight: card.height * card.scale
             Rectangle {
                 id: card
@@ -201,7 +211,7 @@ Item {
                         text: bubble.text
                         color: Theme.text
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.inquiryTextSize
                         maximumLineCount: 4
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
@@ -213,6 +223,7 @@ Item {
                         anchors.right: bubble.mine ? parent.right : undefined
                         spacing: 4
                         AbstractButton {
+                            id: createInvoiceButton
                             objectName: "createInvoice"
                             width: 120
                             height: 35
@@ -224,13 +235,13 @@ Item {
                             Keys.onReturnPressed: bubble.createInvoice(bubble.index)
                             Keys.onEnterPressed: bubble.createInvoice(bubble.index)
                             function accessiblePressAction() { if (enabled) clicked() }
-                            background: Rectangle { radius: 18; color: Theme.accent; border.width: parent.visualFocus ? 2 : 0; border.color: Theme.focusRing }
+                            background: Rectangle { radius: 18; color: Theme.accent; border.width: createInvoiceButton.visualFocus ? 2 : 0; border.color: Theme.focusRing }
                             contentItem: Text {
                                 textFormat: Text.PlainText
-                                text: parent.text
+                                text: createInvoiceButton.text
                                 color: Theme.textOnAccent
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.smallButtonTextSize
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                             }

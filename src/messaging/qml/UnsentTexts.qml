@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -11,22 +12,23 @@ Column {
     Repeater {
         model: unsentColumn.composer ? unsentColumn.composer.unsentItems : []
         delegate: Rectangle {
+            id: unsent
             required property var modelData
             required property int index
-            readonly property string line: (modelData.maybeSent ? "May have been sent" : "Not sent") + ": "
-                                           + modelData.text
+            readonly property string line: (unsent.modelData.maybeSent ? "May have been sent" : "Not sent") + ": "
+                                           + unsent.modelData.text
             width: unsentColumn.width
             height: 44
             color: Theme.unsentBackground
             Accessible.role: Accessible.StaticText
-            Accessible.name: line
+            Accessible.name: unsent.line
             Text {
                 textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.leftMargin: 12
                 anchors.right: resendButton.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: line
+                text: unsent.line
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 color: Theme.unsentText
@@ -38,7 +40,7 @@ Column {
                 flat: true
                 text: "Resend"
                 Accessible.name: text
-                onClicked: unsentColumn.composer.resend(index)
+                onClicked: unsentColumn.composer.resend(unsent.index)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 function accessiblePressAction() { if (enabled) clicked() }
@@ -50,7 +52,7 @@ Column {
                 glyph: Icons.close
                 color: Theme.unsentText
                 text: "Dismiss"
-                onClicked: unsentColumn.composer.dismissUnsent(index)
+                onClicked: unsentColumn.composer.dismissUnsent(unsent.index)
             }
         }
     }
