@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -36,7 +37,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: entry.text
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.actionEntrySize
             color: Theme.text
             Accessible.ignored: true
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -27,7 +28,9 @@ Popup {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 20; color: Theme.card }
     }
 
-    contentItem: Flickable {
+    contentItem: sheet.face
+    // Made with the sheet, not deferred as Qt would: its parts are named by id.
+    readonly property Flickable face: Flickable {
         contentHeight: fields.implicitHeight
         clip: true
         Accessible.role: Accessible.Dialog
@@ -38,11 +41,11 @@ Popup {
             spacing: 10
             BrandText {
                 text: "Add Schedule"
-                font.pixelSize: 20
+                font.pixelSize: Theme.headingSize
                 font.weight: Font.DemiBold
                 Accessible.role: Accessible.Heading
             }
-            BrandText { text: "DATE"; font.pixelSize: 16 }
+            BrandText { text: "DATE"; font.pixelSize: Theme.fieldCaptionSize }
             PickerField {
                 width: parent.width
                 hint: "Date"
@@ -53,7 +56,7 @@ Popup {
                 onEdited: (text) => sheet.form.dateText = text
                 onPickerRequested: datePicker.active = true
             }
-            BrandText { text: "TIME"; font.pixelSize: 16 }
+            BrandText { text: "TIME"; font.pixelSize: Theme.fieldCaptionSize }
             PickerField {
                 width: parent.width
                 hint: "Time"
@@ -69,7 +72,7 @@ Popup {
                 width: parent.width
                 height: 50
                 radius: 12
-                fontSize: 20
+                fontSize: Theme.sheetButtonTextSize
                 text: "Save"
                 // One create at a time: the server refuses a second schedule at the same date and time.
                 enabled: !sheet.form.saving
@@ -81,19 +84,22 @@ Popup {
 
     // Each picker is made when asked for and goes when it closes, so only the open one is there to be
     // read and pressed.
-    Loader {
+    // Made by Instantiators, which make bound components (Qt 6.4's Loader refuses them), over the window.
+    Instantiator {
         id: datePicker
         active: false
-        sourceComponent: DatePickerDialog {
+        delegate: DatePickerDialog {
+            parent: sheet.Overlay.overlay
             form: sheet.form
             Component.onCompleted: open()
             onClosed: datePicker.active = false
         }
     }
-    Loader {
+    Instantiator {
         id: timePicker
         active: false
-        sourceComponent: TimePickerDialog {
+        delegate: TimePickerDialog {
+            parent: sheet.Overlay.overlay
             form: sheet.form
             Component.onCompleted: open()
             onClosed: timePicker.active = false

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -10,11 +11,16 @@ BrandPage {
     background: Rectangle { color: Theme.page }
 
     BookSchduleScreenState { id: screenState }
-    Component.onCompleted: Qt.callLater(screenState.getAllInvoicesData)
+    // The load starts on the next turn of the event loop, once the page is built.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: screenState.getAllInvoicesData()
+    }
 
     header: BrandTitleBar {
         title: "Booked Schedules"
-        titleSize: 16
+        titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: page.StackView.index > 0
         onBackClicked: Navigator.pop()
@@ -39,7 +45,7 @@ BrandPage {
         visible: screenState.pageState === PageState.Empty
         anchors.centerIn: parent
         text: "No Product Found"
-        font.pixelSize: 20
+        font.pixelSize: Theme.emptyListSize
     }
     ListView {
         id: list
@@ -76,10 +82,11 @@ BrandPage {
                                 ["Name ", strip.modelData.name], ["Type ", strip.modelData.type],
                                 ["Status ", strip.modelData.status]]
                         Column {
+                            id: column
                             required property var modelData
                             spacing: 6
-                            BrandText { text: modelData[0]; font.bold: true }
-                            BrandText { text: modelData[1]; font.pixelSize: 18 }
+                            BrandText { text: column.modelData[0]; font.bold: true }
+                            BrandText { text: column.modelData[1]; font.pixelSize: Theme.valueSize }
                         }
                     }
                 }

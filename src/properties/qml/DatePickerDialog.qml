@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -40,7 +41,9 @@ Dialog {
         month = chosenMonth
     }
 
-    contentItem: Column {
+    contentItem: picker.face
+    // Made with the date picker dialog, not deferred as Qt would: its parts are named by id.
+    readonly property Column face: Column {
         spacing: 8
         Accessible.role: Accessible.Dialog
         Accessible.name: "Pick a date"
@@ -60,7 +63,7 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: picker.monthNames[picker.month - 1] + " " + picker.year
-                font.pixelSize: 16
+                font.pixelSize: Theme.pickerHeadingSize
                 font.bold: true
             }
             IconButton {

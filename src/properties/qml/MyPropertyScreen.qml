@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -12,7 +13,12 @@ BrandPage {
     sideMenu: true
 
     MyPropertyScreenState { id: listState }
-    Component.onCompleted: Qt.callLater(listState.start)
+    // The load starts on the next turn of the event loop, once the page is built.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: listState.start()
+    }
 
     header: BrandTitleBar {
         title: " My Property"
@@ -23,7 +29,7 @@ BrandPage {
         visible: listState.pageState === PageState.Loading
         anchors.centerIn: parent
         color: Theme.accentText
-        size: 50
+        size: Theme.spinnerSize
     }
     SignInPrompt {
         visible: listState.pageState === PageState.SignIn
@@ -33,7 +39,7 @@ BrandPage {
         visible: listState.pageState === PageState.Empty
         anchors.centerIn: parent
         text: "No Data Found"
-        font.pixelSize: 18
+        font.pixelSize: Theme.emptyPropertyListSize
     }
     ListView {
         id: list
@@ -67,29 +73,52 @@ BrandPage {
     property bool sheetWanted: false
     property string sheetPropertyId
 
-    Loader {
+    // Made by Instantiators, which make bound components (Qt 6.4's Loader refuses them), over the window.
+    Instantiator {
         active: page.actionsWanted && page.visible
-        // Placed before it opens, which is once it is completed.
-        onLoaded: (item as PropertyActionDialog).opener = page.actionsOpener
-        sourceComponent: PropertyActionDialog {
+        delegate: PropertyActionDialog {
+            parent: page.Overlay.overlay
             screenState: listState
             propertyId: page.actionsPropertyId
-            Component.onCompleted: open()
-            onClosed: if (page.visible) Qt.callLater(() => page.actionsWanted = false)
-            onAddSchedule: (propertyId) => Qt.callLater(() => {
-                page.actionsWanted = false
+            // Placed once, before it opens.
+            Component.onCompleted: {
+                opener = page.actionsOpener
+                open()
+            }
+            onClosed: if (page.visible) actionsClosed.start()
+            onAddSchedule: (propertyId) => {
                 page.sheetPropertyId = propertyId
-                page.sheetWanted = true
-            })
+                actionsToSheet.start()
+            }
         }
     }
-    Loader {
+    Instantiator {
         active: page.sheetWanted && page.visible
-        sourceComponent: AddScheduleSheet {
+        delegate: AddScheduleSheet {
+            parent: page.Overlay.overlay
             form: listState.form
             propertyId: page.sheetPropertyId
             Component.onCompleted: open()
-            onClosed: if (page.visible) Qt.callLater(() => page.sheetWanted = false)
+            onClosed: if (page.visible) sheetClosed.start()
         }
+    }
+    // Each on the next turn of the event loop, once the closing popup is done with its signal.
+    Timer {
+        id: actionsClosed
+        interval: 0
+        onTriggered: page.actionsWanted = false
+    }
+    Timer {
+        id: actionsToSheet
+        interval: 0
+        onTriggered: {
+            page.actionsWanted = false
+            page.sheetWanted = true
+        }
+    }
+    Timer {
+        id: sheetClosed
+        interval: 0
+        onTriggered: page.sheetWanted = false
     }
 }

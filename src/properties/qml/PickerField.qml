@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -23,7 +24,7 @@ Column {
         width: parent.width
         placeholderText: field.hint
         font.family: Theme.inquiryFormFamily
-        font.pixelSize: 16
+        font.pixelSize: Theme.fieldTextSize
         leftPadding: 14
         rightPadding: 52
         activeFocusOnTab: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -15,11 +16,16 @@ BrandPage {
         id: provider
         propertyId: page.propertyId
     }
-    Component.onCompleted: Qt.callLater(provider.fetchData)
+    // The load starts on the next turn of the event loop, once the page is built.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: provider.fetchData()
+    }
 
     header: BrandTitleBar {
         title: "Property Details"
-        titleSize: 16
+        titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
         onBackClicked: Navigator.pop()
@@ -29,7 +35,7 @@ BrandPage {
         visible: provider.pageState === PageState.Loading
         anchors.centerIn: parent
         color: Theme.accentText
-        size: 50
+        size: Theme.spinnerSize
     }
     LoadFailed {
         visible: provider.pageState === PageState.Failed
@@ -90,14 +96,14 @@ BrandPage {
                     BrandText {
                         width: parent.width
                         text: provider.name
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.headingSize
                         font.weight: Font.DemiBold
                         wrapMode: Text.Wrap
                     }
                     BrandText {
                         width: parent.width
                         text: provider.propertyType
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.subheadingSize
                         font.weight: Font.Medium
                         wrapMode: Text.Wrap
                     }
@@ -109,14 +115,14 @@ BrandPage {
                             textFormat: Text.PlainText
                             text: Icons.location
                             font.family: Icons.family
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.inlineIconSize
                             color: Theme.textMuted
                             Accessible.ignored: true
                         }
                         BrandText {
                             width: parent.width - 20
                             text: provider.address
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.addressSize
                             color: Theme.textMuted
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
@@ -128,7 +134,7 @@ BrandPage {
                     id: priceText
                     anchors.right: parent.right
                     text: provider.price
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.detailPriceSize
                     font.weight: Font.DemiBold
                 }
             }
@@ -138,6 +144,7 @@ BrandPage {
                 Repeater {
                     model: [provider.beds, provider.baths, provider.area]
                     Row {
+                        id: fact
                         required property string modelData
                         width: body.width / 3
                         spacing: 4
@@ -145,11 +152,11 @@ BrandPage {
                             textFormat: Text.PlainText
                             text: Icons.bed
                             font.family: Icons.family
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.inlineIconSize
                             color: Theme.textMuted
                             Accessible.ignored: true
                         }
-                        BrandText { text: modelData; font.pixelSize: 13 }
+                        BrandText { text: fact.modelData; font.pixelSize: Theme.factSize }
                     }
                 }
             }
@@ -185,7 +192,7 @@ BrandPage {
                     BrandText {
                         width: parent.width
                         text: provider.ownerName
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.rowTitleSize
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -31,7 +32,9 @@ Popup {
     padding: 12
     background: Rectangle { radius: 16; color: Theme.card }
 
-    contentItem: Flickable {
+    contentItem: dialog.face
+    // Made with the property action dialog, not deferred as Qt would: its parts are named by id.
+    readonly property Flickable face: Flickable {
         implicitHeight: entries.implicitHeight
         contentHeight: entries.implicitHeight
         clip: true
@@ -52,7 +55,7 @@ Popup {
                     color: Theme.accentText
                     Accessible.ignored: true
                 }
-                BrandText { anchors.verticalCenter: parent.verticalCenter; text: "Status"; font.pixelSize: 20 }
+                BrandText { anchors.verticalCenter: parent.verticalCenter; text: "Status"; font.pixelSize: Theme.headingSize }
                 Switch {
                     id: statusSwitch
                     anchors.verticalCenter: parent.verticalCenter

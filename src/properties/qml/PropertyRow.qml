@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -34,7 +35,9 @@ ListRow {
         border.color: row.visualFocus ? Theme.focusRing : Theme.card
         border.width: row.visualFocus ? 2 : 0
     }
-    contentItem: Item {
+    contentItem: row.face
+    // Made with the property row, not deferred as Qt would: its parts are named by id.
+    readonly property Item face: Item {
         implicitHeight: Math.max(110, facts.implicitHeight)
         Rectangle {
             id: photoBox
@@ -68,7 +71,7 @@ ListRow {
                     elide: Text.ElideRight
                     text: row.inquiry
                     color: Theme.textOnAccent
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.pictureLabelSize
                 }
             }
         }
@@ -82,11 +85,11 @@ ListRow {
             BrandText {
                 width: parent.width
                 text: row.name
-                font.pixelSize: 16
+                font.pixelSize: Theme.rowTitleSize
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
-            BrandText { width: parent.width; text: row.price; font.pixelSize: 16; font.weight: Font.DemiBold }
+            BrandText { width: parent.width; text: row.price; font.pixelSize: Theme.rowTextSize; font.weight: Font.DemiBold }
             Row {
                 width: parent.width
                 spacing: 2
@@ -94,7 +97,7 @@ ListRow {
                     textFormat: Text.PlainText
                     text: Icons.location
                     font.family: Icons.family
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.rowIconSize
                     color: Theme.textMuted
                     Accessible.ignored: true
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -14,11 +15,16 @@ BrandPage {
         id: screenState
         propertyId: page.propertyId
     }
-    Component.onCompleted: Qt.callLater(screenState.getDashBoardData)
+    // The load starts on the next turn of the event loop, once the page is built.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: screenState.getDashBoardData()
+    }
 
     header: BrandTitleBar {
         title: "Schedeule"
-        titleSize: 16
+        titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
         onBackClicked: Navigator.replaceAll(Routes.BottomNavBar)
@@ -34,7 +40,7 @@ BrandPage {
         visible: screenState.pageState === PageState.Empty
         anchors.centerIn: parent
         text: "No Schdule List"
-        font.pixelSize: 20
+        font.pixelSize: Theme.emptyListSize
     }
     LoadFailed {
         visible: screenState.pageState === PageState.Failed
@@ -50,6 +56,7 @@ BrandPage {
         clip: true
         model: screenState.schedules
         delegate: Rectangle {
+            id: schedule
             required property var modelData
             x: 10
             width: list.width - 20
@@ -67,14 +74,14 @@ BrandPage {
                     height: 50
                     text: Icons.bookedViewing
                     font.family: Icons.family
-                    font.pixelSize: 40
+                    font.pixelSize: Theme.rowPictureIconSize
                     color: Theme.accentText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     Accessible.ignored: true
                 }
-                BrandText { anchors.verticalCenter: parent.verticalCenter; text: modelData.date; font.pixelSize: 16 }
-                BrandText { anchors.verticalCenter: parent.verticalCenter; text: modelData.time; font.pixelSize: 16 }
+                BrandText { anchors.verticalCenter: parent.verticalCenter; text: schedule.modelData.date; font.pixelSize: Theme.rowTextSize }
+                BrandText { anchors.verticalCenter: parent.verticalCenter; text: schedule.modelData.time; font.pixelSize: Theme.rowTextSize }
             }
         }
     }

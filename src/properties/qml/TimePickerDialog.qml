@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -27,28 +28,30 @@ Dialog {
         afternoon = false
     }
 
-    contentItem: Column {
+    contentItem: picker.face
+    // Made with the time picker dialog, not deferred as Qt would: its parts are named by id.
+    readonly property Column face: Column {
         spacing: 12
         Accessible.role: Accessible.Dialog
         Accessible.name: "Pick a time"
-        BrandText { text: "Enter time"; font.pixelSize: 14; color: Theme.textMuted }
+        BrandText { text: "Enter time"; font.pixelSize: Theme.textSize; color: Theme.textMuted }
         Row {
             spacing: 8
             TextField {
                 id: hourInput
                 width: 72
-                font.pixelSize: 28
+                font.pixelSize: Theme.timeDigitsSize
                 horizontalAlignment: Text.AlignHCenter
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: IntValidator { bottom: 0; top: 12 }
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "Hour"
             }
-            BrandText { anchors.verticalCenter: parent.verticalCenter; text: ":"; font.pixelSize: 28 }
+            BrandText { anchors.verticalCenter: parent.verticalCenter; text: ":"; font.pixelSize: Theme.timeDigitsSize }
             TextField {
                 id: minuteInput
                 width: 72
-                font.pixelSize: 28
+                font.pixelSize: Theme.timeDigitsSize
                 horizontalAlignment: Text.AlignHCenter
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: IntValidator { bottom: 0; top: 59 }
