@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -12,7 +13,7 @@ BrandPage {
     background: Rectangle { color: Theme.page }
     header: BrandTitleBar {
         title: "Invoice"
-        titleSize: 16
+        titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
         onBackClicked: Navigator.pop()
@@ -33,7 +34,7 @@ BrandPage {
 
     component SectionTitle: BrandText {
         x: 18
-        font.pixelSize: 20
+        font.pixelSize: Theme.headingSize
         font.weight: Font.DemiBold
         Accessible.role: Accessible.Heading
     }
@@ -42,7 +43,7 @@ BrandPage {
     ThreeBounce {
         anchors.centerIn: parent
         visible: !invoiceState.formShown
-        size: 50
+        size: Theme.spinnerSize
         color: Theme.accentText
     }
     Flickable {
@@ -131,7 +132,7 @@ BrandPage {
                 width: 150
                 height: 40
                 radius: 20
-                fontSize: 16
+                fontSize: Theme.pageActionTextSize
                 color: Theme.brandMiddle
                 text: "Addd More +"
                 // Lines follow the first one, which comes when the services have loaded.
@@ -163,7 +164,7 @@ BrandPage {
                 width: 200
                 height: 45
                 radius: 25
-                fontSize: 15
+                fontSize: Theme.buttonTextSize
                 text: "Save"
                 onClicked: invoiceState.invoicePostData()
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -11,9 +12,11 @@ BrandPage {
     id: page
     readonly property alias listState: listState
     background: Rectangle { color: Theme.page }
+    // The list's header, made from its own file (see CreatedInvoicesHeader).
+    readonly property Component listHeader: Qt.createComponent("CreatedInvoicesHeader.qml")
     header: BrandTitleBar {
         title: "Invoice"
-        titleSize: 16
+        titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
         onBackClicked: Navigator.showFreshHome()
@@ -58,9 +61,16 @@ BrandPage {
         function onChanged() {
             if (page.keyTurn && !listState.loading) {
                 page.keyTurn = false
-                Qt.callLater(page.focusAfterTurn)
+                focusLater.start()
             }
         }
+    }
+
+    // Once the list has laid out the new page's cards.
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: page.focusAfterTurn()
     }
 
     ListView {
@@ -72,40 +82,8 @@ BrandPage {
         model: listState.pageState === PageState.Rows ? listState.rows : null
         readonly property real endY: originY + Math.max(0, contentHeight - height)
         onMovementEnded: if (contentY >= endY - 0.5) listState.reachedEnd()
-        header: Column {
-            width: list.width
-            Item {
-                width: parent.width
-                height: createNew.height + 16
-                FilledButton {
-                    id: createNew
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: Theme.accent
-                    fontSize: 15
-                    text: "Create New"
-                    onClicked: listState.createNew()
-                }
-            }
-            Item {
-                width: parent.width
-                height: 120
-                visible: listState.pageState !== PageState.Rows
-                ChasingDots {
-                    anchors.centerIn: parent
-                    visible: listState.pageState === PageState.Loading
-                    size: 50
-                    color: Theme.accentText
-                }
-                BrandText {
-                    anchors.centerIn: parent
-                    visible: listState.pageState === PageState.Empty
-                    text: "No Invoices History"
-                    font.pixelSize: 20
-                }
-            }
-        }
+        header: page.listHeader
+        onHeaderItemChanged: if (headerItem) (headerItem as CreatedInvoicesHeader).listState = listState
         delegate: CreatedInvoiceCard {
             width: ListView.view.width
             onOpened: (index) => listState.open(index)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -39,7 +40,9 @@ ListRow {
             color: Theme.fieldShadow
         }
     }
-    contentItem: Item {
+    contentItem: card.face
+    // Made with the card, not deferred as Qt would: its parts are named by id.
+    readonly property Item face: Item {
         implicitHeight: Math.max(nameText.implicitHeight, emailText.implicitHeight, priceText.implicitHeight)
         BrandText {
             id: nameText
@@ -50,7 +53,7 @@ ListRow {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.pixelSize: 16
+            font.pixelSize: Theme.rowTitleSize
             font.weight: Font.Medium
         }
         BrandText {
@@ -61,7 +64,7 @@ ListRow {
             text: card.date
             wrapMode: Text.WrapAnywhere
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize
             font.weight: Font.Medium
         }
         BrandText {
@@ -72,7 +75,7 @@ ListRow {
             text: card.price
             horizontalAlignment: Text.AlignHCenter
             color: Theme.link
-            font.pixelSize: 18
+            font.pixelSize: Theme.valueSize
             font.bold: true
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Market.Invoices
 
 // One invoice opened from a chat message or the created invoices; its customer pays it from here.

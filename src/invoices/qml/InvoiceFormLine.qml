@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -46,7 +47,7 @@ Item {
                     width: parent.width - 28
                     elide: Text.ElideRight
                     text: line.serviceText
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fieldTextSize
                     Accessible.ignored: true
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Market.Invoices
 
 // The provider's page of one invoice, from their invoice lists.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Market.Ui
 import Market.Invoices
 

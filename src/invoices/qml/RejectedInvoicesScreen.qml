@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Market.Invoices
 
 InvoiceList { list: 4 }

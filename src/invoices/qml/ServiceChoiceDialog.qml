@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -25,12 +26,14 @@ Dialog {
         text: dialog.title
         padding: 20
         bottomPadding: 8
-        font.pixelSize: 18
+        font.pixelSize: Theme.choiceTitleSize
         font.bold: true
         Accessible.role: Accessible.Heading
     }
 
-    contentItem: ListView {
+    contentItem: dialog.face
+    // Made with the dialog, not deferred as Qt would: its parts are named by id.
+    readonly property ListView face: ListView {
         id: list
         readonly property real screenHeight: dialog.parent ? dialog.parent.height : 800
         implicitHeight: Math.max(0.2 * screenHeight, Math.min(contentHeight, 0.7 * screenHeight))
@@ -40,6 +43,7 @@ Dialog {
         Accessible.role: Accessible.List
         Accessible.name: dialog.title
         delegate: ItemDelegate {
+            id: choice
             required property string modelData
             required property int index
             width: list.width
@@ -55,8 +59,8 @@ Dialog {
                 dialog.close()
             }
             contentItem: BrandText {
-                text: modelData
-                font.pixelSize: 16
+                text: choice.modelData
+                font.pixelSize: Theme.choiceSize
                 font.weight: Font.Medium
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
