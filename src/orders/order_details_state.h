@@ -11,7 +11,8 @@ class OrderDetailsState : public ui::DetailsPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool seller READ seller WRITE setSeller NOTIFY changed)
-    Q_PROPERTY(qint64 orderId READ orderId WRITE setOrderId NOTIFY changed)
+    // A number in QML, as the page holds it (whole numbers are exact in it far past any id).
+    Q_PROPERTY(double orderId READ orderIdNumber WRITE setOrderIdNumber NOTIFY changed)
 public:
     explicit OrderDetailsState(QObject *parent = nullptr) : ui::DetailsPageState(QStringLiteral("order"), parent) {}
 
@@ -19,6 +20,8 @@ public:
     void setSeller(bool seller);
     qint64 orderId() const { return m_orderId; }
     void setOrderId(qint64 id);
+    double orderIdNumber() const { return double(m_orderId); }
+    void setOrderIdNumber(double id) { setOrderId(qint64(id)); }
     // The address asked for: the list's path for this side and the id, percent-encoded.
     QString path() const;
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 import Market.Orders
@@ -5,7 +6,7 @@ import Market.Orders
 // "My Order": the member's orders and invoices as the buyer, with the side menu.
 OrderHub {
     heading: "My Order"
-    headingSize: 18
+    headingSize: Theme.titleSize
     headingBold: true
     sideMenu: true
     products: Component { MyOrderProduct {} }

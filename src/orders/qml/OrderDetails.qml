@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Market.Orders
 
 // The buyer's page of one order.

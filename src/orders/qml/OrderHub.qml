@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -7,7 +8,7 @@ import Market.Ui
 BrandPage {
     id: hub
     property string heading
-    property int headingSize: 16
+    property int headingSize: Theme.subpageTitleSize
     property bool headingBold: false
     property Component products
     property string servicesScreen  // the invoice lists, by their name in Routes
@@ -28,15 +29,12 @@ BrandPage {
         anchors.fill: parent
         padding: 13
         labels: ["         Products           ", "          Services            "]
-        pages: [
-            Component {
-                Loader { sourceComponent: hub.products }
-            },
-            Component {
-                Loader {
-                    Component.onCompleted: setSource(Navigator.urlFor(hub.servicesScreen))
-                }
-            }
-        ]
+        pages: [hub.products, servicesPage]
+    }
+    Component {
+        id: servicesPage
+        Loader {
+            Component.onCompleted: setSource(Navigator.urlFor(hub.servicesScreen))
+        }
     }
 }

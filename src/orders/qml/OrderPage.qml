@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Market.Ui
@@ -14,7 +15,7 @@ BrandPage {
 
     header: BrandTitleBar {
         title: "Order Details"
-        titleSize: 16
+        titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
         onBackClicked: Navigator.pop()

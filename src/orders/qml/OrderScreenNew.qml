@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Market.Ui
 import Market.Orders
@@ -5,7 +6,7 @@ import Market.Orders
 // "Order": the orders and invoices the member receives as a seller or provider.
 OrderHub {
     heading: "Order"
-    headingSize: 16
+    headingSize: Theme.subpageTitleSize
     headingBold: false
     products: Component { SellerProductOrders {} }
     servicesScreen: Routes.MyNewServicesScreen

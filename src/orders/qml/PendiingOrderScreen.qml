@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Market.Orders
 
 BuyerOrderList { list: 1 }
