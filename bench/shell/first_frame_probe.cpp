@@ -1,5 +1,5 @@
 // Preloaded (LD_PRELOAD) into a program whose start is measured, so that the program itself carries
-// nothing for it: when the first Qt Quick window shown presents its first frame, writes
+// nothing for it: when the first Qt Quick window shown has rendered its first frame, writes
 // "first-frame NANOSECONDS" (the monotonic clock) to standard error and quits the application, or ends
 // the process at once when FIRST_FRAME_QUICK_EXIT is set (instruction counts up to that frame only).
 #include <QCoreApplication>
@@ -36,8 +36,9 @@ public:
         if (!window)
             return false;
         QCoreApplication::instance()->removeEventFilter(this);
-        // Direct: with the threaded render loop the frame is presented on the render thread.
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, &stamp,
+        // The frame is drawn and about to go out. Not frameSwapped: the window's own QML handlers of
+        // that signal run before any other slot, and what they start after the frame is no part of it.
+        QObject::connect(window, &QQuickWindow::afterRendering, window, &stamp,
                          static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
         return false;
     }

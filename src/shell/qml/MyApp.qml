@@ -54,9 +54,11 @@ T.ApplicationWindow {
     }
 
     // The spinner overlay and the toast are made the first time they are needed, then kept: their types
-    // load then too, and start-up does not pay for them (a twentieth of its work).
-    property LoadingOverlay overlay: null
-    property Toast toast: null
+    // load then too, and start-up does not pay for them. Typed by their own views, these properties would
+    // load both with the root, and with the overlay Qt Quick Controls and its style, before the first
+    // frame (a sixth of the start's work).
+    property var overlay: null
+    property var toast: null
     function make(view) {
         const component = Qt.createComponent(Navigator.viewIn("Market.Ui", view))
         if (component.status !== Component.Ready) {
