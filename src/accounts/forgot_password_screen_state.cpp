@@ -19,7 +19,7 @@ void ForgotPasswordScreenState::setEmail(const QString &value)
 
 void ForgotPasswordScreenState::submit()
 {
-    m_emailError = m_email.isEmpty() ? QStringLiteral("Please enter your email") : QString();
+    m_emailError = m_email.isEmpty() ? tr("Please enter your email") : QString();
     emit validationChanged();
     if (m_emailError.isEmpty())
         checkAPI();
@@ -55,10 +55,9 @@ void ForgotPasswordScreenState::onAnswer(const Loaded<Answer> &answer)
     }
     m_forgotPassModel = answer.record->model;
     if (m_forgotPassModel->status == 200) {
-        emit dialogRequested(true, QStringLiteral("Password reset link send"),
-                             QStringLiteral("We have e-mailed your password reset link!"));
+        emit dialogRequested(true, tr("Password reset link send"), tr("We have e-mailed your password reset link!"));
     } else if (m_forgotPassModel->status == 400 && answer.record->emailError) {
-        emit dialogRequested(false, QStringLiteral("Error!"), QString::fromStdString(*answer.record->emailError));
+        emit dialogRequested(false, tr("Error!"), QString::fromStdString(*answer.record->emailError));
     }
 }
 

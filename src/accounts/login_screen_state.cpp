@@ -36,8 +36,8 @@ void LoginScreenState::setPassword(const QString &value)
 
 bool LoginScreenState::validate()
 {
-    m_emailError = m_email.isEmpty() ? QStringLiteral("Please enter your email") : QString();
-    m_passwordError = m_password.isEmpty() ? QStringLiteral("Please enter your password") : QString();
+    m_emailError = m_email.isEmpty() ? tr("Please enter your email") : QString();
+    m_passwordError = m_password.isEmpty() ? tr("Please enter your password") : QString();
     emit validationChanged();
     return m_emailError.isEmpty() && m_passwordError.isEmpty();
 }
@@ -48,8 +48,7 @@ void LoginScreenState::login()
         return;
     checkConnection(this, [this](bool online) {
         if (!online) {
-            ui::Feedback::instance()->toast(
-                QStringLiteral("No Internet Connection please check your internet connection"));
+            ui::Feedback::instance()->toast(tr("No Internet Connection please check your internet connection"));
             return;
         }
         checkAPI();
@@ -112,13 +111,13 @@ void LoginScreenState::onAnswer(const Loaded<Answer> &answer, const QString &dev
         MyPrefs::setUserType(q(core::textForm(user.user_type)));
         MyPrefs::setName(q(core::textForm(user.name)));
         MyPrefs::setImage(q(core::textForm(user.image)));
-        ui::Feedback::instance()->toast(QStringLiteral("Login Successfully"));
+        ui::Feedback::instance()->toast(tr("Login Successfully"));
         ui::Navigator::instance()->replaceAll(ui::homeScreen);
     } else if (res.status == 400) {
         if (answer.record->emailError)
-            emit dialogRequested(QStringLiteral("Error!"), q(*answer.record->emailError));
+            emit dialogRequested(tr("Error!"), q(*answer.record->emailError));
     } else if (res.status == 404) {
-        emit dialogRequested(QStringLiteral("Error!"), q(core::textForm(res.msg)));
+        emit dialogRequested(tr("Error!"), q(core::textForm(res.msg)));
     }
 }
 

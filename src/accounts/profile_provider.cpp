@@ -71,7 +71,7 @@ void ProfileProvider::fetchData()
                 diag(QStringLiteral("Profile request failed: ") + failure.message);
                 break;
             case LoadError::Status:
-                m_errorText = QStringLiteral("May Be Internet Issue");
+                m_errorText = tr("May Be Internet Issue");
                 m_map = nlohmann::json::object();
                 break;
             case LoadError::Decode:

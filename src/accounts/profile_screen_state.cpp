@@ -8,6 +8,7 @@
 #include "platform/my_prefs.h"
 #include "platform/qstring_text.h"
 #include "platform/root_picture.h"
+#include "ui/language.h"
 #include "ui/navigator.h"
 
 using qstring_text::q;
@@ -15,6 +16,8 @@ using qstring_text::q;
 ProfileScreenState::ProfileScreenState(QObject *parent) : QObject(parent)
 {
     setProvider(ProfileProvider::instance());
+    // The language is switched on this page: its own words ("Joined ", "Address : ") follow at once.
+    connect(ui::Language::instance(), &ui::Language::filipinoChanged, this, &ProfileScreenState::changed);
 }
 
 void ProfileScreenState::setProvider(ProfileProvider *provider)
@@ -52,7 +55,7 @@ QString ProfileScreenState::errorText() const
 {
     // A first fetch that got no answer at all leaves the holder's text empty.
     const QString text = m_provider->errorText();
-    return text.isEmpty() && !m_provider->hasProfile() ? QStringLiteral("May Be Internet Issue") : text;
+    return text.isEmpty() && !m_provider->hasProfile() ? tr("May Be Internet Issue") : text;
 }
 
 #define PROFILE_FIELD(field)                                                                                           \
@@ -61,7 +64,7 @@ QString ProfileScreenState::errorText() const
 QString ProfileScreenState::joined() const
 {
     const auto createdAt = PROFILE_FIELD(created_at);
-    return QStringLiteral("Joined ") + (createdAt ? q(core::formatYMMMd(*createdAt)) : QString());
+    return tr("Joined ") + (createdAt ? q(core::formatYMMMd(*createdAt)) : QString());
 }
 
 QString ProfileScreenState::imageUrl() const
@@ -95,7 +98,7 @@ QString ProfileScreenState::agencyName() const
 QString ProfileScreenState::address() const
 {
     const auto address = PROFILE_FIELD(address);
-    return QStringLiteral("Address : ") + (address ? q(*address) : QString());
+    return tr("Address : ") + (address ? q(*address) : QString());
 }
 
 #undef PROFILE_FIELD

@@ -19,11 +19,16 @@ struct BasicInformationErrors {
 
 BasicInformationErrors checkBasicInformation(const BasicInformation &input);
 
+// The views show these through the translation, context "core" (this library has no Qt; lupdate reads
+// the marks by name).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
 namespace basic_information_texts {
-inline constexpr std::string_view nameEmpty = "your Name is empty";
-inline constexpr std::string_view emailInvalid = "your email is not valid";
-inline constexpr std::string_view phoneEmpty = "your Phone number is empty";
-inline constexpr std::string_view addressEmpty = "your address is empty";
+inline constexpr std::string_view nameEmpty = QT_TRANSLATE_NOOP("core", "your Name is empty");
+inline constexpr std::string_view emailInvalid = QT_TRANSLATE_NOOP("core", "your email is not valid");
+inline constexpr std::string_view phoneEmpty = QT_TRANSLATE_NOOP("core", "your Phone number is empty");
+inline constexpr std::string_view addressEmpty = QT_TRANSLATE_NOOP("core", "your address is empty");
 }  // namespace basic_information_texts
 
 }  // namespace core

@@ -41,7 +41,7 @@ void AddInvoicesScreenState::restoreDraft()
     m_lineCounter = m_lines.largestId();
     if (draft.value(QLatin1String("maybeSaved")).toBool()) {
         m_maybeSaved = true;
-        m_saveError = texts::maybeSaved;
+        m_saveError = texts::maybeSaved();
         emit savingChanged();
     }
 }
@@ -162,7 +162,7 @@ void AddInvoicesScreenState::finishSave(const ServerReply &reply)
         m_maybeSaved = false;
         drafts::remove(draftKind, draftId());
         emit savingChanged();
-        ui::Feedback::instance()->toast(texts::created);
+        ui::Feedback::instance()->toast(texts::created());
         ui::Navigator::instance()->push(ui::routes::AllCreatedInvoicesScreen);
         return;
     }
@@ -170,7 +170,7 @@ void AddInvoicesScreenState::finishSave(const ServerReply &reply)
     // invoice may exist: saving again blindly could make a second one.
     const QString message = reply.serverMessage();
     m_maybeSaved = m_maybeSaved || reply.outcomeUnknown();
-    m_saveError = reply.outcomeUnknown() ? texts::maybeSaved : message.isEmpty() ? texts::notSaved : message;
+    m_saveError = reply.outcomeUnknown() ? texts::maybeSaved() : message.isEmpty() ? texts::notSaved() : message;
     saveDraft();
     emit savingChanged();
     ui::Feedback::instance()->toast(m_saveError);

@@ -61,10 +61,10 @@ bool CustomerFields::check()
 {
     const core::BasicInformationErrors errors =
         core::checkBasicInformation({u8(m_texts[Name]), u8(m_texts[Email]), u8(m_texts[Phone]), u8(m_texts[Address])});
-    m_errors[Name] = q(errors.name);
-    m_errors[Email] = q(errors.email);
-    m_errors[Phone] = q(errors.phone);
-    m_errors[Address] = q(errors.address);
+    m_errors[Name] = qstring_text::translated("core", errors.name);
+    m_errors[Email] = qstring_text::translated("core", errors.email);
+    m_errors[Phone] = qstring_text::translated("core", errors.phone);
+    m_errors[Address] = qstring_text::translated("core", errors.address);
     emit errorsChanged();
     return errors.ok();
 }

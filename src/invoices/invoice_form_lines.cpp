@@ -158,7 +158,7 @@ QVariant InvoiceFormLines::data(const QModelIndex &index, int role) const
     const Line &line = m_lines[index.row()];
     switch (role) {
     case LineIdRole: return line.values.id;
-    case ServiceTextRole: return line.chosen ? line.serviceName : texts::selectedServices;
+    case ServiceTextRole: return line.chosen ? line.serviceName : texts::selectedServices();
     case ChosenRole: return line.chosen;
     case PriceRole: return line.values.price;
     case QtyRole: return line.values.qty;

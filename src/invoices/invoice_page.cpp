@@ -1,13 +1,21 @@
 #include "invoices/invoice_page.h"
 
+#include <QCoreApplication>
+
 #include "ui/order_texts.h"
 #include "ui/order_values.h"
 
 namespace invoices {
 namespace texts {
 using namespace ui::order_texts;
-inline const QString invoicePrefix = QStringLiteral("Invoice#");
-inline const QString unPaid = QStringLiteral("UnPaid");
+QString invoicePrefix()
+{
+    return QCoreApplication::translate("invoices", "Invoice#");
+}
+QString unPaid()
+{
+    return QCoreApplication::translate("invoices", "UnPaid");
+}
 inline const QString createdQuantity = QStringLiteral(" qty-");
 }  // namespace texts
 
@@ -32,7 +40,7 @@ OrderPageLine lineOf(const Detail &detail, Kind kind, const QString &statusText)
         .above = created ? texts::pesoPrefix + price : statusText,
         .name = service ? shown(service->name) : QString(),
         .under = created ? shown(detail.total) : price,
-        .quantity = (created ? texts::createdQuantity : texts::sellerQuantity) + shown(detail.quantity),
+        .quantity = (created ? texts::createdQuantity : texts::sellerQuantity()) + shown(detail.quantity),
         .total = texts::pesoPrefix + shown(detail.total),
     };
 }
@@ -44,15 +52,15 @@ OrderPage pageOf(const Invoice &invoice, Kind kind)
     const bool paid = ui::isOne(invoice.payment_status);
     OrderPage page{
         .title = kind == Kind::Customer   ? shown(invoice.invoice_id)
-                 : kind == Kind::Provider ? texts::orderPrefix + shown(invoice.id)
-                                          : texts::invoicePrefix + shown(invoice.id),
+                 : kind == Kind::Provider ? texts::orderPrefix() + shown(invoice.id)
+                                          : texts::invoicePrefix() + shown(invoice.id),
         .date = ui::pageDate(invoice.created_at),
         .productCount = QString::number(invoice.details ? invoice.details->size() : 0),
         .payment = texts::pesoPrefix + shown(invoice.total_price),
         .paid = paid,
-        .badge = paid                     ? texts::paid
-                 : kind == Kind::Customer ? texts::unPaid
-                                          : texts::unpaid,
+        .badge = paid                     ? texts::paid()
+                 : kind == Kind::Customer ? texts::unPaid()
+                                          : texts::unpaid(),
         .payable = false,
         .statusText = shown(invoice.invoice_status_text),
         .lines = {},
@@ -79,10 +87,10 @@ bool isCustomer(const my_services_detail_model::Invoice &invoice, const QString 
 Badge createdInvoiceBadge(bool paid, bool confirmed, bool viewerIsCustomer)
 {
     if (paid)
-        return {texts::paid, false};
+        return {texts::paid(), false};
     if (confirmed && viewerIsCustomer)
-        return {texts::payNow, true};
-    return {texts::unpaid, false};
+        return {texts::payNow(), true};
+    return {texts::unpaid(), false};
 }
 
 std::optional<OrderPage> customerInvoicePage(const my_services_detail_model::MyServicesDetailsModel &model)

@@ -13,7 +13,7 @@ std::vector<ui::OrderRow> rowsOf(const Model &model, NumberLine line)
     std::vector<ui::OrderRow> rows;
     if (!model.data || !model.data->invoices)
         return rows;
-    const QString prefix = line == NumberLine::Alone ? QString() : ui::order_texts::orderPrefix;
+    const QString prefix = line == NumberLine::Alone ? QString() : ui::order_texts::orderPrefix();
     rows.reserve(model.data->invoices->size());
     for (const auto &invoice : *model.data->invoices) {
         rows.push_back({

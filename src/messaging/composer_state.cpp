@@ -148,7 +148,7 @@ void ComposerState::failed(const Unsent &post, bool maybeSent)
         emit unsentChanged();
         saveDraft();
     }
-    m_thread.showToast(maybeSent ? texts::maybeSent : texts::notSent);
+    m_thread.showToast(maybeSent ? texts::maybeSent() : texts::notSent());
     emit sent(false);
     report(serial, maybeSent ? SendOutcome::MaybeSent : SendOutcome::NotSent);
 }

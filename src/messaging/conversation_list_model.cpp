@@ -319,7 +319,7 @@ QVariant ConversationListModel::data(const QModelIndex &index, int role) const
         if (!trailing.isEmpty())
             name += QStringLiteral(", ") + trailing;
         if (!c.seen)
-            name += QStringLiteral(", unread");
+            name += tr(", unread");
         return name;
     }
     default: return {};

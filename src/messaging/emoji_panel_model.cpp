@@ -35,7 +35,7 @@ EmojiPanelModel::EmojiPanelModel(QObject *parent) : QObject(parent) {}
 
 QStringList EmojiPanelModel::categories() const
 {
-    QStringList names{QStringLiteral("Recents")};
+    QStringList names{tr("Recents")};
     for (const Category &c : table())
         names << QString::fromUtf8(c.name);
     return names;
@@ -70,7 +70,7 @@ QStringList EmojiPanelModel::emojis() const
 
 QString EmojiPanelModel::noRecentsText() const
 {
-    return texts::noRecents;
+    return texts::noRecents();
 }
 
 void EmojiPanelModel::picked(const QString &emoji)

@@ -21,10 +21,10 @@ bool InquiryForm::submit()
     using qstring_text::q, qstring_text::u8;
     const core::BasicInformationErrors errors =
         core::checkBasicInformation({u8(m_name), u8(m_email), u8(m_phone), u8(m_address)});
-    m_errors[0] = q(errors.name);
-    m_errors[1] = q(errors.email);
-    m_errors[2] = q(errors.phone);
-    m_errors[3] = q(errors.address);
+    m_errors[0] = qstring_text::translated("core", errors.name);
+    m_errors[1] = qstring_text::translated("core", errors.email);
+    m_errors[2] = qstring_text::translated("core", errors.phone);
+    m_errors[3] = qstring_text::translated("core", errors.address);
     emit errorsChanged();
     if (!errors.ok())
         return false;
@@ -47,7 +47,7 @@ void InquiryForm::post(const QString &name, const QString &email, const QString 
                     diag(QStringLiteral("inquiry answer did not decode"));
                 // What the member typed stays for the next opening of the dialog; an answer that never
                 // came is no proof the information did not arrive.
-                m_thread.showToast(reply.outcomeUnknown() ? texts::inquiryMaybeSent : texts::inquiryNotSent);
+                m_thread.showToast(reply.outcomeUnknown() ? texts::inquiryMaybeSent() : texts::inquiryNotSent());
                 emit posted(false);
                 return;
             }

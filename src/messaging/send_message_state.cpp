@@ -166,7 +166,7 @@ void SendMessageState::copyMessage(const QString &body)
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(body);
     diag(QStringLiteral("COPY___") + body);
-    showToast(texts::copied);
+    showToast(texts::copied());
 }
 
 void SendMessageState::showToast(const QString &text)

@@ -110,10 +110,10 @@ QVariantList ThreadModel::deleteChoices(int row) const
         return QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("deleteType"), type}};
     };
     if (isMine(row))
-        return {choice(texts::removeForYou, QStringLiteral("2")),
-                choice(texts::removeForEveryone, QStringLiteral("1"))};
+        return {choice(texts::removeForYou(), QStringLiteral("2")),
+                choice(texts::removeForEveryone(), QStringLiteral("1"))};
     if (!m->deleted)
-        return {choice(texts::removeForYou, QStringLiteral("2"))};
+        return {choice(texts::removeForYou(), QStringLiteral("2"))};
     return {};
 }
 
@@ -154,7 +154,7 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case KindRole: return int(row.kind);
     case MineRole: return mine;
-    case TextRole: return row.kind == BubbleKind::Ordinary && m.deleted ? texts::messageDeleted : *row.plain;
+    case TextRole: return row.kind == BubbleKind::Ordinary && m.deleted ? texts::messageDeleted() : *row.plain;
     case DeletedRole: return m.deleted;
     case DateRole: return m.formattedDate;
     case BodyRole: return m.body;
@@ -167,7 +167,7 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
     case InvoiceIdRole: return m.createdInvoiceId.value_or(QString());
     case AccessibleNameRole: {
         const QString text = data(index, TextRole).toString();
-        const QString who = mine ? QStringLiteral("My message") : QStringLiteral("Message");
+        const QString who = mine ? tr("My message") : tr("Message");
         return m.formattedDate.isEmpty() ? who + QStringLiteral(": ") + text
                                          : who + QStringLiteral(": ") + text + QStringLiteral(", ") + m.formattedDate;
     }

@@ -78,9 +78,9 @@ MyNotification::notificationFor(const push::RemoteMessage &message, const QStrin
     details.payload = payloadFor(message.data, memberId);
     if (details.payload) {
         details.replyable = true;
-        details.replyLabel = notifications::texts::reply;
-        details.replyPlaceholder = notifications::texts::replyPlaceholder;
-        details.replySubmit = notifications::texts::replySubmit;
+        details.replyLabel = notifications::texts::reply();
+        details.replyPlaceholder = notifications::texts::replyPlaceholder();
+        details.replySubmit = notifications::texts::replySubmit();
     }
     // One notification per conversation: the next message replaces it instead of stacking up.
     const QString key = details.payload ? message.data.value(QStringLiteral("conversation_id")).toString()

@@ -16,16 +16,16 @@ template <class Order>
 OrderPage pageOf(const Order &order, bool seller)
 {
     const bool paid = isOne(order.payment_status);
-    const QString quantityPrefix = seller ? texts::sellerQuantity : texts::buyerQuantity;
+    const QString quantityPrefix = seller ? texts::sellerQuantity() : texts::buyerQuantity();
     OrderPage page{
-        .title = texts::orderPrefix + shown(order.id),
+        .title = texts::orderPrefix() + shown(order.id),
         .date = pageDate(order.created_at),
         .productCount = QString::number(order.details ? order.details->size() : 0),
         .payment = texts::pesoPrefix + shown(order.total_price),
         .paid = paid,
-        .badge = paid     ? texts::paid
-                 : seller ? texts::unpaid
-                          : texts::payNow,
+        .badge = paid     ? texts::paid()
+                 : seller ? texts::unpaid()
+                          : texts::payNow(),
         .payable = !paid && !seller,
         .statusText = shown(order.order_status_text),
         .lines = {},

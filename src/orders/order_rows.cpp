@@ -21,7 +21,7 @@ std::vector<OrderRow> rowsOf(const Model &model)
     for (const auto &order : *model.data->orders) {
         rows.push_back({
             .id = order.id ? std::optional<qint64>(*order.id) : std::nullopt,
-            .title = texts::orderPrefix + shown(order.order_id),
+            .title = texts::orderPrefix() + shown(order.order_id),
             .date = listDate(order.created_at),
             .price = texts::pesoPrefix + shown(order.total_price),
             .status = shown(order.order_status_text),

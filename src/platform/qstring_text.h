@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,12 @@ inline QString q(const std::string &text)
     return QString::fromStdString(text);
 }
 // An absent text shows as empty (core::textForm is the rule that shows it as "null").
+// A text of the pure C++ libraries, marked there for the translation in `context`; empty stays empty.
+inline QString translated(const char *context, const std::string &text)
+{
+    return text.empty() ? QString() : QCoreApplication::translate(context, text.c_str());
+}
+
 inline QString q(const std::optional<std::string> &text)
 {
     return text ? q(*text) : QString();

@@ -43,12 +43,12 @@ void AddScheduleForm::pickTime(int hour, int minute)
 
 void AddScheduleForm::save(const QString &propertyId)
 {
-    m_dateError = m_dateText.isEmpty() ? texts::dateEmpty : QString();
-    m_timeError = m_timeText.isEmpty() ? texts::timeEmpty : QString();
+    m_dateError = m_dateText.isEmpty() ? texts::dateEmpty() : QString();
+    m_timeError = m_timeText.isEmpty() ? texts::timeEmpty() : QString();
     // The time sent is the one the input shows, picked or typed; a text that is no time sends nothing.
     const std::optional<QTime> time = parseTimeInput(m_timeText);
     if (m_timeError.isEmpty() && !time)
-        m_timeError = texts::timeUnreadable;
+        m_timeError = texts::timeUnreadable();
     emit changed();
     if (!m_dateError.isEmpty() || !m_timeError.isEmpty() || m_saving)
         return;
@@ -65,7 +65,7 @@ void AddScheduleForm::save(const QString &propertyId)
                                      m_saving = false;
                                      emit changed();
                                      if (reply.networkError) {
-                                         ui::Feedback::instance()->toast(texts::noAnswer);
+                                         ui::Feedback::instance()->toast(texts::noAnswer());
                                          return;
                                      }
                                      if (reply.status != 200) {

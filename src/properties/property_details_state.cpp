@@ -21,9 +21,9 @@ PropertyDetailsView propertyDetailsView(const property_details_model::Property &
     view.propertyType = shown(p.property_type);
     view.price = texts::peso + shown(p.price);
     const property_details_model::Unit *unit = p.units && !p.units->empty() ? &p.units->front() : nullptr;
-    view.beds = (unit ? shown(unit->bed) : QString()) + texts::bedrooms;
-    view.baths = (unit ? shown(unit->bath) : QString()) + texts::bathrooms;
-    view.area = (unit ? shown(unit->sqft) : QString()) + texts::sqFit;
+    view.beds = (unit ? shown(unit->bed) : QString()) + texts::bedrooms();
+    view.baths = (unit ? shown(unit->bath) : QString()) + texts::bathrooms();
+    view.area = (unit ? shown(unit->sqft) : QString()) + texts::sqFit();
     for (const property_details_model::PropertyPhoto &photo :
          p.property_photo.value_or(std::vector<property_details_model::PropertyPhoto>{}))
         if (const QString address = root_picture::address(photo.image ? q(*photo.image) : QString(), {}, serverRoot);
@@ -80,7 +80,7 @@ void PropertiesDetailProvider::makePhoneCall()
     if (!m_view || m_view->tel.isEmpty())
         return;
     if (!properties::makePhoneCall(m_view->tel))
-        ui::Feedback::instance()->toast(texts::noDialler);
+        ui::Feedback::instance()->toast(texts::noDialler());
 }
 
 }  // namespace properties

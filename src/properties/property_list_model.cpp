@@ -29,9 +29,9 @@ std::vector<PropertyRow> propertyRows(const property_model::MyPropertyModel &mod
         row.photoUrl = p.first_image && p.first_image->is_string() ? q(p.first_image->get<std::string>()) : QString();
         row.location = shown(p.location_text);
         row.price = shown(p.peso_price);
-        row.bed = shown(p.unit_bed) + texts::bed;
-        row.bath = shown(p.unit_bath) + texts::bath;
-        row.area = shown(p.unit_sqft) + texts::sqft;
+        row.bed = shown(p.unit_bed) + texts::bed();
+        row.bath = shown(p.unit_bath) + texts::bath();
+        row.area = shown(p.unit_sqft) + texts::sqft();
         rows.push_back(std::move(row));
     }
     return rows;

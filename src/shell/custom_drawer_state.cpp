@@ -54,5 +54,5 @@ void CustomDrawerState::confirmLogout()
 
 QString CustomDrawerState::versionText()
 {
-    return QStringLiteral("App Version ") + app_config::version();
+    return tr("App Version ") + app_config::version();
 }

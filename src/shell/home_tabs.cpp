@@ -15,31 +15,35 @@ std::optional<UserType> typeOf(const std::optional<QString> &userType)
 
 HomeTab chat()
 {
-    return {.label = "Chat", .image = ":/assets/images/chat.png"};
+    return {.label = QT_TRANSLATE_NOOP("shell", "Chat"), .image = ":/assets/images/chat.png"};
 }
 HomeTab property()
 {
-    return {.label = "Property", .image = ":/assets/images/property.png", .darkWhenIdle = true};
+    return {
+        .label = QT_TRANSLATE_NOOP("shell", "Property"), .image = ":/assets/images/property.png", .darkWhenIdle = true};
 }
 HomeTab services()
 {
-    return {.label = "My Services", .image = ":/assets/images/services.png"};
+    return {.label = QT_TRANSLATE_NOOP("shell", "My Services"), .image = ":/assets/images/services.png"};
 }
 HomeTab order()
 {
-    return {.label = "My Order", .image = ":/assets/images/order.png"};
+    return {.label = QT_TRANSLATE_NOOP("shell", "My Order"), .image = ":/assets/images/order.png"};
 }
 HomeTab buyerOrder()
 {
-    return {.label = "My Order", .image = ":/assets/images/order_list.png", .smallPicture = true};
+    return {.label = QT_TRANSLATE_NOOP("shell", "My Order"),
+            .image = ":/assets/images/order_list.png",
+            .smallPicture = true};
 }
 HomeTab wallet()
 {
-    return {.label = "Wallet", .image = ":/assets/images/wallet.png", .smallPicture = true};
+    return {.label = QT_TRANSLATE_NOOP("shell", "Wallet"), .image = ":/assets/images/wallet.png", .smallPicture = true};
 }
 HomeTab profile()
 {
-    return {.label = "Profile", .image = ":/assets/images/profile.png", .smallPicture = true};
+    return {
+        .label = QT_TRANSLATE_NOOP("shell", "Profile"), .image = ":/assets/images/profile.png", .smallPicture = true};
 }
 
 }  // namespace

@@ -123,9 +123,10 @@ void MyAppState::onNotificationReply(int id, const std::optional<QString> &paylo
                 return;
             switch (outcome) {
             case messaging::SendOutcome::Sent: return notification->replyAnswered(reply, std::nullopt);
-            case messaging::SendOutcome::NotSent: return notification->replyAnswered(reply, messaging::texts::notSent);
+            case messaging::SendOutcome::NotSent:
+                return notification->replyAnswered(reply, messaging::texts::notSent());
             case messaging::SendOutcome::MaybeSent:
-                return notification->replyAnswered(reply, messaging::texts::maybeSentMark);
+                return notification->replyAnswered(reply, messaging::texts::maybeSentMark());
             }
         });
 }

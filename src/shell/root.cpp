@@ -16,6 +16,7 @@
 #include "shell/own_look.h"
 #include "shell/pages.h"
 #include "shell/prepare_start.h"
+#include "ui/language.h"
 #include "ui/navigator.h"
 #include "ui/picture_memory.h"
 #include "ui/picture_provider.h"
@@ -62,6 +63,7 @@ void prepareViews(QQmlEngine &engine)
 {
     orderImportPaths(engine);
     picture_network::installOn(engine);
+    ui::Language::instance()->attach(&engine);
     if (!engine.imageProvider(QStringLiteral("tinted")))
         engine.addImageProvider(QStringLiteral("tinted"), new ui::TintedImageProvider);
     if (!engine.imageProvider(QStringLiteral("picture")))

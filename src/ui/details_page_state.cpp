@@ -39,7 +39,7 @@ void DetailsPageState::show(std::optional<OrderPage> page, const QString &paymen
     m_quiet = false;
     m_page = std::move(page);
     m_paymentId = paymentId;
-    m_reason = m_page ? QString() : texts::noRecord.arg(m_noun);
+    m_reason = m_page ? QString() : texts::noRecord().arg(m_noun);
     m_ended = true;
 }
 
@@ -52,9 +52,9 @@ void DetailsPageState::failed(const LoadError &error)
     m_page.reset();
     m_ended = true;
     switch (error.kind) {
-    case LoadError::Network: m_reason = texts::noAnswer.arg(m_noun); break;
-    case LoadError::Status: m_reason = texts::refused.arg(m_noun, QString::number(error.status)); break;
-    case LoadError::Decode: m_reason = texts::unreadable.arg(m_noun); break;
+    case LoadError::Network: m_reason = texts::noAnswer().arg(m_noun); break;
+    case LoadError::Status: m_reason = texts::refused().arg(m_noun, QString::number(error.status)); break;
+    case LoadError::Decode: m_reason = texts::unreadable().arg(m_noun); break;
     }
 }
 

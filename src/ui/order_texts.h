@@ -1,19 +1,50 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 // The words of the order and invoice lists and pages, shared by both; a view's own labels stay in that view.
 namespace ui::order_texts {
-inline const QString orderPrefix = QStringLiteral("Order#");
+inline QString orderPrefix()
+{
+    return QCoreApplication::translate("orders", "Order#");
+}
 inline const QString pesoPrefix = QStringLiteral("₱ ");
 inline const QString spacedPesoPrefix = QStringLiteral(" ₱ ");
-inline const QString paid = QStringLiteral("Paid");
-inline const QString payNow = QStringLiteral("Pay Now");
-inline const QString unpaid = QStringLiteral("Unpaid");
-inline const QString buyerQuantity = QStringLiteral(" qty ");
-inline const QString sellerQuantity = QStringLiteral(" qty- ");
+inline QString paid()
+{
+    return QCoreApplication::translate("orders", "Paid");
+}
+inline QString payNow()
+{
+    return QCoreApplication::translate("orders", "Pay Now");
+}
+inline QString unpaid()
+{
+    return QCoreApplication::translate("orders", "Unpaid");
+}
+inline QString buyerQuantity()
+{
+    return QCoreApplication::translate("orders", " qty ");
+}
+inline QString sellerQuantity()
+{
+    return QCoreApplication::translate("orders", " qty- ");
+}
 // Our own one-line reasons for a details page left without its record; %1 names the record.
-inline const QString noAnswer = QStringLiteral("The %1 could not be loaded: no answer from the server.");
-inline const QString refused = QStringLiteral("The %1 could not be loaded (the server answered %2).");
-inline const QString unreadable = QStringLiteral("The %1 could not be loaded: the server's answer was unreadable.");
-inline const QString noRecord = QStringLiteral("The server sent no %1.");
+inline QString noAnswer()
+{
+    return QCoreApplication::translate("orders", "The %1 could not be loaded: no answer from the server.");
+}
+inline QString refused()
+{
+    return QCoreApplication::translate("orders", "The %1 could not be loaded (the server answered %2).");
+}
+inline QString unreadable()
+{
+    return QCoreApplication::translate("orders", "The %1 could not be loaded: the server's answer was unreadable.");
+}
+inline QString noRecord()
+{
+    return QCoreApplication::translate("orders", "The server sent no %1.");
+}
 }  // namespace ui::order_texts

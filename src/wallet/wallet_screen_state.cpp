@@ -1,5 +1,7 @@
 #include "wallet/wallet_screen_state.h"
 
+#include <QCoreApplication>
+
 #include "core/display.h"
 #include "platform/my_prefs.h"
 #include "platform/qstring_text.h"
@@ -8,8 +10,11 @@
 using qstring_text::q;
 
 namespace {
-const QString pleaseWait = QStringLiteral("Please Wait...");
+QString pleaseWait()
+{
+    return QCoreApplication::translate("wallet", "Please Wait...");
 }
+}  // namespace
 
 WalletScreenState::WalletScreenState(QObject *parent)
         : ScreenLoad(QStringLiteral("/profile"), &profile_model::profileModelFromJson, parent)
@@ -36,14 +41,14 @@ bool WalletScreenState::waiting() const
 QString WalletScreenState::accountNumber() const
 {
     if (loading())
-        return pleaseWait;
+        return pleaseWait();
     return profile() ? q(profile()->account_number_with_space) : QString();
 }
 
 QString WalletScreenState::fullName() const
 {
     if (loading())
-        return pleaseWait;
+        return pleaseWait();
     if (!profile())
         return QString();
     return q(profile()->first_name.value_or(std::string()) + " " + profile()->last_name.value_or(std::string()));
@@ -52,7 +57,7 @@ QString WalletScreenState::fullName() const
 QString WalletScreenState::balance() const
 {
     if (loading())
-        return pleaseWait;
+        return pleaseWait();
     const std::optional<std::string> balance = profile() ? profile()->available_balance : std::nullopt;
     return q(core::credit(balance.value_or("0.00")));
 }

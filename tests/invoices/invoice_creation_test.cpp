@@ -186,7 +186,7 @@ TEST_F(InvoiceCreation, FromAnInquiryFillsTheCustomerAndPostsTheInvoice)
     EXPECT_EQ(form.value("invoice_data").toString(), R"([{"service_id":"12","price":"800.00","qty":"2","id":0},)"
                                                      R"({"service_id":"11","price":"1500.00","qty":"1","id":2}])");
     EXPECT_EQ(state->saveError(), "");
-    EXPECT_EQ(ui::Feedback::instance()->lastToast(), invoices::texts::created);
+    EXPECT_EQ(ui::Feedback::instance()->lastToast(), invoices::texts::created());
     EXPECT_EQ(ui::Navigator::instance()->screens(), QStringList({"BottomNavBar", "AllCreatedInvoicesScreen"}));
 
     AllCreatedInvoicesScreenState list;
@@ -287,9 +287,9 @@ TEST_F(InvoiceCreation, AFailedSaveKeepsTheFormAndTellsTheMember)
          [](auto &s) { return s.answerNext("POST", createPath, 500, R"({"status":500,"msg":"Server busy"})"); },
          QStringLiteral("Server busy")},
         {"status without msg", [](auto &s) { return s.answerNext("POST", createPath, 502, "<html>bad</html>"); },
-         invoices::texts::notSaved},
+         invoices::texts::notSaved()},
         // The post went out and nothing came back: the invoice may exist, and the member is told to look.
-        {"no answer", [](auto &s) { return s.dropNext("POST", createPath); }, invoices::texts::maybeSaved},
+        {"no answer", [](auto &s) { return s.dropNext("POST", createPath); }, invoices::texts::maybeSaved()},
     };
     const auto state = opened(QStringLiteral("301"));
     state->chooseService(0, 0);
@@ -340,11 +340,11 @@ TEST_F(InvoiceCreation, TheFormInProgressOutlivesTheAppUntilItIsSaved)
 
     ASSERT_TRUE(server.dropNext("POST", createPath));
     save(*again);
-    EXPECT_EQ(again->saveError(), invoices::texts::maybeSaved);
+    EXPECT_EQ(again->saveError(), invoices::texts::maybeSaved());
     again.reset();
     MyPrefs::reload();
     auto third = opened(QStringLiteral("301"));
-    EXPECT_EQ(third->saveError(), invoices::texts::maybeSaved);
+    EXPECT_EQ(third->saveError(), invoices::texts::maybeSaved());
     EXPECT_EQ(third->lines()->entries(), typed);
     third->addLine();  // a new line never takes a restored line's id
     EXPECT_EQ(third->lines()->data(third->lines()->index(2), InvoiceFormLines::LineIdRole).toInt(), 2);

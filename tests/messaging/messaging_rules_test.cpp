@@ -76,7 +76,7 @@ TEST(ThreadModel, BubblesKnowWhoseTheyAreAndWhatTheyOffer)
     EXPECT_EQ(role(model, 0, "text").toString(), QStringLiteral("Hi"));
     EXPECT_EQ(role(model, 0, "body").toString(), QStringLiteral("<p>Hi</p>"));
     EXPECT_FALSE(role(model, 1, "mine").toBool());
-    EXPECT_EQ(role(model, 1, "text").toString(), texts::messageDeleted);
+    EXPECT_EQ(role(model, 1, "text").toString(), texts::messageDeleted());
     EXPECT_EQ(role(model, 2, "kind").toInt(), int(BubbleKind::InquiryRequest));
     EXPECT_FALSE(role(model, 2, "showClickHere").toBool());  // the provider's own request
     EXPECT_EQ(role(model, 3, "kind").toInt(), int(BubbleKind::InquiryAnswer));

@@ -400,7 +400,7 @@ TEST_F(MessagingScreens, AFailedSendKeepsTheMembersText)
     ASSERT_TRUE(waitUntil([&] { return sent.count() == 1; }));
     EXPECT_EQ(thread->composer()->messageText(), QStringLiteral("keep me"));  // back in the empty input
     EXPECT_TRUE(thread->composer()->hasText());
-    EXPECT_EQ(thread->lastToast(), texts::notSent);
+    EXPECT_EQ(thread->lastToast(), texts::notSent());
 
     server.dropNext(QStringLiteral("POST"), path);
     thread->composer()->send();
@@ -428,7 +428,7 @@ TEST_F(MessagingScreens, DeletionBothWaysReloadsWithTheSpinner)
     ASSERT_TRUE(waitUntil([&] { return loaded.count() == 1; }));
     EXPECT_GE(spinner.count(), 2);  // on, then off
     EXPECT_TRUE(role(m, 0, "deleted").toBool());
-    EXPECT_EQ(role(m, 0, "text").toString(), texts::messageDeleted);
+    EXPECT_EQ(role(m, 0, "text").toString(), texts::messageDeleted());
     EXPECT_TRUE(role(m, 0, "mine").toBool());
 
     thread->deleteMessage(role(m, 1, "messageId"), QStringLiteral("2"));  // the agent's, for me only
@@ -482,7 +482,7 @@ TEST_F(MessagingScreens, InquiryRoundTripBetweenProviderAndCustomer)
     ASSERT_TRUE(waitUntil([&] { return posted.count() == 1; }));
     EXPECT_FALSE(posted.at(0).at(0).toBool());
     EXPECT_EQ(thread->inquiry()->property("phone").toString(), QStringLiteral("0917 555 0101"));  // kept
-    EXPECT_EQ(thread->lastToast(), texts::inquiryNotSent);
+    EXPECT_EQ(thread->lastToast(), texts::inquiryNotSent());
 
     QJsonArray atProvider;
     auto providerDevice = peer(QStringLiteral("3"), &atProvider);
@@ -616,7 +616,7 @@ TEST_F(MessagingScreens, TypedAndUnansweredTextsOutliveTheAppAndGoOutOnlyOnResen
         thread->composer()->setMessageText(QStringLiteral("went out"));
         thread->composer()->send();
         ASSERT_TRUE(waitUntil([&] { return sent.count() == 1; }, 8000));
-        EXPECT_EQ(thread->lastToast(), texts::maybeSent);
+        EXPECT_EQ(thread->lastToast(), texts::maybeSent());
         EXPECT_EQ(thread->composer()->messageText(), QString());  // never put back as a new text
         EXPECT_EQ(items(*thread), (Items{{"went out", true}}));
         thread->composer()->setMessageText(QStringLiteral("still typing"));
