@@ -8,7 +8,7 @@ import Market.Accounts
 BrandPage {
     id: page
     Accessible.role: Accessible.Pane
-    Accessible.name: "Forgot Password"
+    Accessible.name: qsTr("Forgot Password")
     background: BrandGradient {}
 
     ForgotPasswordScreenState {
@@ -43,7 +43,7 @@ BrandPage {
                     spacing: 16
                     BrandText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Forgot Password"
+                        text: qsTr("Forgot Password")
                         font.pixelSize: Theme.formHeadingSize
                         font.weight: Font.Medium
                     }
@@ -51,7 +51,7 @@ BrandPage {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: "Please enter your Email to reset your Password"
+                        text: qsTr("Please enter your Email to reset your Password")
                         color: Theme.textMuted
                         font.pixelSize: Theme.messageSize
                     }
@@ -59,12 +59,12 @@ BrandPage {
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: 100
                         source: "qrc:/assets/images/forgot_pass.png"
-                        description: "Password reset"
+                        description: qsTr("Password reset")
                     }
                     BrandTextField {
                         id: emailField
                         width: parent.width
-                        hint: "Email"
+                        hint: qsTr("Email")
                         glyph: Icons.email
                         inputHints: Qt.ImhEmailCharactersOnly
                         errorText: reset.emailError
@@ -76,7 +76,7 @@ BrandPage {
                         BrandText {
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Password reset Link"
+                            text: qsTr("Password reset Link")
                             font.pixelSize: Theme.sectionSize
                         }
                         BrandButton {
@@ -86,13 +86,13 @@ BrandPage {
                             height: 35
                             radius: 26
                             iconGlyph: Icons.arrowForward
-                            text: "Send password reset link"
+                            text: qsTr("Send password reset link")
                             onClicked: reset.submit()
                         }
                     }
                     LinkText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Back to Login"
+                        text: qsTr("Back to Login")
                         fontSize: Theme.linkSize
                         onClicked: reset.backToLogin()
                     }
@@ -100,8 +100,8 @@ BrandPage {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                BrandText { text: "Don’t have an account? "; color: Theme.textOnAccent; font.pixelSize: Theme.quietTextSize }
-                BrandText { text: "Sign Up here "; color: Theme.textOnAccent; font.pixelSize: Theme.footerLinkSize; font.bold: true }
+                BrandText { text: qsTr("Don’t have an account? "); color: Theme.textOnAccent; font.pixelSize: Theme.quietTextSize }
+                BrandText { text: qsTr("Sign Up here "); color: Theme.textOnAccent; font.pixelSize: Theme.footerLinkSize; font.bold: true }
             }
         }
     }
@@ -110,7 +110,7 @@ BrandPage {
         id: resultDialog
         property bool success: false
         parent: Overlay.overlay
-        buttons: [{ text: "OK" }]
+        buttons: [{ text: qsTr("OK") }]
         onTriggered: {
             close()
             if (success)

@@ -8,7 +8,7 @@ import Market.Accounts
 BrandPage {
     id: page
     Accessible.role: Accessible.Pane
-    Accessible.name: "Login"
+    Accessible.name: qsTr("Login")
     background: BrandGradient {}
 
     LoginScreenState {
@@ -41,13 +41,13 @@ BrandPage {
 
                 BrandText {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Login Account"
+                    text: qsTr("Login Account")
                     font.pixelSize: Theme.formHeadingSize
                     font.weight: Font.DemiBold
                 }
                 BrandText {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Discover your social & try to login"
+                    text: qsTr("Discover your social & try to login")
                     color: Theme.hint
                     font.pixelSize: Theme.messageSize
                     font.weight: Font.Medium
@@ -61,7 +61,7 @@ BrandPage {
                 BrandTextField {
                     id: emailField
                     width: parent.width
-                    hint: "Email"
+                    hint: qsTr("Email")
                     glyph: Icons.email
                     inputHints: Qt.ImhEmailCharactersOnly
                     errorText: login.emailError
@@ -70,13 +70,13 @@ BrandPage {
                 BrandTextField {
                     id: passwordField
                     width: parent.width
-                    hint: "Password"
+                    hint: qsTr("Password")
                     glyph: Icons.lockOpen
                     password: true
                     errorText: login.passwordError
                     onAccepted: login.login()
                     LinkText {
-                        text: "Forgot?"
+                        text: qsTr("Forgot?")
                         color: Theme.errorText
                         fontSize: Theme.textSize
                         onClicked: login.openForgotPassword()
@@ -87,7 +87,7 @@ BrandPage {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 200
                     height: 45
-                    text: "Login"
+                    text: qsTr("Login")
                     onClicked: login.login()
                 }
             }
@@ -97,7 +97,7 @@ BrandPage {
     BrandDialog {
         id: errorDialog
         parent: Overlay.overlay
-        buttons: [{ text: "OK" }]
+        buttons: [{ text: qsTr("OK") }]
         onTriggered: close()
     }
 

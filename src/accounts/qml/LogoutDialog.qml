@@ -9,8 +9,8 @@ BrandDialog {
     id: dialog
     property color yesColor: Theme.accent
     signal yes()
-    title: "Logout!"
-    text: "Do you want to logout?"
-    buttons: [{ text: "No", color: Theme.danger.toString() }, { text: "Yes", color: dialog.yesColor.toString() }]
+    title: qsTr("Logout!")
+    text: qsTr("Do you want to logout?")
+    buttons: [{ text: qsTr("No"), color: Theme.danger.toString() }, { text: qsTr("Yes"), color: dialog.yesColor.toString() }]
     onTriggered: (index) => index === 0 ? dialog.close() : dialog.yes()
 }

@@ -8,14 +8,14 @@ import Market.Accounts
 BrandPage {
     id: page
     Accessible.role: Accessible.Pane
-    Accessible.name: "My Profile"
+    Accessible.name: qsTr("My Profile")
     background: Rectangle { color: Theme.pageMuted }
     sideMenu: true
 
     ProfileScreenState { id: profile }
 
     header: BrandTitleBar {
-        title: "My Profile"
+        title: qsTr("My Profile")
         showBack: true
         onBackClicked: profile.backToHome()
     }
@@ -102,7 +102,7 @@ BrandPage {
                             anchors.fill: parent
                             anchors.margins: 2
                             address: profile.imageUrl
-                            description: "Profile picture"
+                            description: qsTr("Profile picture")
                         }
                     }
                     Column {
@@ -151,14 +151,14 @@ BrandPage {
                     id: ownerCard
                     width: providerCards.cardWidth
                     height: providerCards.cardHeight
-                    title: "Property owner"
+                    title: qsTr("Property owner")
                     value: profile.storedUserType
                 }
                 InfoCard {
                     id: agencyCard
                     width: providerCards.cardWidth
                     height: providerCards.cardHeight
-                    title: "Agency Name"
+                    title: qsTr("Agency Name")
                     value: profile.agencyName
                 }
             }
@@ -166,7 +166,7 @@ BrandPage {
             BrandText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Appearance"
+                text: qsTr("Appearance")
                 color: Theme.textMuted
                 font.pixelSize: Theme.textSize
             }
@@ -174,17 +174,18 @@ BrandPage {
                 id: appearanceChoice
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, contentWidth)
-                labels: ["  System  ", "  Light  ", "  Dark  "]
+                labels: [qsTr("  System  "), qsTr("  Light  "), qsTr("  Dark  ")]
                 currentIndex: Appearance.choice
-                Accessible.name: "Appearance"
+                Accessible.name: qsTr("Appearance")
                 onTapped: (index) => Appearance.choice = index
             }
+            LanguageChoice { width: parent.width }
             Button {
                 id: logoutButton
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "    Logout     "
+                text: qsTr("    Logout     ")
                 focusPolicy: Qt.StrongFocus
-                Accessible.name: "Logout"
+                Accessible.name: qsTr("Logout")
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 function accessiblePressAction() { if (enabled) clicked() }

@@ -76,7 +76,7 @@ BrandPage {
     }
 
     header: BrandTitleBar {
-        title: "My Product"
+        title: qsTr("My Product")
         showBack: true
         onBackClicked: Navigator.showFreshHome()
     }
@@ -85,7 +85,7 @@ BrandPage {
         anchors.centerIn: parent
         running: page.screenState.pageState === PageState.Loading
         visible: running
-        Accessible.name: "Loading"
+        Accessible.name: qsTr("Loading")
     }
     SignInPrompt {
         visible: page.screenState.pageState === PageState.SignIn
@@ -99,7 +99,7 @@ BrandPage {
     BrandText {
         visible: page.screenState.pageState === PageState.Empty
         anchors.centerIn: parent
-        text: "No Product Found"
+        text: qsTr("No Product Found")
         font.pixelSize: Theme.emptyListSize
     }
     ListView {
@@ -112,8 +112,8 @@ BrandPage {
             id: card
             required property var modelData
             // Each column reads as its label and its value.
-            readonly property var columns: [["Name ", card.modelData.name], ["Price ", card.modelData.price],
-                                            ["Stock ", card.modelData.stock]]
+            readonly property var columns: [[qsTr("Name "), card.modelData.name], [qsTr("Price "), card.modelData.price],
+                                            [qsTr("Stock "), card.modelData.stock]]
             width: ListView.view.width
             padding: 6
             readings: card.columns.map((column) => column[0] + column[1])

@@ -55,7 +55,7 @@ Rectangle {
             visible: card.stars
             spacing: 2
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Five stars"
+            Accessible.name: qsTr("Five stars")
             Repeater {
                 model: 5
                 Text {

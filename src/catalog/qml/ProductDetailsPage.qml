@@ -22,7 +22,7 @@ BrandPage {
     }
 
     header: BrandTitleBar {
-        title: "Product Details"
+        title: qsTr("Product Details")
         titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
@@ -33,7 +33,7 @@ BrandPage {
         anchors.centerIn: parent
         running: page.screenState.pageState === PageState.Loading
         visible: running
-        Accessible.name: "Loading"
+        Accessible.name: qsTr("Loading")
     }
     LoadFailed {
         visible: page.screenState.pageState === PageState.Failed
@@ -57,7 +57,7 @@ BrandPage {
                 sourceSize.height: 400
                 fillMode: Image.PreserveAspectFit
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Picture of " + page.screenState.name
+                Accessible.name: qsTr("Picture of ") + page.screenState.name
             }
             BrandText { width: parent.width; text: page.screenState.name; font.pixelSize: Theme.headingSize; font.weight: Font.Medium; wrapMode: Text.Wrap }
             BrandText { text: page.screenState.category; font.pixelSize: Theme.valueSize; font.weight: Font.Medium }
@@ -72,14 +72,14 @@ BrandPage {
             }
             Row {
                 spacing: 6
-                BrandText { text: "Price : "; font.pixelSize: Theme.detailLabelSize; font.weight: Font.Medium }
+                BrandText { text: qsTr("Price : "); font.pixelSize: Theme.detailLabelSize; font.weight: Font.Medium }
                 BrandText { anchors.verticalCenter: parent.verticalCenter; text: page.screenState.price; font.pixelSize: Theme.valueSize; font.weight: Font.Medium }
             }
             PersonCard {
                 width: parent.width
                 lines: [page.screenState.sellerName, page.screenState.sellerEmail]
             }
-            BrandText { text: "Rate Us And Write A Review"; font.pixelSize: Theme.strongSectionSize; font.weight: Font.Medium }
+            BrandText { text: qsTr("Rate Us And Write A Review"); font.pixelSize: Theme.strongSectionSize; font.weight: Font.Medium }
             Repeater {
                 model: page.screenState.reviews
                 PersonCard {

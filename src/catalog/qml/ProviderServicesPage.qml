@@ -67,7 +67,7 @@ BrandPage {
     }
 
     header: BrandTitleBar {
-        title: "My Services"
+        title: qsTr("My Services")
         showBack: true
         onBackClicked: Navigator.showFreshHome()
     }
@@ -91,7 +91,7 @@ BrandPage {
     BrandText {
         visible: page.screenState.pageState === PageState.Empty
         anchors.centerIn: parent
-        text: "No Services Found"
+        text: qsTr("No Services Found")
         font.pixelSize: Theme.emptyListSize
     }
     ListView {

@@ -22,7 +22,7 @@ BrandPage {
     }
 
     header: BrandTitleBar {
-        title: "Services Details"
+        title: qsTr("Services Details")
         showBack: true
         onBackClicked: Navigator.pop()
     }
@@ -56,7 +56,7 @@ BrandPage {
                 fillMode: Image.PreserveAspectCrop
                 clip: true
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Picture of " + page.screenState.name
+                Accessible.name: qsTr("Picture of ") + page.screenState.name
             }
             BrandText {
                 x: 18
@@ -73,7 +73,7 @@ BrandPage {
                     id: priceColumn
                     x: 18
                     spacing: 8
-                    BrandText { text: "Price "; font.pixelSize: Theme.detailLabelSize; font.weight: Font.Medium }
+                    BrandText { text: qsTr("Price "); font.pixelSize: Theme.detailLabelSize; font.weight: Font.Medium }
                     BrandText { text: page.screenState.price; font.pixelSize: Theme.valueSize; font.weight: Font.DemiBold }
                 }
                 Column {
@@ -81,7 +81,7 @@ BrandPage {
                     anchors.right: parent.right
                     anchors.rightMargin: 38
                     spacing: 8
-                    BrandText { text: "Category "; font.pixelSize: Theme.detailLabelSize; font.weight: Font.Medium }
+                    BrandText { text: qsTr("Category "); font.pixelSize: Theme.detailLabelSize; font.weight: Font.Medium }
                     BrandText { text: page.screenState.category; font.pixelSize: Theme.valueSize; font.weight: Font.DemiBold }
                 }
             }
@@ -97,7 +97,7 @@ BrandPage {
             }
             BrandText {
                 x: 18
-                text: "Service Features"
+                text: qsTr("Service Features")
                 font.pixelSize: Theme.sectionHeadingSize
                 font.weight: Font.Medium
             }

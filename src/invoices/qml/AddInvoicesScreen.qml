@@ -12,7 +12,7 @@ BrandPage {
     readonly property alias invoiceState: invoiceState
     background: Rectangle { color: Theme.page }
     header: BrandTitleBar {
-        title: "Invoice"
+        title: qsTr("Invoice")
         titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
@@ -56,7 +56,7 @@ BrandPage {
             id: form
             width: scroller.width
             Gap { height: 20 }
-            SectionTitle { text: "Customer Information" }
+            SectionTitle { text: qsTr("Customer Information") }
             Gap { height: 30 }
             Grid {
                 x: 18
@@ -67,35 +67,35 @@ BrandPage {
                 readonly property real half: (width - columnSpacing) / 2
                 OutlinedField {
                     width: parent.half
-                    label: "Name"
+                    label: qsTr("Name")
                     value: invoiceState.customer.name
                     error: invoiceState.customer.nameError
                     onEdited: (text) => invoiceState.customer.name = text
                 }
                 OutlinedField {
                     width: parent.half
-                    label: "Email"
+                    label: qsTr("Email")
                     value: invoiceState.customer.email
                     error: invoiceState.customer.emailError
                     onEdited: (text) => invoiceState.customer.email = text
                 }
                 OutlinedField {
                     width: parent.half
-                    label: "Phone"
+                    label: qsTr("Phone")
                     value: invoiceState.customer.phone
                     error: invoiceState.customer.phoneError
                     onEdited: (text) => invoiceState.customer.phone = text
                 }
                 OutlinedField {
                     width: parent.half
-                    label: "Address"
+                    label: qsTr("Address")
                     value: invoiceState.customer.address
                     error: invoiceState.customer.addressError
                     onEdited: (text) => invoiceState.customer.address = text
                 }
             }
             Gap { height: 15 }
-            SectionTitle { text: "Invoice Description" }
+            SectionTitle { text: qsTr("Invoice Description") }
             Gap { height: 5 }
             Rectangle {  // a raised card: lifted by a soft shadow
                 x: 4
@@ -134,7 +134,7 @@ BrandPage {
                 radius: 20
                 fontSize: Theme.pageActionTextSize
                 color: Theme.brandMiddle
-                text: "Addd More +"
+                text: qsTr("Addd More +")
                 // Lines follow the first one, which comes when the services have loaded.
                 enabled: invoiceState.linesReady
                 onClicked: invoiceState.addLine()
@@ -155,7 +155,7 @@ BrandPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: invoiceState.saving
                 running: visible
-                Accessible.name: "Saving"
+                Accessible.name: qsTr("Saving")
             }
             BrandButton {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -165,7 +165,7 @@ BrandPage {
                 height: 45
                 radius: 25
                 fontSize: Theme.buttonTextSize
-                text: "Save"
+                text: qsTr("Save")
                 onClicked: invoiceState.invoicePostData()
             }
             Gap { height: 40 }

@@ -15,7 +15,7 @@ BrandPage {
     // The list's header, made from its own file (see CreatedInvoicesHeader).
     readonly property Component listHeader: Qt.createComponent("CreatedInvoicesHeader.qml")
     header: BrandTitleBar {
-        title: "Invoice"
+        title: qsTr("Invoice")
         titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true

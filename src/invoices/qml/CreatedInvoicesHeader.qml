@@ -20,7 +20,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.accent
             fontSize: Theme.buttonTextSize
-            text: "Create New"
+            text: qsTr("Create New")
             onClicked: header.listState.createNew()
         }
     }
@@ -37,7 +37,7 @@ Column {
         BrandText {
             anchors.centerIn: parent
             visible: header.listState !== null && header.listState.pageState === PageState.Empty
-            text: "No Invoices History"
+            text: qsTr("No Invoices History")
             font.pixelSize: Theme.emptyListSize
         }
     }

@@ -11,7 +11,7 @@ BrandPage {
     property string invoiceId
     property alias page: pageState.page
     property alias body: body
-    property string heading: "Order Details"
+    property string heading: qsTr("Order Details")
     Accessible.role: Accessible.Pane
     Accessible.name: heading
     background: Rectangle { color: Theme.pageMuted }

@@ -55,14 +55,14 @@ Item {
         Item { width: 1; height: 15 }
         OutlinedField {
             width: parent.width - 35
-            label: "Price"
+            label: qsTr("Price")
             value: line.price
             onEdited: (text) => line.lines.setPrice(line.index, text)
         }
         Item { width: 1; height: 20 }
         OutlinedField {
             width: parent.width - 25
-            label: "Quantity"
+            label: qsTr("Quantity")
             value: line.qty
             onEdited: (text) => line.lines.setQty(line.index, text)
         }
@@ -74,7 +74,7 @@ Item {
         width: 36
         glyph: Icons.cancel
         color: line.removable ? Theme.textMuted : Theme.outline
-        text: "Remove line"
+        text: qsTr("Remove line")
         onClicked: line.lines.remove(line.index)
     }
 }

@@ -21,7 +21,7 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle { radius: 16; color: Theme.card }
-    title: "Select Service"
+    title: qsTr("Select Service")
     header: BrandText {
         text: dialog.title
         padding: 20

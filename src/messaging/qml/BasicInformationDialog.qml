@@ -82,7 +82,7 @@ Dialog {
     // Made with the basic information dialog, not deferred as Qt would: its parts are named by id.
     readonly property Flickable face: Flickable {
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Basic Information"
+        Accessible.name: qsTr("Basic Information")
         implicitHeight: form.implicitHeight
         contentHeight: form.implicitHeight
         clip: true
@@ -92,7 +92,7 @@ Dialog {
             spacing: 12
             BrandText {
                 width: parent.width
-                text: "Basic Information"
+                text: qsTr("Basic Information")
                 font.pixelSize: Theme.dialogTitleSize
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
@@ -101,7 +101,7 @@ Dialog {
             OutlinedField {
                 width: parent.width
                 radius: 8
-                label: "Name"
+                label: qsTr("Name")
                 value: dialog.form ? dialog.form.name : ""
                 error: dialog.form ? dialog.form.nameError : ""
                 onEdited: (t) => dialog.form.name = t
@@ -109,7 +109,7 @@ Dialog {
             OutlinedField {
                 width: parent.width
                 radius: 8
-                label: "Email"
+                label: qsTr("Email")
                 value: dialog.form ? dialog.form.email : ""
                 error: dialog.form ? dialog.form.emailError : ""
                 onEdited: (t) => dialog.form.email = t
@@ -117,13 +117,13 @@ Dialog {
             OutlinedField {
                 width: parent.width
                 radius: 8
-                label: "Phone"
+                label: qsTr("Phone")
                 value: dialog.form ? dialog.form.phone : ""
                 error: dialog.form ? dialog.form.phoneError : ""
                 onEdited: (t) => dialog.form.phone = t
             }
             AreaInput {
-                label: "Address"
+                label: qsTr("Address")
                 value: dialog.form ? dialog.form.address : ""
                 error: dialog.form ? dialog.form.addressError : ""
                 onEdited: (t) => dialog.form.address = t
@@ -135,7 +135,7 @@ Dialog {
                 height: 40
                 radius: 10
                 fontSize: Theme.pageActionTextSize
-                text: "Submit"
+                text: qsTr("Submit")
                 onClicked: if (dialog.form.submit()) dialog.close()
             }
         }

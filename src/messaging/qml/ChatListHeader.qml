@@ -18,12 +18,12 @@ Column {
         objectName: "searchField"
         x: 16
         width: parent.width - 32
-        placeholderText: "Search People"
+        placeholderText: qsTr("Search People")
         text: header.chatState ? header.chatState.keyword : ""
         leftPadding: 44
         font.family: Theme.fontFamily
         font.pixelSize: Theme.inputTextSize
-        Accessible.name: "Search People"
+        Accessible.name: qsTr("Search People")
         Accessible.role: Accessible.EditableText
         background: Rectangle { radius: 12; color: Theme.cardMuted }
         onTextChanged: if (header.chatState) header.chatState.keyword = text
@@ -40,7 +40,7 @@ Column {
     }
     BrandText {
         x: 16
-        text: "Recent"
+        text: qsTr("Recent")
         font.pixelSize: Theme.listHeadingSize
         font.weight: Font.DemiBold
         Accessible.role: Accessible.Heading
@@ -55,7 +55,7 @@ Column {
         leftMargin: 12
         model: header.chatState ? header.chatState.recent : null
         currentIndex: -1
-        Accessible.name: "Recent"
+        Accessible.name: qsTr("Recent")
         delegate: ItemDelegate {
             id: recent
             required property int index
@@ -97,7 +97,7 @@ Column {
     }
     BrandText {
         x: 16
-        text: "Messages"
+        text: qsTr("Messages")
         font.pixelSize: Theme.listHeadingSize
         font.weight: Font.DemiBold
         Accessible.role: Accessible.Heading

@@ -10,7 +10,7 @@ BrandPage {
     property alias chatState: chatState
     background: Rectangle { color: Theme.page }
     Accessible.role: Accessible.Pane
-    Accessible.name: "Chat"
+    Accessible.name: qsTr("Chat")
     sideMenu: true
     // The list's header, made from its own file (see ChatListHeader).
     readonly property Component listHeader: Qt.createComponent("ChatListHeader.qml")
@@ -24,7 +24,7 @@ BrandPage {
     }
 
     header: BrandTitleBar {
-        title: "Chat"
+        title: qsTr("Chat")
         showMenu: true
     }
 

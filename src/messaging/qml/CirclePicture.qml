@@ -9,7 +9,7 @@ Item {
     id: picture
     property real radius: 25
     property string source
-    property string description: "Picture"
+    property string description: qsTr("Picture")
     implicitWidth: radius * 2
     implicitHeight: radius * 2
     Accessible.role: Accessible.Graphic

@@ -23,7 +23,7 @@ Item {
         glyph: Icons.helpOutline
         color: Theme.accentText
         // Named apart from the sheet's "Send Inquery" it opens, so a screen reader tells the two apart.
-        text: "Inquiry"
+        text: qsTr("Inquiry")
         onClicked: inputRow.inquiryRequested()
     }
     TextField {
@@ -35,12 +35,12 @@ Item {
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
         text: inputRow.composer ? inputRow.composer.messageText : ""
-        placeholderText: "Type a message!"
+        placeholderText: qsTr("Type a message!")
         leftPadding: 46
         font.family: Theme.fontFamily
         font.pixelSize: Theme.inputTextSize
         Accessible.role: Accessible.EditableText
-        Accessible.name: "Type a message!"
+        Accessible.name: qsTr("Type a message!")
         background: Rectangle { radius: height / 2; color: Theme.fill }
         onTextEdited: inputRow.composer.messageText = text
         onAccepted: inputRow.composer.send()
@@ -50,7 +50,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             glyph: Icons.mood
             color: Theme.textMuted
-            text: "Emoji"
+            text: qsTr("Emoji")
             onClicked: inputRow.composer.toggleEmojiKeyboardContainer()
         }
     }
@@ -62,7 +62,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 44
         height: 44
-        text: "Send"
+        text: qsTr("Send")
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: text

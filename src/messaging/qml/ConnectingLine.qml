@@ -18,7 +18,7 @@ Rectangle {
     BrandText {
         id: label
         anchors.centerIn: parent
-        text: "Connecting…"
+        text: qsTr("Connecting…")
         font.pixelSize: Theme.noticeSize
         color: Theme.textMuted
         Accessible.ignored: true

@@ -25,7 +25,7 @@ Dialog {
     // Made with the delete dialog, not deferred as Qt would: its parts are named by id.
     readonly property Flickable face: Flickable {
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Delete message"
+        Accessible.name: qsTr("Delete message")
         implicitHeight: Math.max(24, choiceColumn.implicitHeight)
         contentHeight: choiceColumn.implicitHeight
         clip: true

@@ -13,7 +13,7 @@ Rectangle {
     height: 200
     color: Theme.emojiPanel
     Accessible.role: Accessible.Pane
-    Accessible.name: "Emoji"
+    Accessible.name: qsTr("Emoji")
 
     Row {
         id: tabs

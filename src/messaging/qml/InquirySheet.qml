@@ -25,7 +25,7 @@ Popup {
     // Made with the inquiry sheet, not deferred as Qt would: its parts are named by id.
     readonly property Item face: Item {
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Send Inquery"
+        Accessible.name: qsTr("Send Inquery")
     Column {
         anchors.centerIn: parent
         spacing: 6
@@ -35,7 +35,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56
             height: 56
-            text: "Send Inquery"
+            text: qsTr("Send Inquery")
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: text
@@ -58,7 +58,7 @@ Popup {
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Send Inquery"
+            text: qsTr("Send Inquery")
             font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize
             color: Theme.text

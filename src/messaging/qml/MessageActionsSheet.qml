@@ -28,12 +28,12 @@ Popup {
     // Made with the message actions sheet, not deferred as Qt would: its parts are named by id.
     readonly property Item face: Item {
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Message actions"
+        Accessible.name: qsTr("Message actions")
     Row {
         anchors.centerIn: parent
         spacing: 48
         Repeater {
-            model: [{ label: "Copy", glyph: Icons.copy }, { label: "Delete", glyph: Icons.trash }]
+            model: [{ label: qsTr("Copy"), glyph: Icons.copy }, { label: qsTr("Delete"), glyph: Icons.trash }]
             delegate: AbstractButton {
                 id: action
                 required property var modelData

@@ -93,7 +93,7 @@ BrandPage {
             anchors.verticalCenter: parent.verticalCenter
             glyph: Icons.arrowBack
             color: Theme.accentText
-            text: "Back"
+            text: qsTr("Back")
             onClicked: threadState.close()
         }
         CirclePicture {

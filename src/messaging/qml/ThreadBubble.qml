@@ -49,7 +49,7 @@ Item {
                 anchors.bottom: card.bottom
                 radius: 12
                 source: bubble.avatar
-                description: "Sender"
+                description: qsTr("Sender")
                 Accessible.ignored: true
             }
             AbstractButton {
@@ -145,7 +145,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 150
                         height: 35
-                        text: "Click Here"
+                        text: qsTr("Click Here")
                         focusPolicy: Qt.StrongFocus
                         Accessible.role: Accessible.Button
                         Accessible.name: text
@@ -227,7 +227,7 @@ Item {
                             objectName: "createInvoice"
                             width: 120
                             height: 35
-                            text: "Create Invoice"
+                            text: qsTr("Create Invoice")
                             focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.Button
                             Accessible.name: text

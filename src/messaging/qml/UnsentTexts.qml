@@ -15,7 +15,7 @@ Column {
             id: unsent
             required property var modelData
             required property int index
-            readonly property string line: (unsent.modelData.maybeSent ? "May have been sent" : "Not sent") + ": "
+            readonly property string line: (unsent.modelData.maybeSent ? qsTr("May have been sent") : qsTr("Not sent")) + ": "
                                            + unsent.modelData.text
             width: unsentColumn.width
             height: 44
@@ -38,7 +38,7 @@ Column {
                 anchors.right: dismiss.left
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
-                text: "Resend"
+                text: qsTr("Resend")
                 Accessible.name: text
                 onClicked: unsentColumn.composer.resend(unsent.index)
                 Keys.onReturnPressed: clicked()
@@ -51,7 +51,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 glyph: Icons.close
                 color: Theme.unsentText
-                text: "Dismiss"
+                text: qsTr("Dismiss")
                 onClicked: unsentColumn.composer.dismissUnsent(unsent.index)
             }
         }

@@ -5,7 +5,7 @@ import Market.Orders
 
 // "My Order": the member's orders and invoices as the buyer, with the side menu.
 OrderHub {
-    heading: "My Order"
+    heading: qsTr("My Order")
     headingSize: Theme.titleSize
     headingBold: true
     sideMenu: true

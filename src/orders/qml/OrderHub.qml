@@ -28,7 +28,7 @@ BrandPage {
         id: tabs
         anchors.fill: parent
         padding: 13
-        labels: ["         Products           ", "          Services            "]
+        labels: [qsTr("         Products           "), qsTr("          Services            ")]
         pages: [hub.products, servicesPage]
     }
     Component {

@@ -10,11 +10,11 @@ BrandPage {
     property double orderId: 0
     property bool seller: false
     Accessible.role: Accessible.Pane
-    Accessible.name: "Order Details"
+    Accessible.name: qsTr("Order Details")
     background: Rectangle { color: Theme.pageMuted }
 
     header: BrandTitleBar {
-        title: "Order Details"
+        title: qsTr("Order Details")
         titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
@@ -28,8 +28,8 @@ BrandPage {
     OrderPageBody {
         anchors.fill: parent
         page: pageState
-        countWord: "Product(s)"
-        badgeCaption: screen.seller ? "Payment" : "Payment Method"
+        countWord: qsTr("Product(s)")
+        badgeCaption: screen.seller ? qsTr("Payment") : qsTr("Payment Method")
         badgeCentred: screen.seller
         statusColor: screen.seller ? Theme.sellerStatus : Theme.accentText
         lineLook: screen.seller ? "seller" : "buyer"

@@ -5,7 +5,7 @@ import Market.Orders
 
 // "Order": the orders and invoices the member receives as a seller or provider.
 OrderHub {
-    heading: "Order"
+    heading: qsTr("Order")
     headingSize: Theme.subpageTitleSize
     headingBold: false
     products: Component { SellerProductOrders {} }

@@ -5,6 +5,6 @@ import Market.Ui
 // The five status tabs of an order list family, labels padded as the lists have them.
 TabbedPages {
     padding: 13
-    labels: ["         All           ", "    Pending     ", "       Processing     ", "       Complete     ",
-             "       Reject     "]
+    labels: [qsTr("         All           "), qsTr("    Pending     "), qsTr("       Processing     "), qsTr("       Complete     "),
+             qsTr("       Reject     ")]
 }

@@ -34,34 +34,34 @@ Popup {
         contentHeight: fields.implicitHeight
         clip: true
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Add Schedule"
+        Accessible.name: qsTr("Add Schedule")
         Column {
             id: fields
             width: parent.width
             spacing: 10
             BrandText {
-                text: "Add Schedule"
+                text: qsTr("Add Schedule")
                 font.pixelSize: Theme.headingSize
                 font.weight: Font.DemiBold
                 Accessible.role: Accessible.Heading
             }
-            BrandText { text: "DATE"; font.pixelSize: Theme.fieldCaptionSize }
+            BrandText { text: qsTr("DATE"); font.pixelSize: Theme.fieldCaptionSize }
             PickerField {
                 width: parent.width
-                hint: "Date"
+                hint: qsTr("Date")
                 glyph: Icons.calendar
-                pickerName: "Pick a date"
+                pickerName: qsTr("Pick a date")
                 text: sheet.form.dateText
                 errorText: sheet.form.dateError
                 onEdited: (text) => sheet.form.dateText = text
                 onPickerRequested: datePicker.active = true
             }
-            BrandText { text: "TIME"; font.pixelSize: Theme.fieldCaptionSize }
+            BrandText { text: qsTr("TIME"); font.pixelSize: Theme.fieldCaptionSize }
             PickerField {
                 width: parent.width
-                hint: "Time"
+                hint: qsTr("Time")
                 glyph: Icons.clock
-                pickerName: "Pick a time"
+                pickerName: qsTr("Pick a time")
                 text: sheet.form.timeText
                 errorText: sheet.form.timeError
                 onEdited: (text) => sheet.form.timeText = text
@@ -73,7 +73,7 @@ Popup {
                 height: 50
                 radius: 12
                 fontSize: Theme.sheetButtonTextSize
-                text: "Save"
+                text: qsTr("Save")
                 // One create at a time: the server refuses a second schedule at the same date and time.
                 enabled: !sheet.form.saving
                 opacity: enabled ? 1 : 0.6

@@ -19,7 +19,7 @@ BrandPage {
     }
 
     header: BrandTitleBar {
-        title: "Booked Schedules"
+        title: qsTr("Booked Schedules")
         titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: page.StackView.index > 0
@@ -30,7 +30,7 @@ BrandPage {
         anchors.centerIn: parent
         running: screenState.pageState === PageState.Loading
         visible: running
-        Accessible.name: "Loading"
+        Accessible.name: qsTr("Loading")
     }
     SignInPrompt {
         visible: screenState.pageState === PageState.SignIn
@@ -44,7 +44,7 @@ BrandPage {
     BrandText {
         visible: screenState.pageState === PageState.Empty
         anchors.centerIn: parent
-        text: "No Product Found"
+        text: qsTr("No Product Found")
         font.pixelSize: Theme.emptyListSize
     }
     ListView {
@@ -78,9 +78,9 @@ BrandPage {
                     anchors.margins: 12
                     spacing: 24
                     Repeater {
-                        model: [["Date ", strip.modelData.date], ["Time ", strip.modelData.time],
-                                ["Name ", strip.modelData.name], ["Type ", strip.modelData.type],
-                                ["Status ", strip.modelData.status]]
+                        model: [[qsTr("Date "), strip.modelData.date], [qsTr("Time "), strip.modelData.time],
+                                [qsTr("Name "), strip.modelData.name], [qsTr("Type "), strip.modelData.type],
+                                [qsTr("Status "), strip.modelData.status]]
                         Column {
                             id: column
                             required property var modelData

@@ -46,13 +46,13 @@ Dialog {
     readonly property Column face: Column {
         spacing: 8
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Pick a date"
+        Accessible.name: qsTr("Pick a date")
         Row {
             width: parent.width
             IconButton {
                 glyph: Icons.arrowBack
                 color: Theme.textMuted
-                text: "Previous month"
+                text: qsTr("Previous month")
                 enabled: picker.form.canShowMonth(picker.year, picker.month - 1)
                 opacity: enabled ? 1 : 0.3
                 onClicked: picker.shiftMonth(-1)
@@ -69,7 +69,7 @@ Dialog {
             IconButton {
                 glyph: Icons.arrowForward
                 color: Theme.textMuted
-                text: "Next month"
+                text: qsTr("Next month")
                 enabled: picker.form.canShowMonth(picker.year, picker.month + 1)
                 opacity: enabled ? 1 : 0.3
                 onClicked: picker.shiftMonth(1)

@@ -21,7 +21,7 @@ BrandPage {
     }
 
     header: BrandTitleBar {
-        title: " My Property"
+        title: qsTr(" My Property")
         showMenu: true
     }
 
@@ -38,7 +38,7 @@ BrandPage {
     BrandText {
         visible: listState.pageState === PageState.Empty
         anchors.centerIn: parent
-        text: "No Data Found"
+        text: qsTr("No Data Found")
         font.pixelSize: Theme.emptyPropertyListSize
     }
     ListView {

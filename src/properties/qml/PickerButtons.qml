@@ -16,7 +16,7 @@ Item {
         padding: 8
         spacing: 8
         Repeater {
-            model: ["Cancel", "OK"]
+            model: [qsTr("Cancel"), qsTr("OK")]
             Button {
                 required property string modelData
                 required property int index

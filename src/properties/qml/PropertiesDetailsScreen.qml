@@ -24,7 +24,7 @@ BrandPage {
     }
 
     header: BrandTitleBar {
-        title: "Property Details"
+        title: qsTr("Property Details")
         titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
@@ -78,7 +78,7 @@ BrandPage {
                             sourceSize.height: height * 2
                             fillMode: Image.PreserveAspectCrop
                             Accessible.role: Accessible.Graphic
-                            Accessible.name: "Photo " + (parent.index + 1) + " of " + provider.name
+                            Accessible.name: qsTr("Photo ") + (parent.index + 1) + qsTr(" of ") + provider.name
                         }
                     }
                 }
@@ -196,7 +196,7 @@ BrandPage {
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
                     }
-                    BrandText { width: parent.width; text: "Property owner"; color: Theme.textMuted; elide: Text.ElideRight }
+                    BrandText { width: parent.width; text: qsTr("Property owner"); color: Theme.textMuted; elide: Text.ElideRight }
                 }
                 Row {
                     id: actions
@@ -207,7 +207,7 @@ BrandPage {
                         visible: provider.canCall
                         glyph: Icons.phone
                         color: Theme.callIcon
-                        text: "Call the owner"
+                        text: qsTr("Call the owner")
                         onClicked: provider.makePhoneCall()
                     }
                     // Messaging the owner from here is not offered yet; the icon stays as the design shows it.

@@ -39,7 +39,7 @@ Popup {
         contentHeight: entries.implicitHeight
         clip: true
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Property actions"
+        Accessible.name: qsTr("Property actions")
         Column {
             id: entries
             width: parent.width
@@ -55,13 +55,13 @@ Popup {
                     color: Theme.accentText
                     Accessible.ignored: true
                 }
-                BrandText { anchors.verticalCenter: parent.verticalCenter; text: "Status"; font.pixelSize: Theme.headingSize }
+                BrandText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Status"); font.pixelSize: Theme.headingSize }
                 Switch {
                     id: statusSwitch
                     anchors.verticalCenter: parent.verticalCenter
                     checked: dialog.screenState.statusOn
                     focusPolicy: Qt.StrongFocus
-                    Accessible.name: "Status"
+                    Accessible.name: qsTr("Status")
                     Accessible.onPressAction: toggle()
                     Accessible.onToggleAction: toggle()
                     onToggled: dialog.screenState.statusOn = checked
@@ -69,12 +69,12 @@ Popup {
             }
             ActionEntry {
                 glyph: Icons.viewSchedule
-                text: "View Schedule"
+                text: qsTr("View Schedule")
                 onClicked: dialog.screenState.viewSchedule(dialog.propertyId)
             }
             ActionEntry {
                 glyph: Icons.bookedViewing
-                text: "Add Schedule"
+                text: qsTr("Add Schedule")
                 onClicked: {
                     dialog.close()
                     dialog.addSchedule(dialog.propertyId)

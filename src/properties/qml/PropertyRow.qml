@@ -53,7 +53,7 @@ ListRow {
                 sourceSize.height: 220
                 fillMode: Image.PreserveAspectCrop
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Photo of " + row.name
+                Accessible.name: qsTr("Photo of ") + row.name
             }
             Rectangle {
                 visible: row.inquiry.length > 0
@@ -129,7 +129,7 @@ ListRow {
             width: 36
             height: 36
             glyph: Icons.moreVert
-            text: "Options for " + row.name
+            text: qsTr("Options for ") + row.name
             color: row.menuOpened ? Theme.link : Theme.textMuted
             onClicked: row.menuRequested(row.index, menuButton)
         }

@@ -23,7 +23,7 @@ BrandPage {
     }
 
     header: BrandTitleBar {
-        title: "Schedeule"
+        title: qsTr("Schedeule")
         titleSize: Theme.subpageTitleSize
         titleBold: false
         showBack: true
@@ -34,12 +34,12 @@ BrandPage {
         anchors.centerIn: parent
         running: screenState.pageState === PageState.Loading
         visible: running
-        Accessible.name: "Loading"
+        Accessible.name: qsTr("Loading")
     }
     BrandText {
         visible: screenState.pageState === PageState.Empty
         anchors.centerIn: parent
-        text: "No Schdule List"
+        text: qsTr("No Schdule List")
         font.pixelSize: Theme.emptyListSize
     }
     LoadFailed {

@@ -33,8 +33,8 @@ Dialog {
     readonly property Column face: Column {
         spacing: 12
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Pick a time"
-        BrandText { text: "Enter time"; font.pixelSize: Theme.textSize; color: Theme.textMuted }
+        Accessible.name: qsTr("Pick a time")
+        BrandText { text: qsTr("Enter time"); font.pixelSize: Theme.textSize; color: Theme.textMuted }
         Row {
             spacing: 8
             TextField {
@@ -45,7 +45,7 @@ Dialog {
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: IntValidator { bottom: 0; top: 12 }
                 Accessible.role: Accessible.EditableText
-                Accessible.name: "Hour"
+                Accessible.name: qsTr("Hour")
             }
             BrandText { anchors.verticalCenter: parent.verticalCenter; text: ":"; font.pixelSize: Theme.timeDigitsSize }
             TextField {
@@ -56,7 +56,7 @@ Dialog {
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: IntValidator { bottom: 0; top: 59 }
                 Accessible.role: Accessible.EditableText
-                Accessible.name: "Minute"
+                Accessible.name: qsTr("Minute")
             }
             Column {
                 Repeater {

@@ -8,7 +8,7 @@ import Market.Shell
 BrandPage {
     id: home
     Accessible.role: Accessible.Pane
-    Accessible.name: "Home"
+    Accessible.name: qsTr("Home")
     BottomNavBarState { id: homeState }
     property string shownPage: ""
     // The tab's page is made once the bar has been on screen: the member sees home at once, and the
@@ -61,7 +61,7 @@ BrandPage {
         implicitHeight: 68
         color: Theme.card
         Accessible.role: Accessible.PageTabList
-        Accessible.name: "Tabs"
+        Accessible.name: qsTr("Tabs")
         Rectangle { width: parent.width; height: 1; color: Theme.divider }
         Row {
             anchors.fill: parent
@@ -77,11 +77,11 @@ BrandPage {
                     objectName: "homeTab"
                     width: parent.width / homeState.tabs.length
                     height: parent.height
-                    text: modelData.label
+                    text: qsTranslate("shell", modelData.label)
                     checkable: false
                     focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.PageTab
-                    Accessible.name: modelData.label
+                    Accessible.name: qsTranslate("shell", modelData.label)
                     Accessible.checkable: true
                     Accessible.checked: selected
                     Keys.onReturnPressed: clicked()
@@ -112,7 +112,7 @@ BrandPage {
                             textFormat: Text.PlainText
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: tab.modelData.label
+                            text: qsTranslate("shell", tab.modelData.label)
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.tabLabelSize
                             font.weight: tab.selected ? Font.Bold : Font.Normal

@@ -78,7 +78,7 @@ Drawer {
                                         anchors.fill: parent
                                         anchors.margins: 2
                                         address: menuState.imageUrl
-                                        description: "Member picture"
+                                        description: qsTr("Member picture")
                                     }
                                 }
                             }
@@ -112,10 +112,10 @@ Drawer {
                             objectName: "menuEntry"
                             width: column.width - 24
                             height: 52
-                            text: entry.modelData.label
+                            text: qsTranslate("shell", entry.modelData.label)
                             focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.MenuItem
-                            Accessible.name: entry.modelData.label
+                            Accessible.name: qsTranslate("shell", entry.modelData.label)
                             Keys.onReturnPressed: clicked()
                             Keys.onEnterPressed: clicked()
                             Accessible.onPressAction: if (enabled) clicked()
@@ -146,7 +146,7 @@ Drawer {
                                 Text {
                                     textFormat: Text.PlainText
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: entry.modelData.label
+                                    text: qsTranslate("shell", entry.modelData.label)
                                     font.family: Theme.fontFamily
                                     font.pixelSize: entry.modelData.largeLabel ? Theme.largeMenuEntrySize : Theme.menuEntrySize
                                     font.weight: Font.Medium

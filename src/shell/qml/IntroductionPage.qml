@@ -9,7 +9,7 @@ BrandPage {
     id: page
     background: Rectangle { color: Theme.pageMuted }
     Accessible.role: Accessible.Pane
-    Accessible.name: "Introduction"
+    Accessible.name: qsTr("Introduction")
 
     Column {
         anchors.centerIn: parent
@@ -26,11 +26,11 @@ BrandPage {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 170
             source: "qrc:/assets/images/introduction.png"
-            description: "Welcome picture"
+            description: qsTr("Welcome picture")
         }
         BrandText {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Hello! Welcome"
+            text: qsTr("Hello! Welcome")
             font.pixelSize: Theme.headingSize
             font.weight: Font.DemiBold
         }
@@ -38,12 +38,12 @@ BrandPage {
             anchors.horizontalCenter: parent.horizontalCenter
             BrandText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "The one stop marketplace for Real Estate in the"
+                text: qsTr("The one stop marketplace for Real Estate in the")
                 font.pixelSize: Theme.textSize
             }
             BrandText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Philippines "
+                text: qsTr("Philippines ")
                 font.pixelSize: Theme.textSize
             }
         }
@@ -53,7 +53,7 @@ BrandPage {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 200
             height: 45
-            text: "Lets Go"
+            text: qsTr("Lets Go")
             focus: true
             onClicked: Navigator.push(Routes.LoginScreen)
         }

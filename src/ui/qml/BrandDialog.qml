@@ -9,7 +9,7 @@ import Market.Ui
 Dialog {
     id: dialog
     property string text
-    property var buttons: [{ text: "OK" }]
+    property var buttons: [{ text: qsTr("OK") }]
     signal triggered(int index, string label)
 
     modal: true

@@ -25,7 +25,7 @@ BrandGradient {
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         glyph: bar.showBack ? Icons.arrowBack : Icons.menu
-        text: bar.showBack ? "Back" : "Menu"
+        text: bar.showBack ? qsTr("Back") : qsTr("Menu")
         onClicked: bar.showBack ? bar.backClicked() : SideMenu.open()
     }
     BrandText {

@@ -15,7 +15,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.Animation
-    Accessible.name: "Loading"
+    Accessible.name: qsTr("Loading")
 
     // A dot's size at a point of its own cycle: up over the first half, down over the second, eased in
     // and out.

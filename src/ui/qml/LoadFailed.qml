@@ -7,7 +7,7 @@ import Market.Ui
 Column {
     id: failed
     // What happened, when the page knows better than the usual words.
-    property string message: "Could not load this page. Check your connection and try again."
+    property string message: qsTr("Could not load this page. Check your connection and try again.")
     signal retry()
     spacing: 12
     width: 260
@@ -23,7 +23,7 @@ Column {
     BrandButton {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 160
-        text: "Try again"
+        text: qsTr("Try again")
         onClicked: failed.retry()
     }
 }

@@ -12,7 +12,7 @@ Item {
     visible: running
     z: 1000
     Accessible.role: Accessible.Animation
-    Accessible.name: "Loading"
+    Accessible.name: qsTr("Loading")
 
     MouseArea {
         anchors.fill: parent

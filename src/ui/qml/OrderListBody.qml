@@ -40,7 +40,7 @@ Item {
     BrandText {
         anchors.centerIn: parent
         visible: body.pageState === PageState.Empty
-        text: "No Order Found"
+        text: qsTr("No Order Found")
         font.pixelSize: Theme.emptyTabSize
     }
 }

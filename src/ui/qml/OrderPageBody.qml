@@ -9,8 +9,8 @@ import Market.Ui
 Item {
     id: body
     required property DetailsPageState page
-    property string countWord: "Services(s)"
-    property string badgeCaption: "Payment Method"
+    property string countWord: qsTr("Services(s)")
+    property string badgeCaption: qsTr("Payment Method")
     property bool badgeCentred: true
     property color statusColor: Theme.sellerStatus
     property string lineLook: "invoice"  // see OrderLine
@@ -24,7 +24,7 @@ Item {
         visible: body.page.pageState === PageState.Loading
         running: visible
         Accessible.role: Accessible.Animation
-        Accessible.name: "Loading"
+        Accessible.name: qsTr("Loading")
     }
     LoadFailed {
         anchors.centerIn: parent
@@ -82,7 +82,7 @@ Item {
                         width: parent.width / 3
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
-                        BrandText { anchors.horizontalCenter: parent.horizontalCenter; text: "Payment" }
+                        BrandText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Payment") }
                         // A long amount or status is drawn smaller to fit its third of the band.
                         BrandText {
                             width: parent.width - 6
@@ -117,7 +117,7 @@ Item {
                         width: parent.width / 3
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
-                        BrandText { anchors.horizontalCenter: parent.horizontalCenter; text: "Order Status" }
+                        BrandText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Order Status") }
                         BrandText {
                             width: parent.width - 6
                             anchors.horizontalCenter: parent.horizontalCenter
@@ -133,7 +133,7 @@ Item {
                 }
             }
 
-            BrandText { x: 10; text: "List of Order(s)"; color: Theme.textMuted; font.pixelSize: Theme.sectionSize }
+            BrandText { x: 10; text: qsTr("List of Order(s)"); color: Theme.textMuted; font.pixelSize: Theme.sectionSize }
 
             Column {
                 x: 10
@@ -150,17 +150,17 @@ Item {
 
             BrandText {
                 x: 10
-                text: "Amount(s)"
+                text: qsTr("Amount(s)")
                 color: body.amountsCaptionColor
                 font.pixelSize: body.amountsCaptionSize
             }
 
             Repeater {
                 model: [
-                    { caption: "Total Amount", value: body.page.totalAmount },
-                    { caption: "Discount", value: body.page.discount },
-                    { caption: "Payable Amount", value: body.page.payableAmount },
-                    { caption: "Paid Amount", value: body.page.paidAmount }
+                    { caption: qsTr("Total Amount"), value: body.page.totalAmount },
+                    { caption: qsTr("Discount"), value: body.page.discount },
+                    { caption: qsTr("Payable Amount"), value: body.page.payableAmount },
+                    { caption: qsTr("Paid Amount"), value: body.page.paidAmount }
                 ]
                 Item {
                     id: amount

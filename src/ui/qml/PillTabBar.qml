@@ -17,7 +17,7 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     model: labels
     Accessible.role: Accessible.PageTabList
-    Accessible.name: "Tabs"
+    Accessible.name: qsTr("Tabs")
     onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
     // A TabButton, so a screen reader reads each one as a tab.

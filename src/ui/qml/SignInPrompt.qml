@@ -17,7 +17,7 @@ Column {
         source: "qrc:/assets/images/swr.jpeg"
         fillMode: Image.PreserveAspectCrop
         Accessible.role: Accessible.Graphic
-        Accessible.name: "Something went wrong"
+        Accessible.name: qsTr("Something went wrong")
     }
     BrandButton {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -25,7 +25,7 @@ Column {
         height: 45
         radius: 30
         fontSize: Theme.mainButtonTextSize
-        text: "        Please login       "
+        text: qsTr("        Please login       ")
         onClicked: Navigator.replaceAll(Routes.LoginScreen)
     }
 }

@@ -10,7 +10,7 @@ Row {
     property int duration: 1400
     spacing: 0
     Accessible.role: Accessible.Animation
-    Accessible.name: "Loading"
+    Accessible.name: qsTr("Loading")
 
     Repeater {
         model: 3

@@ -5,7 +5,7 @@ import Market.Wallet
 // The web cash-in page for the member's own wallet.
 PaymentFrame {
     property string memberId
-    title: "Cash Payment"
+    title: qsTr("Cash Payment")
     Component.onCompleted: {
         payment.openCashIn(memberId)
         open()

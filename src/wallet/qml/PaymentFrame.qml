@@ -39,7 +39,7 @@ BrandPage {
         onStatusChanged: {
             if (status === Loader.Error) {
                 state.diag("Payment page: the web view could not be made: " + webLoader.source)
-                page.failure = "The payment page cannot be shown in the app."
+                page.failure = qsTr("The payment page cannot be shown in the app.")
             }
         }
     }
@@ -62,7 +62,7 @@ BrandPage {
         ignoreUnknownSignals: true
         function onRendererDied(why) {
             state.diag("Payment page: the renderer ended: " + why)
-            page.failure = "The payment page stopped working."
+            page.failure = qsTr("The payment page stopped working.")
         }
     }
 
@@ -83,13 +83,13 @@ BrandPage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "You can pay in your web browser instead."
+            text: qsTr("You can pay in your web browser instead.")
             color: Theme.textMuted
             font.pixelSize: Theme.quietTextSize
         }
         BrandButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Open in browser"
+            text: qsTr("Open in browser")
             implicitWidth: 200
             onClicked: state.openInBrowser()
         }

@@ -7,7 +7,7 @@ import Market.Wallet
 // The first page of the member's transactions, in the server's order.
 BrandPage {
     id: page
-    title: "Transaction History"
+    title: qsTr("Transaction History")
     background: Rectangle { color: Theme.page }
 
     readonly property TransactionHistoryState history: TransactionHistoryState {}
@@ -22,12 +22,12 @@ BrandPage {
         anchors.centerIn: parent
         running: page.history.pageState === PageState.Loading
         visible: running
-        Accessible.name: "Loading"
+        Accessible.name: qsTr("Loading")
     }
     BrandText {
         anchors.centerIn: parent
         visible: page.history.pageState === PageState.Empty
-        text: "No Transaction History"
+        text: qsTr("No Transaction History")
         color: Theme.text
         font.pixelSize: Theme.emptyListSize
     }

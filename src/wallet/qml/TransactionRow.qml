@@ -62,11 +62,11 @@ Rectangle {
         y: row.amountsBeside ? (row.height - height) / 2 : row.height - height - 10
         spacing: 16
         Column {
-            BrandText { text: "K. Amount"; font.pixelSize: Theme.captionSize }
+            BrandText { text: qsTr("K. Amount"); font.pixelSize: Theme.captionSize }
             BrandText { text: row.credit; font.pixelSize: Theme.textSize; font.bold: true }
         }
         Column {
-            BrandText { text: "P. Amount"; font.pixelSize: Theme.captionSize }
+            BrandText { text: qsTr("P. Amount"); font.pixelSize: Theme.captionSize }
             BrandText { text: row.peso; font.pixelSize: Theme.textSize; font.bold: true; maximumLineCount: 1 }
         }
     }

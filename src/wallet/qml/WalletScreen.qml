@@ -7,7 +7,7 @@ import Market.Wallet
 // The member's account card, balance and the ways to cash in and to the history.
 BrandPage {
     id: page
-    title: "My Wallet"
+    title: qsTr("My Wallet")
     background: Rectangle { color: Theme.page }
 
     readonly property WalletScreenState wallet: WalletScreenState {}
@@ -94,7 +94,7 @@ BrandPage {
                     spacing: 8
                     BrandText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Available Funds"
+                        text: qsTr("Available Funds")
                         color: Theme.textMuted
                         font.pixelSize: Theme.balanceCaptionSize
                     }
@@ -112,13 +112,13 @@ BrandPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 30
                 BrandButton {
-                    text: "Cash in"
+                    text: qsTr("Cash in")
                     implicitWidth: 100
                     implicitHeight: 45
                     onClicked: page.wallet.cashIn()
                 }
                 BrandButton {
-                    text: "History"
+                    text: qsTr("History")
                     implicitWidth: 100
                     implicitHeight: 45
                     onClicked: page.wallet.openHistory()
@@ -128,7 +128,7 @@ BrandPage {
             BrandText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Kolvane Currency Exchange Rate"
+                text: qsTr("Kolvane Currency Exchange Rate")
                 color: Theme.textMuted
                 font.pixelSize: Theme.quietTextSize
             }
@@ -137,7 +137,7 @@ BrandPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "Kolvane Credit - K€ 1.00 = ₱ 1.00 - Philippine peso "
+                text: qsTr("Kolvane Credit - K€ 1.00 = ₱ 1.00 - Philippine peso ")
                 color: Theme.textMuted
                 font.pixelSize: Theme.quietTextSize
             }

@@ -6,7 +6,7 @@ import Market.Wallet
 PaymentFrame {
     property string paymentId
     property string paymentType
-    title: "Payment Screen"
+    title: qsTr("Payment Screen")
     Component.onCompleted: {
         payment.openPayment(paymentId, paymentType)
         open()
