@@ -11,6 +11,7 @@
 
 #include "journey.h"
 #include "review_screens.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -125,7 +126,12 @@ class ReviewScreen : public test_support::Journey, public ::testing::WithParamIn
 TEST_P(ReviewScreen, OpensAndDrawsWithinTheNarrowestWindow)
 {
     window()->resize(narrowest);
+    // The screens' scripts find what they press by the English names; the Filipino pass then switches the
+    // screen as a member does, and its longer words must fit as the English ones do.
+    ui::Language::instance()->setChoice(ui::Language::English);
     ASSERT_TRUE(review::openScreen(window(), GetParam())) << member().dump().toStdString();
+    if (qEnvironmentVariable("REVIEW_LANGUAGE") == QLatin1String("fil"))
+        ui::Language::instance()->setChoice(ui::Language::Filipino);
     settle(400);  // the page's slide and the first answers
     const QImage shot = window()->grabWindow();
     ASSERT_FALSE(shot.isNull());

@@ -16,6 +16,7 @@
 #include "review_screens.h"
 #include "shell/root.h"
 #include "ui/appearance.h"
+#include "ui/language.h"
 
 namespace {
 QStringList argumentsOf(int argc, char *argv[])
@@ -55,7 +56,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption theme(QStringLiteral("theme"),
                                    QStringLiteral("light or dark (default: the desktop's, as the app follows it)."),
                                    QStringLiteral("THEME"));
-    parser.addOptions({help, server, screen, list, screenshot, delay, size, theme});
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral(
+            "The app's language on the screen, en or fil (default en). The screen is opened in English, as its "
+            "script names what it presses, then shown in the language, switched as a member switches it."),
+        QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    parser.addOptions({help, server, screen, list, screenshot, delay, size, theme, language});
     // Qt's own options (-platform offscreen) are the application object's to take.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.parse(argumentsOf(argc, argv));
@@ -84,6 +91,13 @@ int main(int argc, char *argv[])
 
     // The payment pages' web engine shares the application's OpenGL context, which Qt makes only when
     // asked before the application object exists. The engine itself loads with the first payment page.
+    const QString languageName = parser.value(language);
+    if (languageName != QLatin1String("en") && languageName != QLatin1String("fil")) {
+        std::fprintf(stderr, "market-review: --language takes en or fil\n");
+        return 1;
+    }
+    const bool filipino = languageName == QLatin1String("fil");
+
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -99,6 +113,8 @@ int main(int argc, char *argv[])
         ui::Appearance::instance()->setChoice(themeName == QLatin1String("dark") ? ui::Appearance::Dark
                                                                                  : ui::Appearance::Light);
 
+    // The screen's script finds what it presses by the English names, whatever the desktop's language.
+    ui::Language::instance()->setChoice(ui::Language::English);
     QQmlApplicationEngine engine;
     QQuickWindow *window = shell::loadRoot(engine);
     if (!window)
@@ -114,6 +130,8 @@ int main(int argc, char *argv[])
         const bool opened = name.isEmpty() || review::openScreen(window, name);
         if (!opened)
             std::fprintf(stderr, "review: could not open %s\n", qPrintable(name));
+        if (filipino)
+            ui::Language::instance()->setChoice(ui::Language::Filipino);
         if (file.isEmpty())
             return;
         QTimer::singleShot(settleMs, window, [=] {
