@@ -98,7 +98,7 @@
     <name>BasicInformationDialog</name>
     <message>
         <source>Basic Information</source>
-        <translation>Pangunahing Impormasyon</translation>
+        <translation>Iyong Impormasyon</translation>
     </message>
     <message>
         <source>Name</source>
@@ -125,7 +125,7 @@
     <name>BookedViewingsPage</name>
     <message>
         <source>Booked Schedules</source>
-        <translation>Mga Naka-book na Iskedyul</translation>
+        <translation>Naka-book na Iskedyul</translation>
     </message>
     <message>
         <source>Loading</source>
@@ -316,7 +316,7 @@
     <name>ForgotPasswordScreen</name>
     <message>
         <source>Forgot Password</source>
-        <translation>Nakalimutan ang Password</translation>
+        <translation>I-reset ang Password</translation>
     </message>
     <message>
         <source>Please enter your Email to reset your Password</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Password reset Link</source>
-        <translation>Link para sa pag-reset ng Password</translation>
+        <translation>Link ng pag-reset</translation>
     </message>
     <message>
         <source>Send password reset link</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>Discover your social &amp; try to login</source>
-        <translation>Tuklasin ang iyong social at subukang mag-login</translation>
+        <translation>Tuklasin ang social at mag-login</translation>
     </message>
     <message>
         <source>Email</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Payment Method</source>
-        <translation>Paraan ng Pagbayad</translation>
+        <translation>Paraan ng Bayad</translation>
     </message>
 </context>
 <context>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>Payment Method</source>
-        <translation>Paraan ng Pagbayad</translation>
+        <translation>Paraan ng Bayad</translation>
     </message>
     <message>
         <source>Loading</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Order Status</source>
-        <translation>Status ng Order</translation>
+        <translation>Order Status</translation>
     </message>
     <message>
         <source>List of Order(s)</source>
@@ -1324,11 +1324,11 @@
     </message>
     <message>
         <source>My Services</source>
-        <translation>Aking Serbisyo</translation>
+        <translation>Serbisyo</translation>
     </message>
     <message>
         <source>My Order</source>
-        <translation>Aking Order</translation>
+        <translation>Mga Order</translation>
     </message>
     <message>
         <source>Wallet</source>
@@ -1340,11 +1340,11 @@
     </message>
     <message>
         <source>My Product</source>
-        <translation>Aking Produkto</translation>
+        <translation>Mga Produkto</translation>
     </message>
     <message>
         <source>Booked Schedules</source>
-        <translation>Mga Naka-book na Iskedyul</translation>
+        <translation>Naka-book na Iskedyul</translation>
     </message>
     <message>
         <source>Order</source>

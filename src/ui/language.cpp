@@ -73,6 +73,8 @@ Language::Language(QObject *parent) : QObject(parent)
 void Language::attach(QQmlEngine *engine)
 {
     m_engine = engine;
+    // A root loading is the app starting: the choice as the device holds it now.
+    reloadStored();
     apply();
 }
 

@@ -35,8 +35,8 @@ public:
     void setChoice(Choice choice);
     bool filipino() const { return m_choice == Filipino || (m_choice == System && m_desktopFilipino); }
 
-    // Installs the translation the choice asks for, and retranslates this engine on later changes. Start-up
-    // calls it before the root loads, so the first frame is already in the member's language.
+    // Reads the device's choice, installs the translation it asks for, and retranslates this engine on later
+    // changes. Start-up calls it before the root loads, so the first frame is already in the member's language.
     void attach(QQmlEngine *engine);
     // Reads the device's stored choice again (tests that start the app twice in one process).
     void reloadStored();

@@ -11,12 +11,6 @@ namespace {
 
 class FilipinoJourney : public Journey {
 protected:
-    void SetUp() override
-    {
-        // Each journey starts on a new device: no choice stored, so the desktop's language.
-        ui::Language::instance()->reloadStored();
-        Journey::SetUp();
-    }
     ::testing::AssertionResult signInInFilipino(const QString &email)
     {
         if (auto r = press(QAccessible::Button, "Tara Na"); !r)
@@ -50,7 +44,7 @@ TEST_F(FilipinoJourney, SignsInAndFindsAConversation)
     // The chat list: its own words in Filipino, the members' names as the server sends them.
     EXPECT_TRUE(sees("Kamakailan"));
     EXPECT_TRUE(sees("Mga Mensahe"));
-    ASSERT_TRUE(shows(QAccessible::PageTab, "Aking Order"));
+    ASSERT_TRUE(shows(QAccessible::PageTab, "Mga Order"));
     ASSERT_TRUE(type(QAccessible::EditableText, "Maghanap ng Tao", "jose"));
     ASSERT_TRUE(press(QAccessible::ListItem, "Jose Reyes"));
     ASSERT_TRUE(shows(QAccessible::EditableText, "Mag-type ng mensahe!"));
@@ -60,7 +54,7 @@ TEST_F(FilipinoJourney, SignsInAndFindsAConversation)
 TEST_F(FilipinoJourney, OpensAnOrder)
 {
     ASSERT_TRUE(signInInFilipino("buyer@demo.ph"));
-    ASSERT_TRUE(press(QAccessible::PageTab, "Aking Order"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "Mga Order"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Aking Order"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Mga Produkto"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Nakabinbin"));
@@ -70,7 +64,7 @@ TEST_F(FilipinoJourney, OpensAnOrder)
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Detalye ng Order"));
     EXPECT_TRUE(sees("Order#1"));
     EXPECT_TRUE(sees("Produkto"));
-    EXPECT_TRUE(sees("Paraan ng Pagbayad"));
+    EXPECT_TRUE(sees("Paraan ng Bayad"));
     EXPECT_TRUE(sees("Listahan ng Order"));
     EXPECT_TRUE(sees("Kabuuang Halaga"));
     EXPECT_TRUE(sees("₱ 3750.00"));
@@ -79,34 +73,47 @@ TEST_F(FilipinoJourney, OpensAnOrder)
     EXPECT_TRUE(doesNotSee("Payment Method"));
 }
 
-// The member changes the language on the profile page: the page, the ones under it and a typed search
-// stay; the texts change in place both ways, and the choice is kept for the next start.
-TEST_F(FilipinoJourney, SwitchesToEnglishAndBackLive)
+// The member changes the language on the profile page: the texts change in place both ways, and the
+// choice is kept for the next start.
+TEST_F(FilipinoJourney, SwitchesOnTheProfilePage)
 {
     ASSERT_TRUE(signInInFilipino("buyer@demo.ph"));
-    ASSERT_TRUE(type(QAccessible::EditableText, "Maghanap ng Tao", "jose"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Profile"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Aking Profile"));
+    ASSERT_TRUE(sees("Wika"));
     ASSERT_TRUE(press(QAccessible::RadioButton, "English"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Profile"));
     EXPECT_TRUE(shows(QAccessible::Button, "Logout"));
     EXPECT_TRUE(sees("Language"));
+    EXPECT_TRUE(shows(QAccessible::PageTab, "My Order"));
     EXPECT_FALSE(ui::Language::instance()->filipino());
 
-    ASSERT_TRUE(press(QAccessible::PageTab, "Chat"));
-    ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
-    EXPECT_EQ(member().valueOf(QAccessible::EditableText, "Search People"), "jose");
-    EXPECT_TRUE(sees("Messages"));
-
-    ASSERT_TRUE(press(QAccessible::PageTab, "Profile"));
     ASSERT_TRUE(press(QAccessible::RadioButton, "Filipino"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Aking Profile"));
     EXPECT_TRUE(shows(QAccessible::Button, "Mag-logout"));
+    EXPECT_TRUE(shows(QAccessible::PageTab, "Mga Order"));
     ASSERT_TRUE(press(QAccessible::RadioButton, "English"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Profile"));
     // Kept on the device: the next start is in English although the desktop is in Filipino.
     ui::Language::instance()->reloadStored();
     EXPECT_EQ(ui::Language::instance()->choice(), ui::Language::English);
+}
+
+// A switch while a thread is open over the chat list, a message half typed: the same pages stay, the
+// typed text with them, and their words change in place.
+TEST_F(FilipinoJourney, ASwitchKeepsThePagesAndTheTypedText)
+{
+    ASSERT_TRUE(signInInFilipino("buyer@demo.ph"));
+    ASSERT_TRUE(press(QAccessible::ListItem, "Jose Reyes"));
+    ASSERT_TRUE(type(QAccessible::EditableText, "Mag-type ng mensahe!", "Kumusta po"));
+
+    ui::Language::instance()->setChoice(ui::Language::English);  // as the profile page's choice sets it
+    ASSERT_TRUE(shows(QAccessible::EditableText, "Type a message!"));
+    EXPECT_EQ(member().valueOf(QAccessible::EditableText, "Type a message!"), "Kumusta po");
+    EXPECT_TRUE(shows(QAccessible::Button, "Send"));
+    ASSERT_TRUE(press(QAccessible::Button, "Back"));
+    ASSERT_TRUE(shows(QAccessible::TitleBar, "Chat"));
+    EXPECT_TRUE(sees("Messages"));
 }
 
 }  // namespace
