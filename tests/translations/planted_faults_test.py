@@ -10,7 +10,8 @@ CHECK, LUPDATE = sys.argv[1], sys.argv[2]
 
 VIEW = ('import QtQuick\nItem {\n    property string title: qsTr("Chat")\n'
         '    Text { text: kind === "plain" ? qsTr("Send") : ""; color: "#FFFFFF" }\n'
-        '    Text { text: Icons.close }\n}\n')
+        '    Text { text: Icons.close }\n'
+        '    property color tint: dark ? Theme.hint : "transparent"\n}\n')  # a name in a ternary is no binding
 CODE = ('#include <QCoreApplication>\nQString sent() { return QCoreApplication::translate("messaging", "Not sent"); }\n')
 TS = """<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
