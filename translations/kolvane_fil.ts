@@ -460,16 +460,16 @@
         <translation>Wika</translation>
     </message>
     <message>
-        <source>System</source>
-        <translation>Sistema</translation>
+        <source>  System  </source>
+        <translation>  Sistema  </translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
+        <source>  English  </source>
+        <translation>  English  </translation>
     </message>
     <message>
-        <source>Filipino</source>
-        <translation>Filipino</translation>
+        <source>  Filipino  </source>
+        <translation>  Filipino  </translation>
     </message>
 </context>
 <context>
@@ -829,6 +829,22 @@
     <message>
         <source>Logout</source>
         <translation>Mag-logout</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Itsura</translation>
+    </message>
+    <message>
+        <source>  System  </source>
+        <translation>  Sistema  </translation>
+    </message>
+    <message>
+        <source>  Light  </source>
+        <translation>  Maliwanag  </translation>
+    </message>
+    <message>
+        <source>  Dark  </source>
+        <translation>  Madilim  </translation>
     </message>
 </context>
 <context>

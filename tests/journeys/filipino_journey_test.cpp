@@ -81,18 +81,18 @@ TEST_F(FilipinoJourney, SwitchesOnTheProfilePage)
     ASSERT_TRUE(press(QAccessible::PageTab, "Profile"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Aking Profile"));
     ASSERT_TRUE(sees("Wika"));
-    ASSERT_TRUE(press(QAccessible::RadioButton, "English"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "English"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Profile"));
     EXPECT_TRUE(shows(QAccessible::Button, "Logout"));
     EXPECT_TRUE(sees("Language"));
     EXPECT_TRUE(shows(QAccessible::PageTab, "My Order"));
     EXPECT_FALSE(ui::Language::instance()->filipino());
 
-    ASSERT_TRUE(press(QAccessible::RadioButton, "Filipino"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "Filipino"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "Aking Profile"));
     EXPECT_TRUE(shows(QAccessible::Button, "Mag-logout"));
     EXPECT_TRUE(shows(QAccessible::PageTab, "Mga Order"));
-    ASSERT_TRUE(press(QAccessible::RadioButton, "English"));
+    ASSERT_TRUE(press(QAccessible::PageTab, "English"));
     ASSERT_TRUE(shows(QAccessible::TitleBar, "My Profile"));
     // Kept on the device: the next start is in English although the desktop is in Filipino.
     ui::Language::instance()->reloadStored();
