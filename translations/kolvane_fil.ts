@@ -85,14 +85,6 @@
         <source>Invoice</source>
         <translation>Invoice</translation>
     </message>
-    <message>
-        <source>Create New</source>
-        <translation>Gumawa ng Bago</translation>
-    </message>
-    <message>
-        <source>No Invoices History</source>
-        <translation>Wala pang Invoice</translation>
-    </message>
 </context>
 <context>
     <name>BasicInformationDialog</name>
@@ -207,11 +199,7 @@
     </message>
 </context>
 <context>
-    <name>ChatScreen</name>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
+    <name>ChatListHeader</name>
     <message>
         <source>Search People</source>
         <translation>Maghanap ng Tao</translation>
@@ -223,6 +211,13 @@
     <message>
         <source>Messages</source>
         <translation>Mga Mensahe</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScreen</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
@@ -256,6 +251,17 @@
     <message>
         <source>Connecting…</source>
         <translation>Kumokonekta…</translation>
+    </message>
+</context>
+<context>
+    <name>CreatedInvoicesHeader</name>
+    <message>
+        <source>Create New</source>
+        <translation>Gumawa ng Bago</translation>
+    </message>
+    <message>
+        <source>No Invoices History</source>
+        <translation>Wala pang Invoice</translation>
     </message>
 </context>
 <context>
