@@ -124,8 +124,9 @@ TEST_P(TwoBuyers, NothingOfTheFirstShowsToTheNext)
 
     // Maria's own data, everywhere it shows. Coming in by the prompt, her first load of all her orders
     // fails, as it must for the prompt to show; the other lists load.
-    if (c.way == WayIn::PleaseLogin)
+    if (c.way == WayIn::PleaseLogin) {
         ASSERT_TRUE(server().answerNext("GET", "/api/v1/my-orders/all", 500, "{}", 20));
+    }
     ASSERT_TRUE(sees("Jose Reyes", 10000));
     ASSERT_TRUE(press(QAccessible::PageTab, "My Order"));
     ASSERT_TRUE(press(QAccessible::PageTab, "Pending"));

@@ -366,8 +366,9 @@ TEST_F(OrderScreens, BackFromThePaymentPageTheOrderLoadsAgainQuietly)
         ASSERT_TRUE(waitUntil([&] { return page.pageState() == PageState::Shown; }));
         page.badgeTapped();
         ASSERT_EQ(ui::Navigator::instance()->top(), "WebviewPaymentScreen");
-        if (!answered)
+        if (!answered) {
             ASSERT_TRUE(server.answerNext("GET", api + "/my-orders/details/1", 500, "{}"));
+        }
         bool spinner = false;
         QObject::connect(&page, &OrderDetailsState::changed, [&] { spinner = spinner || page.loading(); });
         ui::Navigator::instance()->pop();

@@ -225,8 +225,9 @@ TEST_F(ScreenLoadTest, AResetControllerDropsTheAnswersAskedForBefore)
         ASSERT_TRUE(test_support::waitUntil([&] { return server.requests.size() > before; })) << o.name;
         test_support::waitUntil([] { return false; }, 300);
         const bool resent = !o.recordExpected && o.kind == LoadError::Network;  // the client may ask again
-        if (!resent)
+        if (!resent) {
             EXPECT_EQ(server.requests.size(), before + 1) << o.name << ": a reload followed the dropped load";
+        }
         EXPECT_FALSE(controller.hasRecord()) << o.name;
         EXPECT_FALSE(controller.lastError().has_value()) << o.name;
         EXPECT_TRUE(controller.loading()) << o.name;

@@ -86,8 +86,9 @@ void Journey::SetUp()
 {
     ASSERT_TRUE(s_server->isRunning()) << s_server->output().toStdString();
     ASSERT_TRUE(m_store.isValid());
-    if (childStore().isEmpty())  // a child shares the server its parent is using
+    if (childStore().isEmpty()) {  // a child shares the server its parent is using
         ASSERT_TRUE(s_server->resetControl());
+    }
     MyPrefs::useStorageDirectory(childStore().isEmpty() ? m_store.path() : childStore());
     if (childStore().isEmpty())  // a child starts on the store as its parent left it
         MyPrefs::clearAll();
