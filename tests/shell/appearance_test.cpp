@@ -66,7 +66,8 @@ protected:
 // Another client of the bus sends what the portal would send.
 void forgeSettingChanged(uint value)
 {
-    QDBusConnection forger = QDBusConnection::connectToBus(PrivateSessionBus::shared().address(), QStringLiteral("forger"));
+    QDBusConnection forger =
+        QDBusConnection::connectToBus(PrivateSessionBus::shared().address(), QStringLiteral("forger"));
     QDBusMessage signal =
         QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
                                    QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
