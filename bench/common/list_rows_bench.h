@@ -65,10 +65,10 @@ inline void answerToFirstFrame(benchmark::State &state, RowsFromBody rows)
         engine.loadData(R"(
             import QtQuick
             import QtQuick.Controls
-            import Market.Orders
+            import Market.Ui
             ApplicationWindow {
                 width: 390; height: 800; visible: true
-                OrderListBody { anchors.fill: parent; view: "rows"; rows: listRows }
+                OrderListBody { anchors.fill: parent; pageState: PageState.Rows; rows: listRows }
             })");
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (!window || !waitForFrame(window)) {

@@ -7,6 +7,7 @@
 #include "../common/invoice_list_body.h"
 #include "../common/list_rows_bench.h"
 #include "../common/quick_bench_main.h"
+#include "../common/short_run.h"
 #include "invoices/invoice_rows.h"
 #include "model/invoices_model.h"
 #include "model/my_new_services_model.h"
@@ -54,14 +55,17 @@ void BM_InvoiceList1000_ProviderRatio(benchmark::State &state)
 {
     bench::decodeRowsOverParse(state, body(), &providerRows);
 }
-BENCHMARK(BM_InvoiceList1000_CustomerRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_InvoiceList1000_ProviderRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_InvoiceList1000_CustomerRatio)->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(2.0));
+BENCHMARK(BM_InvoiceList1000_ProviderRatio)->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(2.0));
 
 void BM_InvoiceList1000_FirstFrame(benchmark::State &state)
 {
     bench::answerToFirstFrame(state, &customerRows);
 }
-BENCHMARK(BM_InvoiceList1000_FirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvoiceList1000_FirstFrame)
+    ->UseManualTime()
+    ->Iterations(bench::iterations(5))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

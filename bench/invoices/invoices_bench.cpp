@@ -9,6 +9,7 @@
 
 #include "../common/frames.h"
 #include "../common/quick_bench_main.h"
+#include "../common/short_run.h"
 #include "demo_server.h"
 #include "invoices/add_invoices_state.h"
 #include "model/my_services_model.h"
@@ -109,7 +110,7 @@ BENCHMARK(BM_AddInvoices_LastAnswerToFirstFrame)
     ->Arg(4)
     ->Arg(200)
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(bench::iterations(10))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "../common/percentile.h"
 #include "../common/quick_bench_main.h"
 #include "../common/sample_session.h"
+#include "../common/short_run.h"
 #include "demo_server.h"
 #include "messaging/send_message_state.h"
 #include "platform/diagnostics.h"
@@ -120,7 +121,7 @@ void BM_MissedMessageOnScreenAfterOutage(benchmark::State &state)
 BENCHMARK(BM_MissedMessageOnScreenAfterOutage)
     ->Arg(1500)
     ->UseManualTime()
-    ->Iterations(7)
+    ->Iterations(bench::iterations(7))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

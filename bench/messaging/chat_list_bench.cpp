@@ -25,6 +25,7 @@
 #include "../common/proc_memory.h"
 #include "../common/quick_bench_main.h"
 #include "../common/sample_session.h"
+#include "../common/short_run.h"
 #include "demo_server.h"
 #include "messaging/chat_screen_state.h"
 #include "platform/controller_registry.h"
@@ -195,7 +196,7 @@ void BM_ChatTab60000Conversations(benchmark::State &state)
     report(state, "reloaded", reloaded, answerMiB);
     setDiagnosticsSink({});
 }
-BENCHMARK(BM_ChatTab60000Conversations)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatTab60000Conversations)->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

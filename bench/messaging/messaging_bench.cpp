@@ -29,6 +29,7 @@
 #include "../common/picture_server.h"
 #include "../common/picture_walk.h"
 #include "../common/quick_bench_main.h"
+#include "../common/short_run.h"
 #include "demo_server.h"
 #include "messaging/conversation_list_model.h"
 #include "messaging/record_adapters.h"
@@ -132,7 +133,7 @@ void BM_ThreadFirstFrame5000(benchmark::State &state)
         delete model;
     }
 }
-BENCHMARK(BM_ThreadFirstFrame5000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreadFirstFrame5000)->UseManualTime()->Iterations(bench::iterations(5))->Unit(benchmark::kMillisecond);
 
 void BM_FilterPerKeystroke1000(benchmark::State &state)
 {
@@ -248,10 +249,11 @@ void BM_ChatList1000PicturesScroll(benchmark::State &state)
 {
     setDiagnosticsSink([](const QString &) {});
     bench::PictureServer pictures;
+    const int conversations = bench::count(1000, 60);
     QStringList addresses;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < conversations; ++i)
         addresses << pictures.address(i);
-    const auto answer = member_model::memberModelFromJson(conversationsBody(1000, 0, addresses));
+    const auto answer = member_model::memberModelFromJson(conversationsBody(conversations, 0, addresses));
     for (auto _ : state) {
         picture_memory::forgetAll();  // each walk starts as the app's first list does
         ConversationListModel rows(true);
@@ -272,7 +274,10 @@ void BM_ChatList1000PicturesScroll(benchmark::State &state)
     }
     setDiagnosticsSink({});
 }
-BENCHMARK(BM_ChatList1000PicturesScroll)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatList1000PicturesScroll)
+    ->UseManualTime()
+    ->Iterations(bench::iterations(3))
+    ->Unit(benchmark::kMillisecond);
 
 // The latency peer (bench/socketio/latency_peer.js): a chat server of its own with a Node receiver,
 // beside the demo server's REST, and a thread of conversation 1 open on it as the buyer.
@@ -413,7 +418,10 @@ void BM_ChatMessageToThreadModel(benchmark::State &state)
     state.counters["node_p90_us"] = bench::percentile(s.node, 0.9) / 1e3;
     state.counters["ratio_p50"] = nodeMedian > 0 ? oursMedian / nodeMedian : 0;
 }
-BENCHMARK(BM_ChatMessageToThreadModel)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatMessageToThreadModel)
+    ->UseManualTime()
+    ->Iterations(bench::iterations(100))
+    ->Unit(benchmark::kMicrosecond);
 
 // Ten seconds of relayed events at 100 a second, 100 KB each, with the thread on screen: the longest
 // the interface thread went without running a 1 ms timer, the conversation reloads it cost, and the
@@ -452,7 +460,7 @@ void BM_RelayFloodOnOpenThread(benchmark::State &state)
         s.flooded = false;
         const double began = last;
         tick.start(1);
-        s.peer.write("flood 1000 100000 10\n");
+        s.peer.write(bench::shortRun() ? "flood 100 100000 10\n" : "flood 1000 100000 10\n");
         test_support::waitUntil([&] { return s.flooded; }, 60000);
         test_support::waitUntil([] { return false; }, 1000);  // what the last events started
         tick.stop();

@@ -26,6 +26,7 @@
 #include "private_session_bus.h"
 #include "quick_bench_main.h"
 #include "shell/my_app_state.h"
+#include "short_run.h"
 #include "wait.h"
 
 using namespace test_support;
@@ -160,7 +161,7 @@ void BM_PushDeliveredToNotify(benchmark::State &state)
     state.counters["delivered_to_notify_max_ms"] = *std::max_element(ms.begin(), ms.end());
     state.counters["server_push_to_notify_median_ms"] = median(endToEnd);
 }
-BENCHMARK(BM_PushDeliveredToNotify)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PushDeliveredToNotify)->UseManualTime()->Iterations(bench::iterations(100))->Unit(benchmark::kMillisecond);
 
 // The user-interface thread's share of showing notifications and of clicks on them: how long each call
 // into the service takes (wall time, and the part of it off the CPU, which is where a wait on the bus
@@ -205,7 +206,7 @@ void BM_UiThreadHeldByDbus(benchmark::State &state)
     state.counters["longest_loop_gap_ms"] = longestGap / 1e6;
     state.counters["init_call_ms"] = w.initCallNs / 1e6;
 }
-BENCHMARK(BM_UiThreadHeldByDbus)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiThreadHeldByDbus)->Iterations(bench::iterations(20))->Unit(benchmark::kMillisecond);
 
 // A reply written into a notification (NotificationReplied sent by the notification server) -> the POST
 // going out, and -> the other member's device receiving it as "chat-message". No thread of the
@@ -268,7 +269,10 @@ void BM_NotificationReplyToOtherMember(benchmark::State &state)
     state.counters["replied_to_other_member_median_ms"] = median(toOther);
     state.counters["replied_to_other_member_max_ms"] = *std::max_element(toOther.begin(), toOther.end());
 }
-BENCHMARK(BM_NotificationReplyToOtherMember)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotificationReplyToOtherMember)
+    ->UseManualTime()
+    ->Iterations(bench::iterations(20))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

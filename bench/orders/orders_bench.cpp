@@ -7,6 +7,7 @@
 #include "../common/list_rows_bench.h"
 #include "../common/order_list_body.h"
 #include "../common/quick_bench_main.h"
+#include "../common/short_run.h"
 #include "model/my_order_model.h"
 #include "orders/order_rows.h"
 
@@ -49,14 +50,17 @@ void BM_OrderList1000_Ratio(benchmark::State &state)
 {
     bench::decodeRowsOverParse(state, body(), &decodeIntoRows);
 }
-BENCHMARK(BM_OrderList1000_Ratio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OrderList1000_Ratio)->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(2.0));
 
 // From the answer body to the first frame of the list an order tab shows.
 void BM_OrderList1000_FirstFrame(benchmark::State &state)
 {
     bench::answerToFirstFrame(state, &decodeIntoRows);
 }
-BENCHMARK(BM_OrderList1000_FirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderList1000_FirstFrame)
+    ->UseManualTime()
+    ->Iterations(bench::iterations(5))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

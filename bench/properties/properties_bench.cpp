@@ -14,6 +14,7 @@
 #include "../common/picture_server.h"
 #include "../common/picture_walk.h"
 #include "../common/quick_bench_main.h"
+#include "../common/short_run.h"
 #include "model/property_model.h"
 #include "platform/diagnostics.h"
 #include "properties/property_list_model.h"
@@ -88,7 +89,7 @@ void BM_PropertyList500_Ratio(benchmark::State &state)
     state.counters["rows_over_parse"] = oursNs / parseNs;
     setDiagnosticsSink({});
 }
-BENCHMARK(BM_PropertyList500_Ratio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PropertyList500_Ratio)->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(2.0));
 
 // From the answer to the first frame of the list in a phone-sized window with the app's row; then, with
 // the first screen's photos shown, the size they are decoded at, and the list walked a screen at a time
@@ -98,10 +99,11 @@ void BM_PropertyList500_FirstFrameAndScroll(benchmark::State &state)
 {
     setDiagnosticsSink([](const QString &) {});
     bench::PictureServer pictures;
+    const int properties = bench::count(500, 30);
     QStringList photos;
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < properties; ++i)
         photos << pictures.address(i);
-    const std::string body = propertyListBody(500, photos);
+    const std::string body = propertyListBody(properties, photos);
     for (auto _ : state) {
         picture_memory::forgetAll();  // each walk starts as the app's first list does
         const double start = bench::nowNs();
@@ -154,7 +156,10 @@ void BM_PropertyList500_FirstFrameAndScroll(benchmark::State &state)
     }
     setDiagnosticsSink({});
 }
-BENCHMARK(BM_PropertyList500_FirstFrameAndScroll)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PropertyList500_FirstFrameAndScroll)
+    ->UseManualTime()
+    ->Iterations(bench::iterations(3))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

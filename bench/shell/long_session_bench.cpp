@@ -20,13 +20,15 @@
 #include "sample_session.h"
 #include "session_figures.h"
 #include "shell/root.h"
+#include "short_run.h"
 #include "ui/navigator.h"
 #include "wait.h"
 
 namespace {
 
-constexpr int roundTrips = 50;
-constexpr int tabChanges = 50;
+// Fewer in the test command's short run, which only shows that the session still runs.
+const int roundTrips = bench::shortRun() ? 2 : 50;
+const int tabChanges = bench::shortRun() ? 3 : 50;
 
 int countItems(QQuickItem *item, const char *classPrefix)
 {
@@ -115,8 +117,8 @@ int main(int argc, char *argv[])
     const Figures end = measure(window, server);
 
     print("start", start);
-    print("after 50 round trips", afterRoundTrips);
-    print("after 50 tab changes", end);
+    print((QByteArray("after ") + QByteArray::number(roundTrips) + " round trips").constData(), afterRoundTrips);
+    print((QByteArray("after ") + QByteArray::number(tabChanges) + " tab changes").constData(), end);
     std::printf("change: pages %+d  homes %+d  chat_connections %+d  rss_mib %+.1f  anon_mib %+.1f\n",
                 end.pages - start.pages, end.homes - start.homes, end.connections - start.connections,
                 end.rss - start.rss, end.anon - start.anon);

@@ -5,6 +5,7 @@
 // provider a message every 20 s, live or as a push. The app's push set-up runs as at its start, against a
 // notification server on a private session bus. --errands tabs,thread,invoices,cashin runs some of the
 // errands only (back to back, so at a pace no member keeps), to find which one a growth comes with.
+// With MARKET_BENCH_SHORT set (the test command's short run) each errand runs once, then one measure.
 //
 // Each minute prints the app's memory (resident and anonymous), the chat connections the server holds
 // open for the app, the process's established TCP connections (Maria's one included: all, and those that
@@ -39,6 +40,7 @@
 #include "session_figures.h"
 #include "shell/push_set_up.h"
 #include "shell/root.h"
+#include "short_run.h"
 #include "wait.h"
 
 namespace {
@@ -301,11 +303,16 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     bool failed = false;
+    // The test command's short run does each errand once and measures once, to show the soak still runs.
+    const size_t shortRounds = bench::shortRun() ? errands.size() : 0;
     for (size_t round = 0; !failed && int(perMinute.size()) < minutes; ++round) {
         failed = !errands[round % errands.size()]();
-        if (!failed && clock.elapsed() >= qint64(perMinute.size() + 1) * 60000) {
+        if (!failed &&
+            (shortRounds ? round + 1 == shortRounds : clock.elapsed() >= qint64(perMinute.size() + 1) * 60000)) {
             perMinute.push_back(measure(int(perMinute.size()) + 1, window, server, script));
             print(perMinute.back());
+            if (shortRounds)
+                break;
         }
     }
     messages.stop();

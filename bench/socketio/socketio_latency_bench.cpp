@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 
+#include "../common/short_run.h"
 #include "platform/socketio/socket_io_client.h"
 
 namespace {
@@ -122,7 +123,7 @@ void BM_ChatMessageLatency(benchmark::State &state)
     peer.closeWriteChannel();
     peer.waitForFinished(3000);
 }
-BENCHMARK(BM_ChatMessageLatency)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatMessageLatency)->UseManualTime()->Iterations(bench::iterations(1000))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
