@@ -21,6 +21,7 @@
 #include "../common/frames.h"
 #include "../common/percentile.h"
 #include "../common/quick_bench_main.h"
+#include "../common/short_run.h"
 #include "demo_server.h"
 #include "member.h"
 #include "messaging/send_message_state.h"
@@ -179,7 +180,10 @@ void BM_SignInPressToHomeListDrawn(benchmark::State &state)
         app.stop();
     }
 }
-BENCHMARK(BM_SignInPressToHomeListDrawn)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignInPressToHomeListDrawn)
+    ->UseManualTime()
+    ->Iterations(bench::iterations(10))
+    ->Unit(benchmark::kMillisecond);
 
 // The conversation row pressed on the home's list, to the first frame of its thread with the newest of
 // its 200 messages drawn; the thread's answer (200 messages, about 100 KB) included.
@@ -219,7 +223,10 @@ void BM_ConversationRowToThreadDrawn200(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_ConversationRowToThreadDrawn200)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConversationRowToThreadDrawn200)
+    ->UseManualTime()
+    ->Iterations(bench::iterations(10))
+    ->Unit(benchmark::kMillisecond);
 
 // The latency peer (a Socket.IO server with a Node client of its own) as the chat server.
 struct LatencyPeer {
@@ -325,7 +332,7 @@ void BM_LiveMessageToScreen(benchmark::State &state)
     state.counters["node_p90_ms"] = bench::percentile(peer.node, 0.9) / 1e6;
     state.counters["ratio_p50"] = nodeMedian > 0 ? oursMedian / nodeMedian : 0;
 }
-BENCHMARK(BM_LiveMessageToScreen)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveMessageToScreen)->UseManualTime()->Iterations(bench::iterations(30))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
