@@ -62,7 +62,7 @@ TEST_F(OnADevice, SwitchesLiveAndKeepsWhatWasTyped)
     QQmlComponent component(&engine);
     // The context of a view's texts is its file's name.
     component.setData("import QtQuick\nTextInput { property string label: qsTr(\"Search People\") }\n",
-                      QUrl(QStringLiteral("qrc:/views/ChatScreen.qml")));
+                      QUrl(QStringLiteral("qrc:/views/ChatListHeader.qml")));
     std::unique_ptr<QObject> view(component.create());
     ASSERT_TRUE(view) << component.errorString().toStdString();
     view->setProperty("text", QStringLiteral("Maria"));
