@@ -43,8 +43,7 @@ ProductDetailsView productDetailsView(const my_product_details_model::MyNewProdu
     }
     for (const my_product_details_model::Review &r :
          p.reviews.value_or(std::vector<my_product_details_model::Review>{}))
-        view.reviews.append(
-            QVariantMap{{QStringLiteral("comment"), q(r.comment)}, {QStringLiteral("date"), reviewDate(r.created_at)}});
+        view.reviews.push_back({q(r.comment), reviewDate(r.created_at)});
     return view;
 }
 
@@ -55,6 +54,7 @@ void SSState::getAllInvoicesData()
         &my_product_details_model::myNewProductdetailsModelFromJson,
         [this](const my_product_details_model::MyNewProductdetailsModel &model) {
             m_view = productDetailsView(model);
+            m_reviews.setRows(m_view.reviews);
         });
 }
 

@@ -1,11 +1,19 @@
 #pragma once
-#include <QVariantList>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 #include "catalog/catalog_load.h"
 #include "model/my_product_details_model.h"
+#include "ui/display_rows.h"
 
 namespace catalog {
+
+// One review under a product; its roles are named as its fields.
+struct ReviewRow {
+    QString comment;
+    QString date;  // "Feb 20, 2024"
+};
 
 // What the product page shows, display-ready.
 struct ProductDetailsView {
@@ -15,7 +23,7 @@ struct ProductDetailsView {
     QString price;        // "₱ 2450.00"
     QString sellerName;
     QString sellerEmail;
-    QVariantList reviews;  // {comment, date ("Feb 20, 2024")}
+    std::vector<ReviewRow> reviews;
 };
 ProductDetailsView productDetailsView(const my_product_details_model::MyNewProductdetailsModel &model);
 
@@ -30,7 +38,7 @@ class SSState : public catalog::CatalogLoad {
     Q_PROPERTY(QString price READ price NOTIFY changed)
     Q_PROPERTY(QString sellerName READ sellerName NOTIFY changed)
     Q_PROPERTY(QString sellerEmail READ sellerEmail NOTIFY changed)
-    Q_PROPERTY(QVariantList reviews READ reviews NOTIFY changed)
+    Q_PROPERTY(ui::RowsModel *reviews READ reviews CONSTANT)
 public:
     using CatalogLoad::CatalogLoad;
     QString name() const { return m_view.name; }
@@ -39,12 +47,13 @@ public:
     QString price() const { return m_view.price; }
     QString sellerName() const { return m_view.sellerName; }
     QString sellerEmail() const { return m_view.sellerEmail; }
-    QVariantList reviews() const { return m_view.reviews; }
+    ui::DisplayRows<ReviewRow> *reviews() { return &m_reviews; }
     Q_INVOKABLE void getAllInvoicesData();
 
 private:
     QString m_productId;
     ProductDetailsView m_view;
+    ui::DisplayRows<ReviewRow> m_reviews{{{"comment", &ReviewRow::comment}, {"date", &ReviewRow::date}}};
 };
 
 }  // namespace catalog

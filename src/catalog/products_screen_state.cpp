@@ -7,15 +7,12 @@ namespace catalog {
 using qstring_text::q;
 using qstring_text::shown;
 
-QVariantList productRows(const my_new_product_model::MyNewProductmodel &model)
+std::vector<ProductRow> productRows(const my_new_product_model::MyNewProductmodel &model)
 {
-    QVariantList rows;
+    std::vector<ProductRow> rows;
     for (const my_new_product_model::Product &p : model.products.value_or(std::vector<my_new_product_model::Product>{}))
-        rows.append(QVariantMap{{QStringLiteral("id"), p.id ? QString::number(*p.id) : QString()},
-                                {QStringLiteral("name"), q(p.name)},
-                                {QStringLiteral("price"), shown(p.price)},
-                                {QStringLiteral("stock"), shown(p.available_stock)},
-                                {QStringLiteral("picture"), q(p.first_image)}});
+        rows.push_back({p.id ? QString::number(*p.id) : QString(), q(p.name), shown(p.price), shown(p.available_stock),
+                        q(p.first_image)});
     return rows;
 }
 
@@ -23,7 +20,7 @@ void MyNewProductScreenState::getAllInvoicesData()
 {
     load<my_new_product_model::MyNewProductmodel>(
         QStringLiteral("/my-products"), &my_new_product_model::myNewProductmodelFromJson,
-        [this](const my_new_product_model::MyNewProductmodel &model) { m_products = productRows(model); });
+        [this](const my_new_product_model::MyNewProductmodel &model) { m_products.setRows(productRows(model)); });
 }
 
 }  // namespace catalog

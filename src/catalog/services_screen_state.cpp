@@ -7,14 +7,12 @@ namespace catalog {
 
 using qstring_text::q;
 
-QVariantList serviceRows(const my_services_model::MySerivicesModel &model)
+std::vector<ServiceRow> serviceRows(const my_services_model::MySerivicesModel &model)
 {
-    QVariantList rows;
+    std::vector<ServiceRow> rows;
     for (const my_services_model::Service &s : model.services.value_or(std::vector<my_services_model::Service>{}))
-        rows.append(QVariantMap{{QStringLiteral("id"), s.id ? QString::number(*s.id) : QString()},
-                                {QStringLiteral("name"), q(s.name) + QStringLiteral(" ")},
-                                {QStringLiteral("price"), QStringLiteral("₱") + q(s.price)},
-                                {QStringLiteral("picture"), q(s.first_image)}});
+        rows.push_back({s.id ? QString::number(*s.id) : QString(), q(s.name) + QStringLiteral(" "),
+                        QStringLiteral("₱") + q(s.price), q(s.first_image)});
     return rows;
 }
 
@@ -24,7 +22,7 @@ void MyNewServicesScreen222State::getAllInvoicesData()
         QStringLiteral("/my-services"), &my_services_model::mySerivicesModelFromJson,
         [this](const my_services_model::MySerivicesModel &model) {
             diag(QStringLiteral("Response.body====== services: %1").arg(model.services ? model.services->size() : 0));
-            m_services = serviceRows(model);
+            m_services.setRows(serviceRows(model));
         });
 }
 

@@ -1,29 +1,40 @@
 #pragma once
-#include <QVariantList>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 #include "catalog/catalog_load.h"
 #include "model/my_services_model.h"
+#include "ui/display_rows.h"
 
 namespace catalog {
 
-// One service row: {id, name, price ("₱500"), picture}.
-QVariantList serviceRows(const my_services_model::MySerivicesModel &model);
+// One service row, display-ready; its roles are named as its fields.
+struct ServiceRow {
+    QString serviceId;  // the id the row opens, its full range kept as text
+    QString name;       // the name and a space
+    QString price;      // "₱500"
+    QString picture;
+};
+std::vector<ServiceRow> serviceRows(const my_services_model::MySerivicesModel &model);
 
 // `MyNewServicesScreen222`: the provider's services.
 class MyNewServicesScreen222State : public catalog::CatalogLoad {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList services READ services NOTIFY changed)
+    Q_PROPERTY(ui::RowsModel *services READ services CONSTANT)
 public:
     using CatalogLoad::CatalogLoad;
-    QVariantList services() const { return m_services; }
+    ui::DisplayRows<ServiceRow> *services() { return &m_services; }
     Q_INVOKABLE void getAllInvoicesData();
 
 private:
-    std::optional<qsizetype> shownRows() const override { return m_services.size(); }
+    std::optional<qsizetype> shownRows() const override { return m_services.count(); }
 
-    QVariantList m_services;
+    ui::DisplayRows<ServiceRow> m_services{{{"serviceId", &ServiceRow::serviceId},
+                                            {"name", &ServiceRow::name},
+                                            {"price", &ServiceRow::price},
+                                            {"picture", &ServiceRow::picture}}};
 };
 
 }  // namespace catalog

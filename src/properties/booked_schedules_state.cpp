@@ -11,15 +11,11 @@ namespace {
 using qstring_text::q;
 using qstring_text::shown;
 
-QVariantMap scheduleTexts(const booked_schedules_model::Schedule &s)
+BookedRow bookedRow(const booked_schedules_model::Schedule &s)
 {
-    // A schedule without its property shows empty name and type.
     const auto &p = s.property;
-    return {{QStringLiteral("date"), shown(s.ddate)},
-            {QStringLiteral("time"), shown(s.dtime)},
-            {QStringLiteral("name"), p ? q(p->name) : QString()},
-            {QStringLiteral("type"), p ? shown(p->property_type) : QString()},
-            {QStringLiteral("status"), shown(s.status)}};
+    return {shown(s.ddate), shown(s.dtime), p ? q(p->name) : QString(), p ? shown(p->property_type) : QString(),
+            shown(s.status)};
 }
 
 }  // namespace
@@ -29,7 +25,7 @@ ui::PageState BookSchduleScreenState::pageState() const
     if (loading())
         return ui::PageState::Loading;
     if (m_loaded)
-        return m_hasData ? ui::listed(m_schedules.size()) : ui::PageState::SignIn;
+        return m_hasData ? ui::listed(m_schedules.count()) : ui::PageState::SignIn;
     return ui::PageState::Failed;
 }
 
@@ -38,11 +34,11 @@ void BookSchduleScreenState::getAllInvoicesData()
     fetchRecord<booked_schedules_model::BookSchduleModel>(
         QStringLiteral("/booked-schedules"), this, &booked_schedules_model::bookSchduleModelFromJson,
         [this](booked_schedules_model::BookSchduleModel model) {
-            QVariantList rows;
+            std::vector<BookedRow> rows;
             if (model.data && model.data->schedules)
                 for (const booked_schedules_model::Schedule &s : *model.data->schedules)
-                    rows.append(scheduleTexts(s));
-            m_schedules = rows;
+                    rows.push_back(bookedRow(s));
+            m_schedules.setRows(std::move(rows));
             m_hasData = model.data.has_value();
             m_loaded = true;
         },

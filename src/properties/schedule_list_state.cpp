@@ -23,7 +23,7 @@ ui::PageState ChemberSchduleScreenState::pageState() const
     if (loading())
         return ui::PageState::Loading;
     if (m_loaded)
-        return ui::listed(m_schedules.size());
+        return ui::listed(m_schedules.count());
     return ui::PageState::Failed;
 }
 
@@ -33,11 +33,10 @@ void ChemberSchduleScreenState::getDashBoardData()
         QStringLiteral("/my-properties/") + server_access::encode(m_propertyId) + QStringLiteral("/schedule/index"),
         this, &schdule_model::schduleModelFromJson,
         [this](schdule_model::SchduleModel model) {
-            QVariantList rows;
+            std::vector<ScheduleRow> rows;
             for (const schdule_model::Schedule &s : model.schedules.value_or(std::vector<schdule_model::Schedule>{}))
-                rows.append(
-                    QVariantMap{{QStringLiteral("date"), shown(s.ddate)}, {QStringLiteral("time"), shown(s.dtime)}});
-            m_schedules = rows;
+                rows.push_back({shown(s.ddate), shown(s.dtime)});
+            m_schedules.setRows(std::move(rows));
             m_loaded = true;
         },
         [](const LoadError &error) { diag(QStringLiteral("schedules: ") + error.text()); });

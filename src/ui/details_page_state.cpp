@@ -38,6 +38,7 @@ void DetailsPageState::show(std::optional<OrderPage> page, const QString &paymen
 {
     m_quiet = false;
     m_page = std::move(page);
+    m_lines.setRows(m_page ? m_page->lines : std::vector<OrderPageLine>{});
     m_paymentId = paymentId;
     m_reason = m_page ? QString() : texts::noRecord().arg(m_noun);
     m_ended = true;
@@ -50,6 +51,7 @@ void DetailsPageState::failed(const LoadError &error)
     if (keepPage)
         return;
     m_page.reset();
+    m_lines.setRows({});
     m_ended = true;
     switch (error.kind) {
     case LoadError::Network: m_reason = texts::noAnswer().arg(m_noun); break;

@@ -1,9 +1,9 @@
 #pragma once
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
 #include "platform/screen_load.h"
+#include "ui/display_rows.h"
 #include "ui/order_page.h"
 #include "ui/page_state.h"
 
@@ -26,7 +26,7 @@ class DetailsPageState : public LoadState {
     Q_PROPERTY(QString badge READ badge NOTIFY changed)
     Q_PROPERTY(bool payable READ payable NOTIFY changed)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(ui::RowsModel *lines READ lines CONSTANT)
     Q_PROPERTY(QString totalAmount READ totalAmount NOTIFY changed)
     Q_PROPERTY(QString discount READ discount NOTIFY changed)
     Q_PROPERTY(QString payableAmount READ payableAmount NOTIFY changed)
@@ -42,7 +42,7 @@ public:
     QString badge() const { return m_page ? m_page->badge : QString(); }
     bool payable() const { return m_page && m_page->payable; }
     QString statusText() const { return m_page ? m_page->statusText : QString(); }
-    QVariantList lines() const { return m_page ? m_page->lineMaps() : QVariantList(); }
+    DisplayRows<OrderPageLine> *lines() { return &m_lines; }
     QString totalAmount() const { return m_page ? m_page->totalAmount : QString(); }
     QString discount() const { return m_page ? m_page->discount : QString(); }
     QString payableAmount() const { return m_page ? m_page->payableAmount : QString(); }
@@ -75,6 +75,12 @@ private:
     std::optional<OrderPage> m_page;
     QString m_paymentId;
     QString m_reason;
+    DisplayRows<OrderPageLine> m_lines{{{"picture", &OrderPageLine::picture},
+                                        {"above", &OrderPageLine::above},
+                                        {"name", &OrderPageLine::name},
+                                        {"under", &OrderPageLine::under},
+                                        {"quantity", &OrderPageLine::quantity},
+                                        {"total", &OrderPageLine::total}}};
 };
 
 }  // namespace ui

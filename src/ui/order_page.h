@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QVariantList>
 #include <vector>
 
 namespace ui {
@@ -30,8 +29,6 @@ struct OrderPage {
     QString discount;       // "₱ " and the discount
     QString payableAmount;  // " ₱ " and the amount to pay
     QString paidAmount;     // " ₱ " and the amount paid
-
-    QVariantList lineMaps() const;
 };
 
 }  // namespace ui

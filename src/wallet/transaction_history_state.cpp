@@ -6,25 +6,24 @@
 
 using qstring_text::q;
 
-TransactionHistoryState::TransactionHistoryState(QObject *parent)
-        : ScreenLoad(QStringLiteral("/transaction-history"), &transaction_history_model::trasactionHistoryModelFromJson,
-                     parent)
-{}
-
-QVariantList TransactionHistoryState::rows() const
+std::vector<TransactionRow> transactionRows(const transaction_history_model::TrasactionHistoryModel &model)
 {
-    QVariantList rows;
-    if (!record() || !record()->data || !record()->data->transaction_history)
+    std::vector<TransactionRow> rows;
+    if (!model.data || !model.data->transaction_history)
         return rows;
-    for (const auto &transaction : *record()->data->transaction_history) {
-        rows.append(QVariantMap{
-            {QStringLiteral("picture"), q(transaction.payment_method_image_full_url)},
-            {QStringLiteral("method"), q(core::textForm(transaction.payment_method))},
-            {QStringLiteral("date"),
-             transaction.created_at ? q(core::formatYMMMd(*transaction.created_at)) : QString()},
-            {QStringLiteral("credit"), q(core::credit(core::textForm(transaction.total_amount)))},
-            {QStringLiteral("peso"), q(core::money(core::textForm(transaction.payment_amount)))},
-        });
-    }
+    for (const auto &transaction : *model.data->transaction_history)
+        rows.push_back({q(transaction.payment_method_image_full_url), q(core::textForm(transaction.payment_method)),
+                        transaction.created_at ? q(core::formatYMMMd(*transaction.created_at)) : QString(),
+                        q(core::credit(core::textForm(transaction.total_amount))),
+                        q(core::money(core::textForm(transaction.payment_amount)))});
     return rows;
+}
+
+void TransactionHistoryState::start()
+{
+    fetchRecord<transaction_history_model::TrasactionHistoryModel>(
+        QStringLiteral("/transaction-history"), this, &transaction_history_model::trasactionHistoryModelFromJson,
+        [this](const transaction_history_model::TrasactionHistoryModel &model) {
+            m_rows.setRows(transactionRows(model));
+        });
 }

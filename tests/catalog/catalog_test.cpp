@@ -25,13 +25,13 @@ TEST(ServiceTexts, PriceOnTheRowAndOnTheDetailsPage)
     const auto list = my_services_model::mySerivicesModelFromJson(
         R"({"services":[{"id":11,"name":"Aircon","price":"500","first_image":"http://h/a.png"},{"id":9007199254740993}]})");
     ASSERT_TRUE(list.ok()) << list.error;
-    const QVariantList rows = serviceRows(*list.value);
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].toMap().value("price"), "₱500");
-    EXPECT_EQ(rows[0].toMap().value("name"), "Aircon ");
-    EXPECT_EQ(rows[0].toMap().value("picture"), "http://h/a.png");
-    EXPECT_EQ(rows[1].toMap().value("price"), "₱");
-    EXPECT_EQ(rows[1].toMap().value("id"), "9007199254740993");  // past what a double or an int holds
+    const std::vector<ServiceRow> rows = serviceRows(*list.value);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].price, "₱500");
+    EXPECT_EQ(rows[0].name, "Aircon ");
+    EXPECT_EQ(rows[0].picture, "http://h/a.png");
+    EXPECT_EQ(rows[1].price, "₱");
+    EXPECT_EQ(rows[1].serviceId, "9007199254740993");  // past what a double or an int holds
 
     const auto details = services_details_model::mySerivicesDetailsModelFromJson(
         R"({"description":"<p>Deep <b>clean</b><img src=\"http://x/t.png\"></p>",
@@ -56,12 +56,12 @@ TEST(ProductTexts, CardsShowTextFormsAndDetailsShowReviews)
     const auto list = my_new_product_model::myNewProductmodelFromJson(
         R"({"products":[{"id":21,"name":"Chair","price":250.0,"available_stock":0},{"id":22,"price":"980.00"}]})");
     ASSERT_TRUE(list.ok()) << list.error;
-    const QVariantList rows = productRows(*list.value);
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].toMap().value("price"), "250.0");
-    EXPECT_EQ(rows[0].toMap().value("stock"), "0");
-    EXPECT_EQ(rows[1].toMap().value("price"), "980.00");
-    EXPECT_EQ(rows[1].toMap().value("stock"), "");
+    const std::vector<ProductRow> rows = productRows(*list.value);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].price, "250.0");
+    EXPECT_EQ(rows[0].stock, "0");
+    EXPECT_EQ(rows[1].price, "980.00");
+    EXPECT_EQ(rows[1].stock, "");
 
     const auto details = my_product_details_model::myNewProductdetailsModelFromJson(
         R"({"product":{"name":"Chair","price":"2450.00","category":{"name":"Furniture"},
@@ -73,9 +73,9 @@ TEST(ProductTexts, CardsShowTextFormsAndDetailsShowReviews)
     EXPECT_EQ(view.price, "₱ 2450.00");
     EXPECT_EQ(view.category, "Furniture");
     EXPECT_EQ(view.description, "Description : <p>Made in <b>Cebu</b>link</p>");
-    ASSERT_EQ(view.reviews.size(), 2);
-    EXPECT_EQ(view.reviews[0].toMap().value("date"), "Feb 20, 2024");
-    EXPECT_EQ(view.reviews[1].toMap().value("date"), "Mar 2, 2024");
+    ASSERT_EQ(view.reviews.size(), 2u);
+    EXPECT_EQ(view.reviews[0].date, "Feb 20, 2024");
+    EXPECT_EQ(view.reviews[1].date, "Mar 2, 2024");
 }
 
 class CatalogScreens : public test_support::ScreenTest {

@@ -3,6 +3,7 @@
 // paging of the created list, and that every load ends its spinner.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <functional>
 
@@ -67,6 +68,7 @@ TEST(InvoiceData, IsTheExactCompactJsonText)
 TEST(InvoiceFormLines, EntriesFollowTheLinesThatReported)
 {
     InvoiceFormLines lines;
+    QAbstractItemModelTester tester(&lines, QAbstractItemModelTester::FailureReportingMode::Fatal);
     for (int id : {0, 1, 2, 3})
         lines.append(id);
     lines.setQty(2, QStringLiteral("4"));

@@ -95,7 +95,7 @@ TEST_F(InvoiceDetailsScreens, EachPageAsksItsPathOnceAndShowsTheInvoice)
         EXPECT_EQ(state->title(), c.title);
         EXPECT_EQ(state->badge(), c.badge);
         EXPECT_FALSE(state->statusText().isEmpty());
-        EXPECT_FALSE(state->lines().isEmpty());
+        EXPECT_GT(state->lines()->count(), 0);
     }
 }
 

@@ -86,9 +86,9 @@ TEST(InvoicePages, EachPageReadsTheSameInvoiceItsOwnWay)
         // A line without its service still shows, with empty service texts.
         EXPECT_EQ(page.lines[2].name, "");
         EXPECT_EQ(page.lines[2].picture, "");
-        for (const QVariant &line : page.lineMaps())
-            for (const QVariant &text : line.toMap())
-                EXPECT_FALSE(text.toString().contains("7777.77"));
+        for (const ui::OrderPageLine &line : page.lines)
+            for (const QString &text : {line.picture, line.above, line.name, line.under, line.quantity, line.total})
+                EXPECT_FALSE(text.contains("7777.77"));
         for (const QString &text : {page.title, page.payment, page.totalAmount, page.payableAmount, page.paidAmount})
             EXPECT_FALSE(text.contains("7777.77"));
     }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "demo_server.h"
+#include "model_rows.h"
 #include "page_state_names.h"
 #include "platform/app_config.h"
 #include "platform/controller_registry.h"
@@ -23,6 +24,7 @@
 using ui::PageState;
 using namespace properties;
 using test_support::ReceivedRequest;
+using test_support::rowAt;
 using test_support::waitUntil;
 
 class PropertiesScreens : public test_support::ScreenTest {
@@ -139,14 +141,14 @@ TEST_F(PropertiesScreens, ScheduleListAndBookedSchedulesEndTheirSpinners)
     schedules.getDashBoardData();
     ASSERT_TRUE(waitUntil([&] { return !schedules.loading(); }));
     EXPECT_EQ(schedules.pageState(), PageState::Rows);
-    EXPECT_EQ(schedules.schedules().size(), 3);
+    EXPECT_EQ(schedules.schedules()->count(), 3);
 
     BookSchduleScreenState booked;
     booked.getAllInvoicesData();
     ASSERT_TRUE(waitUntil([&] { return !booked.loading(); }));
     EXPECT_EQ(booked.pageState(), PageState::Rows);
-    ASSERT_FALSE(booked.schedules().isEmpty());
-    EXPECT_EQ(booked.schedules().first().toMap().value("name"), "Avida Towers 2BR Condo");
+    ASSERT_GT(booked.schedules()->count(), 0);
+    EXPECT_EQ(rowAt(*booked.schedules(), 0).value("name"), "Avida Towers 2BR Condo");
 
     for (const std::function<void()> &fail : failures(QStringLiteral("/my-properties/31/schedule/index"))) {
         ChemberSchduleScreenState failing;

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include "member.h"
+#include "model_rows.h"
 #include "platform/app_config.h"
 #include "platform/my_prefs.h"
 #include "screen_test.h"
@@ -17,6 +18,7 @@
 #include "wallet/transaction_history_state.h"
 #include "wallet/wallet_screen_state.h"
 
+using test_support::rowAt;
 using test_support::waitUntil;
 
 namespace {
@@ -124,8 +126,8 @@ TEST_F(WalletScreens, HistoryShowsTheFirstPageAsTheServerSentIt)
 {
     TransactionHistoryState history;
     startAndWait(history);
-    ASSERT_EQ(history.rows().size(), 1);
-    const QVariantMap row = history.rows().first().toMap();
+    ASSERT_EQ(history.rows()->count(), 1);
+    const QVariantMap row = rowAt(*history.rows(), 0);
     EXPECT_EQ(row.value("method").toString(), "Credit Card");
     EXPECT_EQ(row.value("date").toString(), "Mar 1, 2024");
     EXPECT_EQ(row.value("credit").toString(), "K€ 1999.00");
@@ -155,7 +157,7 @@ TEST_F(WalletScreens, HistoryRowsAndEmptyAnswers)
         server.answerNext(QStringLiteral("GET"), QStringLiteral("/api/v1/transaction-history"), c.status, c.body);
         TransactionHistoryState history;
         startAndWait(history);
-        EXPECT_EQ(history.rows().size(), c.rows);
+        EXPECT_EQ(history.rows()->count(), c.rows);
     }
 
     // Amounts come as any JSON value and show as their text form; a missing one shows as null.
@@ -164,8 +166,8 @@ TEST_F(WalletScreens, HistoryRowsAndEmptyAnswers)
                       R"("total_amount":250.0,"created_at":"2023-03-07T10:00:00"}]}})");
     TransactionHistoryState history;
     startAndWait(history);
-    ASSERT_EQ(history.rows().size(), 1);
-    const QVariantMap row = history.rows().first().toMap();
+    ASSERT_EQ(history.rows()->count(), 1);
+    const QVariantMap row = rowAt(*history.rows(), 0);
     EXPECT_EQ(row.value("credit").toString(), "K€ 250.0");
     EXPECT_EQ(row.value("peso").toString(), "₱ null");
     EXPECT_EQ(row.value("date").toString(), "Mar 7, 2023");

@@ -12,7 +12,8 @@ BrandPage {
     component ProductCard: Rectangle {
         id: productCard
         required property ListRow row
-        required property var product
+        required property string picture
+        required property string name
         required property var columns
         implicitHeight: 90
         radius: 6
@@ -29,8 +30,8 @@ BrandPage {
             color: Theme.card
             MemberPicture {
                 anchors.fill: parent
-                address: productCard.product.picture
-                description: productCard.product.name
+                address: productCard.picture
+                description: productCard.name
                 Accessible.ignored: true
             }
         }
@@ -110,18 +111,23 @@ BrandPage {
         model: page.screenState.products
         delegate: ListRow {
             id: card
-            required property var modelData
+            required property string productId
+            required property string name
+            required property string price
+            required property string stock
+            required property string picture
             // Each column reads as its label and its value.
-            readonly property var columns: [[qsTr("Name "), card.modelData.name], [qsTr("Price "), card.modelData.price],
-                                            [qsTr("Stock "), card.modelData.stock]]
+            readonly property var columns: [[qsTr("Name "), card.name], [qsTr("Price "), card.price],
+                                            [qsTr("Stock "), card.stock]]
             width: ListView.view.width
             padding: 6
             readings: card.columns.map((column) => column[0] + column[1])
-            onClicked: Navigator.push(Routes.SS, { productId: card.modelData.id, image: card.modelData.picture })
+            onClicked: Navigator.push(Routes.SS, { productId: card.productId, image: card.picture })
             background: null
             contentItem: ProductCard {
                 row: card
-                product: card.modelData
+                picture: card.picture
+                name: card.name
                 columns: card.columns
             }
         }

@@ -84,9 +84,10 @@ BrandPage {
                 model: page.screenState.reviews
                 PersonCard {
                     id: review
-                    required property var modelData
+                    required property string comment
+                    required property string date
                     width: body.width
-                    lines: [review.modelData.comment, review.modelData.date]
+                    lines: [review.comment, review.date]
                     stars: true
                 }
             }

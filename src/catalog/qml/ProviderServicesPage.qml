@@ -13,7 +13,9 @@ BrandPage {
     component ServiceCard: Rectangle {
         id: serviceCard
         required property ListRow row
-        required property var service
+        required property string picture
+        required property string name
+        required property string price
         implicitHeight: Math.max(80, serviceName.implicitHeight + 28)
         radius: 10
         color: Theme.cardMuted
@@ -23,7 +25,7 @@ BrandPage {
             id: picture
             width: 70
             height: 80
-            address: serviceCard.service.picture
+            address: serviceCard.picture
             sourceSize.width: 140
             sourceSize.height: 160
             fillMode: Image.PreserveAspectCrop
@@ -37,7 +39,7 @@ BrandPage {
             anchors.right: price.left
             anchors.rightMargin: 18
             y: 18
-            text: serviceCard.service.name
+            text: serviceCard.name
             font.pixelSize: Theme.rowTitleSize
             font.weight: Font.Medium
             wrapMode: Text.Wrap
@@ -49,7 +51,7 @@ BrandPage {
             anchors.right: parent.right
             anchors.rightMargin: 10
             y: 28
-            text: serviceCard.service.price
+            text: serviceCard.price
             color: Theme.link
             font.pixelSize: Theme.valueSize
             font.bold: true
@@ -102,15 +104,20 @@ BrandPage {
         model: page.screenState.services
         delegate: ListRow {
             id: row
-            required property var modelData
+            required property string serviceId
+            required property string name
+            required property string price
+            required property string picture
             width: ListView.view.width
             padding: 8
-            readings: [row.modelData.name, row.modelData.price]
-            onClicked: Navigator.push(Routes.ServicesDetailsScrenn22, { serviceId: row.modelData.id, picture: row.modelData.picture })
+            readings: [row.name, row.price]
+            onClicked: Navigator.push(Routes.ServicesDetailsScrenn22, { serviceId: row.serviceId, picture: row.picture })
             background: null
             contentItem: ServiceCard {
                 row: row
-                service: row.modelData
+                picture: row.picture
+                name: row.name
+                price: row.price
             }
         }
     }

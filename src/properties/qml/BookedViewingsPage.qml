@@ -55,7 +55,11 @@ BrandPage {
         model: screenState.schedules
         delegate: Flickable {
             id: strip
-            required property var modelData
+            required property string date
+            required property string time
+            required property string name
+            required property string type
+            required property string status
             width: list.width
             height: 120
             contentWidth: card.width + 20
@@ -78,9 +82,9 @@ BrandPage {
                     anchors.margins: 12
                     spacing: 24
                     Repeater {
-                        model: [[qsTr("Date "), strip.modelData.date], [qsTr("Time "), strip.modelData.time],
-                                [qsTr("Name "), strip.modelData.name], [qsTr("Type "), strip.modelData.type],
-                                [qsTr("Status "), strip.modelData.status]]
+                        model: [[qsTr("Date "), strip.date], [qsTr("Time "), strip.time],
+                                [qsTr("Name "), strip.name], [qsTr("Type "), strip.type],
+                                [qsTr("Status "), strip.status]]
                         Column {
                             id: column
                             required property var modelData

@@ -57,7 +57,8 @@ BrandPage {
         model: screenState.schedules
         delegate: Rectangle {
             id: schedule
-            required property var modelData
+            required property string date
+            required property string time
             x: 10
             width: list.width - 20
             height: 70
@@ -80,8 +81,8 @@ BrandPage {
                     verticalAlignment: Text.AlignVCenter
                     Accessible.ignored: true
                 }
-                BrandText { anchors.verticalCenter: parent.verticalCenter; text: schedule.modelData.date; font.pixelSize: Theme.rowTextSize }
-                BrandText { anchors.verticalCenter: parent.verticalCenter; text: schedule.modelData.time; font.pixelSize: Theme.rowTextSize }
+                BrandText { anchors.verticalCenter: parent.verticalCenter; text: schedule.date; font.pixelSize: Theme.rowTextSize }
+                BrandText { anchors.verticalCenter: parent.verticalCenter; text: schedule.time; font.pixelSize: Theme.rowTextSize }
             }
         }
     }

@@ -8,7 +8,12 @@ import Market.Ui
 // created invoices, whose price stands over the name).
 Rectangle {
     id: line
-    required property var modelData
+    required property string picture
+    required property string above
+    required property string name
+    required property string under
+    required property string quantity
+    required property string total
     property string look: "seller"
     readonly property bool buyer: look === "buyer"
     readonly property bool created: look === "createdInvoice"
@@ -32,13 +37,13 @@ Rectangle {
         RemotePicture {
             id: picture
             anchors.fill: parent
-            address: line.modelData.picture
+            address: line.picture
             sourceSize.width: width * 2
             sourceSize.height: height * 2
             fillMode: line.stretched ? Image.Stretch : Image.PreserveAspectCrop
             visible: status === Image.Ready
             Accessible.role: Accessible.Graphic
-            Accessible.name: line.modelData.name
+            Accessible.name: line.name
         }
         Text {
             textFormat: Text.PlainText
@@ -61,7 +66,7 @@ Rectangle {
         bottomPadding: line.look === "customerInvoice" ? 4 : 0
         BrandText {
             width: parent.width
-            text: line.modelData.above
+            text: line.above
             color: line.created ? Theme.text : Theme.notCreated
             font.pixelSize: Theme.rowTextSize
             font.weight: line.created ? Font.Medium : Font.Normal
@@ -70,7 +75,7 @@ Rectangle {
         BrandText {
             width: parent.width
             bottomPadding: line.created ? 5 : 0
-            text: line.modelData.name
+            text: line.name
             font.pixelSize: line.created ? Theme.denseRowTitleSize : Theme.rowTitleSize
             font.bold: true
             elide: Text.ElideRight
@@ -79,7 +84,7 @@ Rectangle {
             spacing: 4
             BrandText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: line.modelData.under
+                text: line.under
                 color: Theme.textMuted
                 font.pixelSize: line.buyer ? Theme.valueSize : line.created ? Theme.textSize : Theme.rowTextSize
                 font.bold: line.buyer
@@ -92,7 +97,7 @@ Rectangle {
             }
             BrandText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: line.modelData.quantity
+                text: line.quantity
                 color: Theme.textMuted
                 font.pixelSize: line.buyer ? Theme.smallTextSize : Theme.textSize
             }
@@ -101,7 +106,7 @@ Rectangle {
     BrandText {
         id: lineTotal
         anchors { right: parent.right; rightMargin: line.buyer || line.look === "seller" ? 10 : 20; verticalCenter: parent.verticalCenter }
-        text: line.modelData.total
+        text: line.total
         color: Theme.accentText
         font.pixelSize: Theme.valueSize
         font.bold: line.buyer

@@ -39,13 +39,7 @@ BrandPage {
         clip: true
         model: page.history.rows
         delegate: TransactionRow {
-            required property var modelData
             width: ListView.view.width
-            picture: modelData.picture
-            method: modelData.method
-            date: modelData.date
-            credit: modelData.credit
-            peso: modelData.peso
         }
     }
 

@@ -5,11 +5,11 @@ import Market.Ui
 // One transaction: the method's picture, the method and date, the credit and the peso amounts.
 Rectangle {
     id: row
-    property string picture
-    property string method
-    property string date
-    property string credit
-    property string peso
+    required property string picture
+    required property string method
+    required property string date
+    required property string credit
+    required property string peso
     // The amounts stand beside the method while that leaves it 80; longer ones go under it, the row
     // growing to hold them.
     readonly property bool amountsBeside: amounts.implicitWidth + 20 <= width - 60 - 30 - 80
